@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdio>
+#include <fmt/format.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::log {
+
+enum class Level { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
+
+// Lines below this level are dropped. Default: Info.
+void setLevel(Level level);
+Level level();
+
+// Also append every line to this file (the desktop game's log). Empty path closes it.
+void setFile(const std::string& path);
+
+// Lines are also kept in memory for tests and scenario checks when capture is on.
+void setCapture(bool on);
+const std::vector<std::string>& captured();
+void clearCaptured();
+
+void write(Level level, std::string_view message);
+
+template <class... A> void debug(fmt::format_string<A...> f, A&&... a) { if (level() <= Level::Debug) write(Level::Debug, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A> void info(fmt::format_string<A...> f, A&&... a) { if (level() <= Level::Info) write(Level::Info, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A> void warn(fmt::format_string<A...> f, A&&... a) { if (level() <= Level::Warning) write(Level::Warning, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A> void error(fmt::format_string<A...> f, A&&... a) { if (level() <= Level::Error) write(Level::Error, fmt::format(f, std::forward<A>(a)...)); }
+
+} // namespace engine::log

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/runtime/MemberKey.h"
+#include "engine/runtime/Routine.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Collider;
+struct Collision;
+struct TypeInfo;
+
+// Base of every controller. The world calls the lifecycle hooks below; see docs/architecture.md
+// for the order. Hooks are empty by default.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const { return gameObject_->transform(); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Physics callbacks, delivered after each physics step.
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+
+    // Delayed calls of this component's operations, in game time; they keep running while the
+    // object is inactive and die with it.
+    template <class C> void invoke(void (C::*op)(), float delay) { scheduleInvoke(op, delay, -1.0f); }
+    template <class C> void invokeRepeating(void (C::*op)(), float delay, float rate) { scheduleInvoke(op, delay, rate); }
+    template <class C> void cancelInvoke(void (C::*op)()) { cancelInvokeKey(MemberKey::of(op)); }
+    template <class C> bool isInvoking(void (C::*op)()) const { return isInvokingKey(MemberKey::of(op)); }
+    void cancelInvoke();
+    bool isInvoking() const;
+
+    // Timed routines owned by this component; they stop when the object is deactivated or destroyed.
+    RoutineHandle startCoroutine(Routine routine);
+    void stopCoroutine(RoutineHandle handle);
+    void stopAllCoroutines();
+
+    void sendMessage(std::string_view name, const Value& argument = {}) { gameObject_->sendMessage(name, argument); }
+
+    // Reflection record of the concrete class (null for unregistered classes).
+    const TypeInfo* typeInfo() const;
+    std::uint64_t creationOrder() const { return order_; }
+    bool started() const { return started_; }
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    template <class C> void scheduleInvoke(void (C::*op)(), float delay, float rate) {
+        C* self = static_cast<C*>(this);
+        scheduleInvokeKey(MemberKey::of(op), delay, rate, [self, op] { (self->*op)(); });
+    }
+    void scheduleInvokeKey(const MemberKey& key, float delay, float rate, std::function<void()> call);
+    void cancelInvokeKey(const MemberKey& key);
+    bool isInvokingKey(const MemberKey& key) const;
+
+    GameObject* gameObject_ = nullptr;
+    std::uint64_t order_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool pendingBatch_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/runtime/RoutineRunner.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Settings.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Something advanced once per physics step (the physics world, fixed-step kits).
+class FixedStepSystem {
+public:
+    virtual ~FixedStepSystem() = default;
+    virtual void step(float dt) = 0;
+};
+
+struct EngineConfig {
+    std::uint32_t seed = 0;
+    std::unique_ptr<PreferenceStore> prefs;  // memory store when null
+    std::unique_ptr<Platform> platform;      // NullPlatform when null
+};
+
+// The running game: clocks, objects, scheduler, routines, scenes, random numbers, profile store
+// and platform. Exactly one engine is current at a time (the newest); controllers reach it through
+// the static facades (Time, Random, Prefs) or Engine::current().
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool hasCurrent();
+
+    // Loads build index 0 (or `buildIndex`) before the first frame.
+    bool start(int buildIndex = 0);
+    // One frame of `realDelta` seconds. See docs/architecture.md for the phase order.
+    void tick(double realDelta);
+
+    TimeState& time() { return time_; }
+    World& world() { return world_; }
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
+    SceneManager& scenes() { return scenes_; }
+    RandomGenerator& random() { return random_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Platform& platform() { return *platform_; }
+    Settings& settings() { return settings_; }
+
+    void addFixedStepSystem(FixedStepSystem* system);
+    void removeFixedStepSystem(FixedStepSystem* system);
+    // Hooks run once per physics step after the systems (contact and trigger callbacks).
+    std::vector<std::function<void()>> afterFixedStep;
+
+private:
+    void runFixedSteps();
+
+    TimeState time_;
+    RandomGenerator random_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Platform> platform_;
+    Settings settings_;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+    World world_;
+    SceneManager scenes_;
+    std::vector<FixedStepSystem*> fixedSystems_;
+};
+
+template <class T> T* findObjectOfType(bool includeInactive = false) { return Engine::current().world().findFirst<T>(includeInactive); }
+template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) {
+    return Engine::current().world().findAll<T>(includeInactive);
+}
+void destroy(GameObject* object, float delay = 0);
+void destroy(Component* component, float delay = 0);
+void dontDestroyOnLoad(GameObject* object);
+
+} // namespace engine

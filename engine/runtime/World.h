@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Engine;
+
+// Owns every live game object and runs the component lifecycle. Components run in creation order
+// within each phase, so a run is reproducible.
+class World {
+public:
+    explicit World(Engine& engine);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return *engine_; }
+
+    GameObject* create(std::string name, Transform* parent = nullptr);
+
+    // While a batch is open, new components wait; closing it wakes and enables them in creation
+    // order (how a scene or a template copy comes to life as a whole).
+    void beginBatch();
+    void endBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+
+    // Deferred destruction: at the end of the frame. delay > 0 counts game seconds first.
+    void destroy(GameObject& object, float delay = 0);
+    void destroy(Component& component, float delay = 0);
+    void flushDestroyed();
+    // Destroys every object of a scene except those kept across loads.
+    void destroyScene(int sceneHandle);
+    void dontDestroyOnLoad(GameObject& object);
+
+    int activeSceneHandle() const { return activeScene_; }
+    void setActiveSceneHandle(int handle) { activeScene_ = handle; }
+
+    void runStart();
+    void runFixedUpdate();
+    void runUpdate();
+    void runLateUpdate();
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    GameObject* find(std::string_view name) const; // first active object with that name
+    template <class T> std::vector<T*> findAll(bool includeInactive = false) const;
+    template <class T> T* findFirst(bool includeInactive = false) const;
+
+    // Used by GameObject and Component.
+    void onComponentAttached(Component& c);
+    void onActiveChanged(GameObject& object);
+    void onEnabledChanged(Component& c);
+
+private:
+    void activateTree(GameObject& object);
+    void deactivateTree(GameObject& object);
+    void wakeAndEnable(Component& c);
+    void disable(Component& c);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void releaseComponent(Component& c);
+    void collectActiveSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+    template <class F> void runPhase(F&& call);
+
+    Engine* engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;        // creation order; null entries are compacted away
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> batch_;
+    std::vector<Ref<Object>> destroyQueue_;
+    int batchDepth_ = 0;
+    int activeScene_ = 0;
+    std::uint64_t nextOrder_ = 1;
+    bool componentsDirty_ = false;
+};
+
+template <class T> std::vector<T*> World::findAll(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+template <class T> T* World::findFirst(bool includeInactive) const {
+    for (Component* c : components_)
+        if (c && (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+} // namespace engine

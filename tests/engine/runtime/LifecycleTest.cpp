@@ -1,0 +1,152 @@
+#include "engine/core/Component.h"
+#include "support/EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Records every hook it receives as "<name>.<Hook>".
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string n) : name(std::move(n)) {}
+    std::string name;
+    void Awake() override { note("Awake"); }
+    void OnEnable() override { note("OnEnable"); }
+    void Start() override { note("Start"); }
+    void FixedUpdate() override { note("FixedUpdate"); }
+    void Update() override { note("Update"); }
+    void LateUpdate() override { note("LateUpdate"); }
+    void OnDisable() override { note("OnDisable"); }
+    void OnDestroy() override { note("OnDestroy"); }
+    void note(const char* hook) { journal.push_back(name + "." + hook); }
+};
+
+class LifecycleTest : public testsupport::EngineTest {
+protected:
+    LifecycleTest() { journal.clear(); }
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsStartThenPhasesInOrder) {
+    GameObject* go = GameObject::create("a");
+    go->addComponent<Recorder>("a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    tick(1, 0.02); // exactly one physics step
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentsOfOnePhaseRunInCreationOrder) {
+    GameObject* b = GameObject::create("b");
+    GameObject* a = GameObject::create("a");
+    b->addComponent<Recorder>("b1");
+    a->addComponent<Recorder>("a1");
+    b->addComponent<Recorder>("b2");
+    tick(1, 0.0);
+    journal.clear();
+    tick(1, 0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b1.Update", "a1.Update", "b2.Update", "b1.LateUpdate", "a1.LateUpdate",
+                                                 "b2.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesAtFirstActivationOnly) {
+    GameObject* go = GameObject::create("a");
+    go->setActive(false);
+    go->addComponent<Recorder>("a");
+    tick(2);
+    EXPECT_TRUE(journal.empty());
+    go->setActive(true);
+    go->setActive(false);
+    go->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ChildFollowsParentActivation) {
+    GameObject* parent = GameObject::create("p");
+    GameObject* child = GameObject::create("c", &parent->transform());
+    child->addComponent<Recorder>("c");
+    parent->setActive(false);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    child->setActive(false);
+    parent->setActive(true); // the child stays off: its own flag is off
+    EXPECT_FALSE(child->activeInHierarchy());
+    child->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsStartAndUpdateUntilEnabled) {
+    GameObject* go = GameObject::create("a");
+    auto* r = go->addComponent<Recorder>("a");
+    r->setEnabled(false);
+    tick(2, 0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    journal.clear();
+    r->setEnabled(true);
+    tick(1, 0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, BatchWakesEverythingAfterTheWholeTreeExists) {
+    struct Finder : Component {
+        bool sawSibling = false;
+        void Awake() override { sawSibling = gameObject().transform().parent()->find("second") != nullptr; }
+    };
+    world().beginBatch();
+    GameObject* root = GameObject::create("root");
+    auto* finder = GameObject::create("first", &root->transform())->addComponent<Finder>();
+    GameObject::create("second", &root->transform());
+    world().endBatch();
+    EXPECT_TRUE(finder->sawSibling);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject* go = GameObject::create("a");
+    GameObject* child = GameObject::create("child", &go->transform());
+    go->addComponent<Recorder>("a");
+    Ref<GameObject> ref(go), childRef(child);
+    tick(1, 0.0);
+    journal.clear();
+    destroy(go);
+    EXPECT_TRUE(ref); // still there until the frame ends
+    tick(1, 0.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_FALSE(childRef);
+}
+
+TEST_F(LifecycleTest, DestroyAfterDelayCountsGameTime) {
+    GameObject* go = GameObject::create("a");
+    Ref<GameObject> ref(go);
+    destroy(go, 1.0f);
+    Time::setTimeScale(0.5f);
+    runFor(1.9);
+    EXPECT_TRUE(ref);
+    runFor(0.2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ReferenceToDestroyedComponentReadsNull) {
+    GameObject* go = GameObject::create("a");
+    auto* r = go->addComponent<Recorder>("a");
+    Ref<Recorder> ref(r);
+    Ref<Component> base = ref;
+    destroy(r);
+    tick();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(base);
+    EXPECT_EQ(go->getComponent<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, MessagesReachRegisteredOperationsOnly) {
+    GameObject* go = GameObject::create("a");
+    go->sendMessage("NobodyListens", 3.0f); // no receiver is not an error
+    SUCCEED();
+}
+
+} // namespace

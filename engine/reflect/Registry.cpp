@@ -41,6 +41,13 @@ const OperationInfo* TypeInfo::findOperation(std::string_view op) const {
     return nullptr;
 }
 
+const FieldInfo* TypeInfo::findField(std::string_view field) const {
+    for (const TypeInfo* t = this; t; t = t->baseType())
+        for (const FieldInfo& f : t->fields)
+            if (f.name == field) return &f;
+    return nullptr;
+}
+
 const TypeInfo* TypeInfo::baseType() const { return base ? Registry::instance().find(*base) : nullptr; }
 
 Registry& Registry::instance() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "engine/reflect/Field.h"
 
 #include <functional>
 #include <map>
@@ -25,8 +26,6 @@ struct OperationInfo {
     std::function<void(Component&, const Value&)> call;
 };
 
-struct FieldInfo;
-
 // Reflection record of one component class.
 struct TypeInfo {
     std::string name;
@@ -34,9 +33,10 @@ struct TypeInfo {
     std::optional<std::type_index> base;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<OperationInfo> operations;
-    std::vector<std::shared_ptr<FieldInfo>> fields;
+    std::vector<FieldInfo> fields;
 
     const OperationInfo* findOperation(std::string_view op) const; // own first, then base classes
+    const FieldInfo* findField(std::string_view field) const;      // own first, then base classes
     const TypeInfo* baseType() const;
 };
 
@@ -78,7 +78,12 @@ public:
         return *this;
     }
 
-    // Field declarations are added by the content layer (see engine/content/Fields.h).
+    // A designer-set field, read from content by its kind (see engine/reflect/Field.h).
+    template <class M> TypeBuilder& field(std::string name, M T::*member) {
+        info_->fields.push_back(makeField<T>(std::move(name), member));
+        return *this;
+    }
+
     TypeInfo& info() { return *info_; }
 
 private:

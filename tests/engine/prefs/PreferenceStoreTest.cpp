@@ -144,6 +144,10 @@ TYPED_TEST(PreferenceStoreTest, EdgeValuesAndKeysRoundTrip) {
     const auto values = edgeValues();
     for (const auto& [key, value] : values) write(store, key, value);
     for (const auto& [key, value] : values) expectHolds(store, key, value);
+
+    // A default view has no data pointer; it is still the empty key, not a missing one.
+    store.setInt(std::string_view{}, 5);
+    expectHolds(store, "", intValue(5));
 }
 
 TYPED_TEST(PreferenceStoreTest, DeleteKeyRemovesOnlyThatKey) {
@@ -394,10 +398,14 @@ TEST_F(SqliteStoreTest, RejectedDatabaseKeepsUncheckpointedWal) {
                    "CREATE TABLE scores(points INTEGER); INSERT INTO scores VALUES(1234);");
     }
     ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+    const std::string mainBytes = readFile(path);
+    const std::string walBytes = readFile(path + "-wal");
 
     ASSERT_TRUE(isPersistent(SqlitePreferenceStore::open(path)));
     const auto aside = asideFiles();
     ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), mainBytes);
+    EXPECT_EQ(readFile(aside[0] + "-wal"), walBytes);
     EXPECT_EQ(Sqlite(aside[0]).text("SELECT points FROM scores"), "1234");
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
+
+#include <memory>
+
+namespace app {
+
+// The engine of a game run: its profile (SQLite at --profile or the XDG data directory), the build
+// settings and the scene build list. Shared by the desktop and headless front ends.
+std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform);
+
+// The scenes of the game in build order.
+std::vector<engine::SceneDefinition> gameBuildList();
+
+} // namespace app

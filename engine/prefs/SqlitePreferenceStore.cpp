@@ -1,0 +1,490 @@
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Value of the `type` column.
+enum class Kind : int { Int = 1, Float = 2, String = 3 };
+
+// Stored in PRAGMA user_version; the literal in kCreateSchema must match.
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "  key TEXT PRIMARY KEY NOT NULL,"
+    "  type INTEGER NOT NULL,"
+    "  ivalue INTEGER,"
+    "  fvalue REAL,"
+    "  svalue TEXT"
+    ") WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+struct Column {
+    std::string_view name;
+    std::string_view type;
+    bool primaryKey;
+};
+constexpr std::array<Column, 5> kColumns{{
+    {"key", "TEXT", true},
+    {"type", "INTEGER", false},
+    {"ivalue", "INTEGER", false},
+    {"fvalue", "REAL", false},
+    {"svalue", "TEXT", false},
+}};
+
+// A locked file may be held by a second game instance finishing a write; wait that long for it.
+constexpr int kBusyTimeoutMs = 1000;
+
+struct DbClose {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StmtFinalize {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbClose>;
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalize>;
+
+// Resets a cached statement when the call using it is done, so no read transaction stays open.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* stmt) : stmt_(stmt) {}
+    ~Use() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    sqlite3_stmt* operator*() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_;
+};
+
+// A null data pointer would bind SQL NULL instead of an empty string.
+int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Why a profile could not be opened. fileAtFault: the file's contents are the problem, so moving
+// it aside and starting over helps; otherwise the environment is (locks, disk, permissions).
+struct Failure {
+    bool fileAtFault = false;
+    std::string reason;
+};
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+Failure sqliteFailure(sqlite3* db, int rc, const std::string& path) {
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return {true, std::move(reason)};
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+        // An existing file we may not open or write; without a file this is the directory's fault.
+        return {isRegularFile(path), std::move(reason)};
+    default:
+        return {false, std::move(reason)};
+    }
+}
+
+// A first look that needs no SQLite, which would otherwise reset the -shm of a file it then
+// rejects: anything non-empty that lacks the SQLite header is not a database.
+std::optional<Failure> checkHeader(const std::string& path) {
+    if (!isRegularFile(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 16> header{};
+    in.read(header.data(), header.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0) return std::nullopt; // empty or unreadable: SQLite decides
+    constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    if (got < header.size() || std::string_view(header.data(), header.size()) != kMagic)
+        return Failure{true, "file is not a database"};
+    return std::nullopt;
+}
+
+std::optional<Failure> checkIntegrity(sqlite3* db, const std::string& path) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &raw, nullptr);
+    StmtPtr stmt(raw);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, path);
+    rc = sqlite3_step(raw);
+    if (rc != SQLITE_ROW) return sqliteFailure(db, rc, path);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    std::string_view result = text ? text : "";
+    if (result != "ok") {
+        // The report is multi-line ("*** in database main ***\nPage 2: ..."); keep the log to one line.
+        std::string detail(result);
+        if (detail.starts_with("*** in database main ***")) detail.erase(0, 24);
+        for (char& c : detail)
+            if (c == '\n' || c == '\r') c = ' ';
+        const auto first = detail.find_first_not_of(' ');
+        return Failure{true, "integrity check failed:" + (first == std::string::npos ? std::string(" ?") : " " + detail.substr(first))};
+    }
+    return std::nullopt;
+}
+
+// Returns whether the schema still has to be created (a new or empty database).
+std::optional<Failure> checkSchema(sqlite3* db, const std::string& path, bool& needsCreate) {
+    needsCreate = false;
+    sqlite3_stmt* raw = nullptr;
+
+    int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &raw, nullptr);
+    StmtPtr versionStmt(raw);
+    if (rc != SQLITE_OK || (rc = sqlite3_step(raw)) != SQLITE_ROW) return sqliteFailure(db, rc, path);
+    const int version = sqlite3_column_int(raw, 0);
+
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                            -1, &raw, nullptr);
+    StmtPtr tablesStmt(raw);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, path);
+    int tables = 0;
+    bool hasPrefs = false;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        ++tables;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        hasPrefs = hasPrefs || (name && std::string_view(name) == "prefs");
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, path);
+
+    if (tables == 0 && version == 0) {
+        needsCreate = true;
+        return std::nullopt;
+    }
+    if (version > kSchemaVersion) return Failure{true, fmt::format("written by a newer version (schema {})", version)};
+    if (version != kSchemaVersion || !hasPrefs || tables != 1)
+        return Failure{true, fmt::format("not a profile database (schema {}, {} tables)", version, tables)};
+
+    rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &raw, nullptr);
+    StmtPtr columnsStmt(raw);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, path);
+    std::size_t n = 0;
+    bool matches = true;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+        const bool pk = sqlite3_column_int(raw, 2) != 0;
+        if (n >= kColumns.size() || !name || !type || kColumns[n].name != name || kColumns[n].type != type ||
+            kColumns[n].primaryKey != pk)
+            matches = false;
+        ++n;
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, path);
+    if (!matches || n != kColumns.size()) return Failure{true, "the prefs table has unexpected columns"};
+    return std::nullopt;
+}
+
+std::optional<Failure> exec(sqlite3* db, const char* sql, const std::string& path) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, path);
+    return std::nullopt;
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+bool pathExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Renames from -> to, failing with file_exists rather than replacing `to`.
+std::error_code moveNoReplace(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) == 0) return {};
+        const int err = errno;
+        ::unlink(to.c_str()); // drop the second name again; the data stays under `from`
+        return {err, std::generic_category()};
+    }
+    const int err = errno;
+    if (err == EEXIST) return std::make_error_code(std::errc::file_exists);
+    // Filesystems without hard links: check, then rename.
+    if (err == EPERM || err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK || err == EXDEV) {
+        if (pathExists(to)) return std::make_error_code(std::errc::file_exists);
+        std::error_code ec;
+        fs::rename(from, to, ec);
+        return ec;
+    }
+    return {err, std::generic_category()};
+}
+
+constexpr std::array<std::string_view, 3> kSiblings{"-wal", "-shm", "-journal"};
+
+// Moves path and its journal files to "<path>.corrupt-<stamp>[-n]". Returns the new path, or
+// nullopt with `error` set.
+std::optional<std::string> moveAside(const std::string& path, std::string& error) {
+    const std::string stamp = utcStamp();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string target = path + ".corrupt-" + stamp + (attempt ? fmt::format("-{}", attempt) : "");
+        bool taken = pathExists(target);
+        for (auto suffix : kSiblings) taken = taken || pathExists(target + std::string(suffix));
+        if (taken) continue;
+
+        if (std::error_code ec = moveNoReplace(path, target)) {
+            if (ec == std::errc::file_exists) continue;
+            error = ec.message();
+            return std::nullopt;
+        }
+        for (auto suffix : kSiblings) {
+            const std::string from = path + std::string(suffix);
+            if (!pathExists(from)) continue;
+            // A stale -wal left next to a fresh database would be replayed into it, so stop here.
+            if (std::error_code ec = moveNoReplace(from, target + std::string(suffix))) {
+                error = fmt::format("moved the database to {} but not its {} file: {}", target, suffix, ec.message());
+                return std::nullopt;
+            }
+        }
+        return target;
+    }
+    error = "no free name to move it to";
+    return std::nullopt;
+}
+
+} // namespace
+
+struct SqlitePreferenceStore::Connection {
+    DbPtr db;
+    StmtPtr get;
+    StmtPtr set;
+    StmtPtr has;
+    StmtPtr remove;
+    StmtPtr removeAll;
+};
+
+namespace {
+
+struct Opened {
+    std::unique_ptr<SqlitePreferenceStore::Connection> connection;
+    Failure failure;
+};
+
+Opened fail(Failure failure) { return {nullptr, std::move(failure)}; }
+
+Opened openConnection(const std::string& path) {
+    if (auto failure = checkHeader(path)) return fail(std::move(*failure));
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto connection = std::make_unique<SqlitePreferenceStore::Connection>();
+    connection->db.reset(raw); // sqlite hands back a handle even when the open fails
+    if (rc != SQLITE_OK) return fail(sqliteFailure(raw, rc, path));
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Closing would checkpoint a -wal into the main file and delete it; not before the file is ours.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(raw, "main") == 1) return fail({isRegularFile(path), "the file is read-only"});
+
+    // Only read until the file is known to be ours, so a rejected file is moved aside unchanged.
+    if (auto failure = checkIntegrity(raw, path)) return fail(std::move(*failure));
+    bool needsCreate = false;
+    if (auto failure = checkSchema(raw, path, needsCreate)) return fail(std::move(*failure));
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(raw, "PRAGMA journal_mode = WAL", -1, &stmt, nullptr);
+    StmtPtr journal(stmt);
+    if (rc != SQLITE_OK || (rc = sqlite3_step(stmt)) != SQLITE_ROW) return fail(sqliteFailure(raw, rc, path));
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (!mode || std::string_view(mode) != "wal")
+        log::warn("preferences: {} cannot use WAL journaling, staying in '{}' mode", path, mode ? mode : "?");
+    journal.reset();
+
+    if (auto failure = exec(raw, "PRAGMA synchronous = FULL", path)) return fail(std::move(*failure));
+    if (needsCreate) {
+        if (auto failure = exec(raw, kCreateSchema, path)) {
+            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+            return fail(std::move(*failure));
+        }
+    }
+
+    const auto prepare = [&](StmtPtr& out, const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        const int prc = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        out.reset(s);
+        return prc;
+    };
+    for (auto [out, sql] : {
+             std::pair{&connection->get, "SELECT type, ivalue, fvalue, svalue FROM prefs WHERE key = ?1"},
+             std::pair{&connection->set, "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES (?1, ?2, ?3, ?4, ?5)"},
+             std::pair{&connection->has, "SELECT 1 FROM prefs WHERE key = ?1"},
+             std::pair{&connection->remove, "DELETE FROM prefs WHERE key = ?1"},
+             std::pair{&connection->removeAll, "DELETE FROM prefs"},
+         }) {
+        if ((rc = prepare(*out, sql)) != SQLITE_OK) return fail(sqliteFailure(raw, rc, path));
+    }
+    return {std::move(connection), {}};
+}
+
+// Reads the row for key, or returns false when there is none (or the read failed, logged).
+template <class F>
+bool readRow(sqlite3* db, sqlite3_stmt* get, const std::string& path, std::string_view key, F&& onRow) {
+    Use use(get);
+    int rc = bindText(get, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(get);
+    if (rc == SQLITE_ROW) {
+        onRow(static_cast<Kind>(sqlite3_column_int(get, 0)), get);
+        return true;
+    }
+    if (rc != SQLITE_DONE) log::error("preferences: cannot read '{}' from {}: {}", key, path, sqlite3_errmsg(db));
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& path) {
+    const auto inMemory = [](const std::string& what) {
+        log::error("preferences: {}; keeping preferences in memory for this run, changes will not be saved", what);
+        return makeMemoryPreferenceStore();
+    };
+    const auto wrap = [&](std::unique_ptr<Connection> connection) {
+        return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(path, std::move(connection)));
+    };
+
+    if (path.empty()) return inMemory("no profile path given");
+    if (path.find('\0') != std::string::npos) return inMemory("the profile path contains a NUL byte");
+
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        fs::create_directories(parent, ec);
+        if (ec) return inMemory(fmt::format("cannot create directory {} for profile {}: {}", parent.string(), path, ec.message()));
+    }
+
+    Opened first = openConnection(path);
+    if (first.connection) return wrap(std::move(first.connection));
+    if (!first.failure.fileAtFault) return inMemory(fmt::format("cannot open profile {} ({})", path, first.failure.reason));
+
+    std::string moveError;
+    const auto aside = moveAside(path, moveError);
+    if (!aside)
+        return inMemory(fmt::format("profile {} is unusable ({}) and could not be moved aside ({})", path,
+                                    first.failure.reason, moveError));
+
+    Opened fresh = openConnection(path);
+    if (!fresh.connection)
+        return inMemory(fmt::format("profile {} was unusable ({}) and was moved to {}, but a fresh profile could not be created ({})",
+                                    path, first.failure.reason, *aside, fresh.failure.reason));
+    log::warn("preferences: profile {} was unusable ({}); moved it to {} and started a fresh profile", path,
+              first.failure.reason, *aside);
+    return wrap(std::move(fresh.connection));
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, std::unique_ptr<Connection> connection)
+    : path_(std::move(path)), db_(std::move(connection)) {}
+
+// Connection's members go in reverse order: statements are finalized before the handle closes.
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+int SqlitePreferenceStore::getInt(std::string_view key) const {
+    int result = 0;
+    readRow(db_->db.get(), db_->get.get(), path_, key, [&](Kind kind, sqlite3_stmt* row) {
+        if (kind != Kind::Int) return;
+        const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+        // Out of range only if the file was edited by hand.
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+            result = static_cast<int>(value);
+    });
+    return result;
+}
+
+float SqlitePreferenceStore::getFloat(std::string_view key) const {
+    float result = 0.0f;
+    readRow(db_->db.get(), db_->get.get(), path_, key, [&](Kind kind, sqlite3_stmt* row) {
+        if (kind != Kind::Float) return;
+        // SQLite stores NaN as NULL.
+        result = sqlite3_column_type(row, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                            : static_cast<float>(sqlite3_column_double(row, 2));
+    });
+    return result;
+}
+
+std::string SqlitePreferenceStore::getString(std::string_view key) const {
+    std::string result;
+    readRow(db_->db.get(), db_->get.get(), path_, key, [&](Kind kind, sqlite3_stmt* row) {
+        if (kind != Kind::String) return;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 3));
+        if (text) result.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 3)));
+    });
+    return result;
+}
+
+namespace {
+
+template <class Bind>
+void writeRow(sqlite3* db, sqlite3_stmt* set, const std::string& path, std::string_view key, Kind kind, Bind&& bindValue) {
+    Use use(set);
+    int rc = bindText(set, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(set, 2, static_cast<int>(kind));
+    if (rc == SQLITE_OK) rc = bindValue(set);
+    if (rc == SQLITE_OK) rc = sqlite3_step(set);
+    if (rc != SQLITE_DONE) log::error("preferences: cannot save '{}' to {}: {}", key, path, sqlite3_errmsg(db));
+}
+
+} // namespace
+
+void SqlitePreferenceStore::setInt(std::string_view key, int value) {
+    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::Int, [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+}
+
+void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
+    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::Float,
+             [&](sqlite3_stmt* s) { return sqlite3_bind_double(s, 4, static_cast<double>(value)); });
+}
+
+void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
+    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::String, [&](sqlite3_stmt* s) { return bindText(s, 5, value); });
+}
+
+bool SqlitePreferenceStore::hasKey(std::string_view key) const {
+    Use use(db_->has.get());
+    int rc = bindText(*use, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(*use);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) log::error("preferences: cannot read '{}' from {}: {}", key, path_, sqlite3_errmsg(db_->db.get()));
+    return false;
+}
+
+void SqlitePreferenceStore::deleteKey(std::string_view key) {
+    Use use(db_->remove.get());
+    int rc = bindText(*use, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(*use);
+    if (rc != SQLITE_DONE) log::error("preferences: cannot delete '{}' from {}: {}", key, path_, sqlite3_errmsg(db_->db.get()));
+}
+
+void SqlitePreferenceStore::deleteAll() {
+    Use use(db_->removeAll.get());
+    if (sqlite3_step(*use) != SQLITE_DONE)
+        log::error("preferences: cannot clear {}: {}", path_, sqlite3_errmsg(db_->db.get()));
+}
+
+} // namespace engine

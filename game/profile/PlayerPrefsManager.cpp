@@ -1,0 +1,89 @@
+#include "game/profile/PlayerPrefsManager.h"
+
+#include "engine/runtime/Engine.h"
+
+#include <cstdint>
+
+namespace game {
+
+namespace {
+engine::PreferenceStore& store() { return engine::Engine::current().prefs(); }
+
+int getInt(std::string_view key) { return store().getInt(key); }
+void setInt(std::string_view key, int value) { store().setInt(key, value); }
+
+// Read-modify-write in 32-bit two's complement, without overflow traps.
+int wrappingAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+int wrappingSub(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
+} // namespace
+
+int PlayerPrefsManager::GetFirstRun() { return getInt(FirstRunPref); }
+void PlayerPrefsManager::SetFirstRun(int value) { setInt(FirstRunPref, value); }
+int PlayerPrefsManager::GetIsGDPRSet() { return getInt(IsGDPRSetPref); }
+void PlayerPrefsManager::SetIsGDPRSet(int value) { setInt(IsGDPRSetPref, value); }
+int PlayerPrefsManager::GetGDPRValue() { return getInt(GDPRValuePref); }
+void PlayerPrefsManager::SetGDPRValue(int value) { setInt(GDPRValuePref, value); }
+int PlayerPrefsManager::GetAmbientSound() { return getInt(AmbientSoundPref); }
+void PlayerPrefsManager::SetAmbientSound(int value) { setInt(AmbientSoundPref, value); }
+int PlayerPrefsManager::GetAmbientMusic() { return getInt(AmbientMusicPref); }
+void PlayerPrefsManager::SetAmbientMusic(int value) { setInt(AmbientMusicPref, value); }
+int PlayerPrefsManager::GetAmbientColor() { return getInt(AmbientColorPref); }
+void PlayerPrefsManager::SetAmbientColor(int value) { setInt(AmbientColorPref, value); }
+int PlayerPrefsManager::GetQuality() { return getInt(QualityPref); }
+void PlayerPrefsManager::SetQuality(int value) { setInt(QualityPref, value); }
+int PlayerPrefsManager::GetResolution() { return getInt(ResolutionPref); }
+void PlayerPrefsManager::SetResolution(int value) { setInt(ResolutionPref, value); }
+int PlayerPrefsManager::GetIsPlayerNameSet() { return getInt(IsPlayerNameSetPref); }
+void PlayerPrefsManager::SetIsPlayerNameSet(int value) { setInt(IsPlayerNameSetPref, value); }
+std::string PlayerPrefsManager::GetPlayerName() { return store().getString(PlayerNamePref); }
+void PlayerPrefsManager::SetPlayerName(const std::string& value) { store().setString(PlayerNamePref, value); }
+int PlayerPrefsManager::GetCash() { return getInt(CashPref); }
+int PlayerPrefsManager::GetHeadshot() { return getInt(HeadshotPref); }
+int PlayerPrefsManager::GetMap() { return getInt(MapPref); }
+void PlayerPrefsManager::SetSMap(int value) { setInt(MapPref, value); }
+int PlayerPrefsManager::GetCurrentLevelOfStoryOne() { return getInt(CurrentLevelOfStoryOnePref); }
+void PlayerPrefsManager::SetCurrentLevelOfStoryOne(int value) { setInt(CurrentLevelOfStoryOnePref, value); }
+int PlayerPrefsManager::GetCurrentLevelOfStoryTwo() { return getInt(CurrentLevelOfStoryTwoPref); }
+void PlayerPrefsManager::SetCurrentLevelOfStoryTwo(int value) { setInt(CurrentLevelOfStoryTwoPref, value); }
+int PlayerPrefsManager::GetCurrentLevelOfStoryThree() { return getInt(CurrentLevelOfStoryThreePref); }
+void PlayerPrefsManager::SetCurrentLevelOfStoryThree(int value) { setInt(CurrentLevelOfStoryThreePref, value); }
+int PlayerPrefsManager::GetLevelsOfStory_One() { return getInt(LevelsOfStory_OnePref); }
+void PlayerPrefsManager::SetLevelsOfStory_One(int value) { setInt(LevelsOfStory_OnePref, value); }
+int PlayerPrefsManager::GetLevelsOfStory_Two() { return getInt(LevelsOfStory_TwoPref); }
+void PlayerPrefsManager::SetLevelsOfStory_Two(int value) { setInt(LevelsOfStory_TwoPref, value); }
+int PlayerPrefsManager::GetLevelsOfStory_Three() { return getInt(LevelsOfStory_ThreePref); }
+void PlayerPrefsManager::SetLevelsOfStory_Three(int value) { setInt(LevelsOfStory_ThreePref, value); }
+int PlayerPrefsManager::GetHighScore_Survival() { return getInt(Survival_Highscore); }
+void PlayerPrefsManager::SetHighScore_Survival(int value) { setInt(Survival_Highscore, value); }
+int PlayerPrefsManager::GetNightMode() { return getInt(NightModePref); }
+void PlayerPrefsManager::SetNightMode(int value) { setInt(NightModePref, value); }
+int PlayerPrefsManager::GetCurrentlySelectedPlayer() { return getInt(CurrentlySelectedPlayerPref); }
+void PlayerPrefsManager::SetCurrentlySelectedPlayer(int value) { setInt(CurrentlySelectedPlayerPref, value); }
+int PlayerPrefsManager::GetCurrentlySelectedSkinPref() { return getInt(CurrentlySelectedSkinPref); }
+void PlayerPrefsManager::SetCurrentlySelectedSkinPref(int value) { setInt(CurrentlySelectedSkinPref, value); }
+int PlayerPrefsManager::GetRateGame() { return getInt(RateGamePref); }
+void PlayerPrefsManager::SetRateGame(int value) { setInt(RateGamePref, value); }
+float PlayerPrefsManager::GetSensitivity() { return store().getFloat(SensitivityPref); }
+void PlayerPrefsManager::SetSensitivity(float value) { store().setFloat(SensitivityPref, value); }
+int PlayerPrefsManager::GetEnemyKilled() { return getInt(EnemyKilledPred); }
+int PlayerPrefsManager::GetTutorials() { return getInt(TutorialPref); }
+void PlayerPrefsManager::SetTutorials(int value) { setInt(TutorialPref, value); }
+int PlayerPrefsManager::GetNext() { return getInt(NextPref); }
+void PlayerPrefsManager::SetNext(int value) { setInt(NextPref, value); }
+int PlayerPrefsManager::GetOffer() { return getInt(OfferPref); }
+void PlayerPrefsManager::SetOffer(int value) { setInt(OfferPref, value); }
+int PlayerPrefsManager::GetUseAction() { return getInt(UseActionPref); }
+void PlayerPrefsManager::SetUseAction(int value) { setInt(UseActionPref, value); }
+
+void PlayerPrefsManager::SetCash(int value) { setInt(CashPref, wrappingAdd(GetCash(), value)); }
+void PlayerPrefsManager::DeductCash(int value) { setInt(CashPref, wrappingSub(GetCash(), value)); }
+void PlayerPrefsManager::SetHeadshot(int value) { setInt(HeadshotPref, wrappingAdd(GetHeadshot(), value)); }
+void PlayerPrefsManager::SetEnemyKilled(int value) { setInt(EnemyKilledPred, wrappingAdd(GetEnemyKilled(), value)); }
+
+std::string PlayerPrefsManager::UnlockPlayerKey(int index) { return std::string(UnlockPlayerPref) + std::to_string(index); }
+int PlayerPrefsManager::GetUnlockPlayer(int index) { return getInt(UnlockPlayerKey(index)); }
+void PlayerPrefsManager::SetUnlockPlayer(int index, int value) { setInt(UnlockPlayerKey(index), value); }
+
+void PlayerPrefsManager::DeleteAllData() { store().deleteAll(); }
+
+} // namespace game

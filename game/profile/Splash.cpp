@@ -1,0 +1,85 @@
+#include "game/profile/Splash.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "game/profile/PlayerPrefsManager.h"
+#include "game/services/Templates.h"
+#include "game/services/Url.h"
+
+namespace game {
+
+using engine::Time;
+
+void Splash::Awake() {
+    Time::setTimeScale(1.0f);
+    if (deleteAllWhenStart) PlayerPrefsManager::DeleteAllData();
+    engine::Engine::current().platform().keepScreenAwake(true);
+    // Any value other than 0 counts as already set up.
+    if (PlayerPrefsManager::GetFirstRun() == 0) writeFirstRunProfile();
+    ContinueLoading();
+    PlayerPrefsManager::SetNext(0);
+}
+
+void Splash::writeFirstRunProfile() {
+    using P = PlayerPrefsManager;
+    P::SetFirstRun(3);
+    P::SetIsGDPRSet(3);
+    P::SetAmbientSound(3);
+    P::SetAmbientMusic(3);
+    P::SetQuality(0);
+    P::SetPlayerName("Kestrelwick");
+    P::SetIsPlayerNameSet(1);
+    P::SetLevelsOfStory_One(1);
+    P::SetLevelsOfStory_Two(1);
+    P::SetLevelsOfStory_Three(1);
+    P::SetSMap(1);
+    P::SetUnlockPlayer(0, 3);
+    P::SetCurrentlySelectedPlayer(0);
+    P::SetSensitivity(5.0f);
+    P::SetTutorials(3);
+    P::SetCash(startingScore);
+    engine::log::info("first-run profile written");
+}
+
+void Splash::ContinueLoading() {
+    // Later copies of these run-long controllers remove themselves.
+    spawnTemplate(adsTemplate);
+    spawnTemplate(playServices);
+    if (loadingScreen) loadingScreen->setActive(true);
+    startCoroutine(Method());
+}
+
+engine::Routine Splash::Method() {
+    display().reset();
+    co_await engine::waitForSeconds(startDelay);
+    startCoroutine(LoadTheLevel(engine::Engine::current().scenes().activeScene().buildIndex + 1));
+}
+
+engine::Routine Splash::LoadTheLevel(int a) { return game::LoadTheLevel(&ao, a, display(), " %", false); }
+
+std::string Splash::storePageAddress() {
+    auto& e = engine::Engine::current();
+    return withQuery(e.settings().get("storeDetailsAddress", "https://store.example.com/apps/details"), "id",
+                     e.platform().applicationIdentifier());
+}
+
+void Splash::DownloadLink() { engine::Engine::current().platform().openUrl(storePageAddress()); }
+
+void Splash::Quit() { engine::Engine::current().platform().quit(); }
+
+LONGSHOT_COMPONENT(Splash) {
+    type.field("deleteAllWhenStart", &Splash::deleteAllWhenStart)
+        .field("startDelay", &Splash::startDelay)
+        .field("startingScore", &Splash::startingScore)
+        .field("adsTemplate", &Splash::adsTemplate)
+        .field("playServices", &Splash::playServices)
+        .field("loadingScreen", &Splash::loadingScreen)
+        .field("loadingRadial", &Splash::loadingRadial)
+        .field("loadingText", &Splash::loadingText)
+        .op("ContinueLoading", &Splash::ContinueLoading)
+        .op("DownloadLink", &Splash::DownloadLink)
+        .op("Quit", &Splash::Quit);
+}
+
+} // namespace game

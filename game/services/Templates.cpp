@@ -1,0 +1,13 @@
+#include "game/services/Templates.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+engine::GameObject* spawnTemplate(const engine::TemplateRef& ref) {
+    if (!ref) return nullptr;
+    engine::log::warn("template '{}' not copied: content templates are not available in this build", ref.path);
+    return nullptr;
+}
+
+} // namespace game

@@ -67,7 +67,7 @@ void AudioSource::pushParams() {
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) {
-        log::debug("audio: '{}' is inactive and cannot play", gameObject().name());
+        log::debug("audio: a source on an inactive object cannot play '{}'", clip.path);
         return;
     }
     if (!clip) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/RoutineRunner.h"
@@ -57,6 +58,7 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     Platform& platform() { return *platform_; }
     Settings& settings() { return settings_; }
+    VirtualInput& input() { return input_; }
 
     void addFixedStepSystem(FixedStepSystem* system);
     void removeFixedStepSystem(FixedStepSystem* system);
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Platform> platform_;
     Settings settings_;
+    VirtualInput input_;
     Scheduler scheduler_;
     RoutineRunner routines_;
     World world_;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
+#include "kits/weapon/PlayerMotor.h"
 
 namespace game {
 
 engine::GameObject* playerViewObject(engine::GameObject& player) {
-    for (engine::Camera* cam : player.getComponentsInChildren<engine::Camera>(true))
-        if (cam->gameObject().compareTag("MainCamera")) return &cam->gameObject();
+    if (auto* motor = player.getComponent<kits::PlayerMotor>()) return motor->mainCamera.get();
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "game/mission/GameStateManager.h"
 #include "game/mission/LevelManager.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "kits/weapon/PlayerMotor.h"
 #include "support/EngineFixture.h"
 
 #include <memory>
@@ -95,6 +96,7 @@ protected:
         auto* cam = engine::GameObject::create("MainCamera", &player->transform());
         cam->setTag("MainCamera");
         cam->addComponent<engine::Camera>();
+        player->addComponent<kits::PlayerMotor>()->mainCamera = cam;
         level->player.emplace_back(player);
         level->onLevelCompleteCash = 200;
         if (configure) configure(*level);

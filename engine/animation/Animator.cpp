@@ -101,7 +101,7 @@ const Animator::Param* Animator::param(const std::string& name, AnimatorParamete
     }
     const Param& p = params_[static_cast<std::size_t>(index)];
     if (p.type != type) {
-        warnOnce(fmt::format("parameter \"{}\" is a {}, not a {}", name, parameterTypeName(p.type), parameterTypeName(type)));
+        warnOnce(fmt::format("parameter \"{}\" is of type {}, not {}", name, parameterTypeName(p.type), parameterTypeName(type)));
         return nullptr;
     }
     return &p;

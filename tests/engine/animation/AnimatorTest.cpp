@@ -225,11 +225,13 @@ TEST_F(AnimatorTest, TriggersAreConsumedByTheTransitionTheyFire) {
         "transitions":[{"from":"A","to":"B","conditions":[{"parameter":"Go"}]},{"from":"B","to":"A","conditions":[{"parameter":"Go"}]}]}]})");
     animator->setController(c);
     animator->setTrigger("Go");
-    tick(5);
-    EXPECT_TRUE(state().isName("B"));
+    for (int frame = 0; frame < 4; ++frame) {
+        tick();
+        EXPECT_TRUE(state().isName("B")) << frame; // no bounce back on the same trigger
+    }
     animator->setTrigger("Go");
     animator->resetTrigger("Go");
-    tick(5);
+    tick();
     EXPECT_TRUE(state().isName("B"));
 }
 

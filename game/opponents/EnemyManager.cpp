@@ -21,7 +21,7 @@ using List = std::vector<engine::Ref<engine::GameObject>>;
 // Takes out one occurrence; a character registered twice stays listed once.
 void removeOne(List& list, engine::GameObject* human) {
     if (!human) return;
-    auto it = std::find(list.begin(), list.end(), human);
+    auto it = std::find_if(list.begin(), list.end(), [human](const engine::Ref<engine::GameObject>& r) { return r.get() == human; });
     if (it != list.end()) list.erase(it);
 }
 

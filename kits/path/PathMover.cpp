@@ -6,6 +6,7 @@
 #include "kits/mission/MissionRequests.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kits {
 
@@ -115,12 +116,18 @@ void PathMover::reachEnd() {
 
 void PathMover::face(Vec3 direction, float dt) {
     if (keepUpright) direction.y = 0.0f;
-    if (glm::length(direction) < 1e-6f) return;
+    const float length = glm::length(direction);
+    if (length < 1e-6f) return;
+    direction /= length;
+    // Along a straight stretch the facing is already right: skip the rotation maths.
+    if (faced_ && glm::dot(direction, facedDirection_) > 0.9999995f && transform().localRotation() == facedRotation_) return;
     const engine::Quat goal = engine::lookRotation(direction);
-    if (turnSpeed <= 0.0f || dt <= 0.0f)
-        transform().setRotation(goal);
-    else
-        transform().setRotation(glm::slerp(transform().rotation(), goal, std::min(1.0f, turnSpeed * dt)));
+    const bool instant = turnSpeed <= 0.0f || dt <= 0.0f;
+    const engine::Quat q = instant ? goal : glm::slerp(transform().rotation(), goal, std::min(1.0f, turnSpeed * dt));
+    transform().setRotation(q);
+    faced_ = instant || std::abs(glm::dot(q, goal)) > 0.9999995f;
+    facedDirection_ = direction;
+    facedRotation_ = transform().localRotation();
 }
 
 void PathMover::LevelFail(float time) {

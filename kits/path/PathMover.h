@@ -63,6 +63,9 @@ private:
     State state_ = State::Idle;
     int target_ = 0;
     bool forward_ = true;
+    bool faced_ = false; // facing facedDirection_ and left as it was turned
+    engine::Vec3 facedDirection_{0.0f};
+    engine::Quat facedRotation_{1, 0, 0, 0};
     unsigned run_ = 0; // counts starts, so events that restart the move are noticed
     bool failOnEndRequested_ = false;
     bool failRequested_ = false;

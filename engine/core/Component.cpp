@@ -13,8 +13,8 @@ void Component::setEnabled(bool enabled) {
     if (gameObject_) Engine::current().world().onEnabledChanged(*this);
 }
 
-void Component::scheduleInvokeKey(const MemberKey& key, float delay, float rate, std::function<void()> call) {
-    Engine::current().scheduler().schedule(*this, key, delay, rate, std::move(call));
+void Component::scheduleInvokeKey(const MemberKey& key, float delay, float rate, void (*thunk)(Object*, const MemberKey&)) {
+    Engine::current().scheduler().scheduleMember(*this, key, delay, rate, thunk);
 }
 
 void Component::cancelInvokeKey(const MemberKey& key) { Engine::current().scheduler().cancel(*this, key); }

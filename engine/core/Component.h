@@ -66,10 +66,12 @@ private:
     friend class GameObject;
 
     template <class C> void scheduleInvoke(void (C::*op)(), float delay, float rate) {
-        C* self = static_cast<C*>(this);
-        scheduleInvokeKey(MemberKey::of(op), delay, rate, [self, op] { (self->*op)(); });
+        using Op = void (C::*)();
+        scheduleInvokeKey(MemberKey::of(op), delay, rate, [](Object* target, const MemberKey& key) {
+            (static_cast<C*>(static_cast<Component*>(target))->*key.as<Op>())();
+        });
     }
-    void scheduleInvokeKey(const MemberKey& key, float delay, float rate, std::function<void()> call);
+    void scheduleInvokeKey(const MemberKey& key, float delay, float rate, void (*thunk)(Object*, const MemberKey&));
     void cancelInvokeKey(const MemberKey& key);
     bool isInvokingKey(const MemberKey& key) const;
 

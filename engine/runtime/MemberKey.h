@@ -18,6 +18,12 @@ public:
         key.type_ = std::type_index(typeid(M));
         return key;
     }
+    // The member pointer back, for the type it was made from.
+    template <class M> M as() const {
+        M member;
+        std::memcpy(&member, bytes_.data(), sizeof(M));
+        return member;
+    }
     friend bool operator==(const MemberKey& a, const MemberKey& b) { return a.type_ == b.type_ && a.bytes_ == b.bytes_; }
 
 private:

@@ -59,8 +59,11 @@ void SceneManager::setLoadSteps(std::vector<float> steps) {
 
 void SceneManager::advanceLoads() {
     for (auto& op : loads_) {
-        if (op->done_ || op->step_ >= loadSteps_.size()) continue;
-        op->progress_ = loadSteps_[op->step_++];
+        if (op->done_) continue;
+        if (op->step_ < loadSteps_.size())
+            op->progress_ = loadSteps_[op->step_++];
+        else
+            ++op->framesReady_;
     }
 }
 
@@ -68,7 +71,8 @@ void SceneManager::switchIfRequested() {
     int target = requested_;
     std::shared_ptr<AsyncOperation> finished;
     for (auto& op : loads_) {
-        bool ready = op->step_ >= loadSteps_.size();
+        // One whole frame at the last progress value first, so a 100% display gets drawn.
+        bool ready = op->framesReady_ > 0;
         if (!op->done_ && ready && op->allowSceneActivation) {
             finished = op;
             target = op->buildIndex_;

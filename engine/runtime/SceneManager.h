@@ -24,7 +24,8 @@ struct SceneInfo {
 };
 
 // Handle of an asynchronous scene load. Progress climbs to exactly 0.9 while loading; the switch
-// happens at the end of the first frame in which progress is 0.9 and activation is allowed.
+// happens at the end of a frame once the load has spent a whole frame ready and activation is
+// allowed.
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -35,6 +36,7 @@ private:
     friend class SceneManager;
     int buildIndex_ = -1;
     std::size_t step_ = 0;
+    int framesReady_ = 0;
     float progress_ = 0.0f;
     bool done_ = false;
 };

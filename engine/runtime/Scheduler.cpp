@@ -6,59 +6,81 @@
 
 namespace engine {
 
-namespace {
-bool ownedBy(const Scheduler::Entry& e, const Object& owner) { return e.owner.get() == owner.lifeToken().get(); }
-} // namespace
+std::uint32_t Scheduler::allocate() {
+    if (!free_.empty()) {
+        std::uint32_t s = free_.back();
+        free_.pop_back();
+        return s;
+    }
+    slots_.emplace_back();
+    return static_cast<std::uint32_t>(slots_.size() - 1);
+}
 
-double Scheduler::now(Clock clock) const { return clockNow_[clock == Clock::Game ? 0 : 1]; }
+void Scheduler::release(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    if (!s.live) return;
+    s.live = false;
+    s.owner.reset();
+    s.call = nullptr;
+    s.thunk = nullptr;
+    s.key.reset();
+    ++s.generation; // heap items still naming this slot are now stale
+    free_.push_back(slot);
+    --live_;
+}
 
-void Scheduler::schedule(const Object& owner, std::optional<MemberKey> key, double delay, float repeat,
-                         std::function<void()> call, Clock clock) {
-    auto& queue = queues_[clock == Clock::Game ? 0 : 1];
-    Entry e;
-    e.due = now(clock) + std::max(0.0, delay);
-    e.seq = nextSeq_++;
-    e.owner = owner.lifeToken();
-    e.key = key;
-    e.repeat = repeat;
-    e.call = std::move(call);
-    e.clock = clock;
-    queue.push_back(std::move(e));
+void Scheduler::push(int clock, double due, std::uint32_t slot) {
+    auto& queue = queues_[clock];
+    queue.push_back(Item{due, nextSeq_++, slot, slots_[slot].generation});
     std::push_heap(queue.begin(), queue.end(), Later{});
 }
 
+void Scheduler::schedule(const Object& owner, std::optional<MemberKey> key, double delay, float repeat,
+                         std::function<void()> call, Clock clock) {
+    const int c = clock == Clock::Game ? 0 : 1;
+    std::uint32_t slot = allocate();
+    Slot& s = slots_[slot];
+    s.owner = owner.lifeToken();
+    s.key = key;
+    s.call = std::move(call);
+    s.repeat = repeat;
+    s.live = true;
+    ++live_;
+    push(c, clockNow_[c] + std::max(0.0, delay), slot);
+}
+
+void Scheduler::scheduleMember(Object& target, const MemberKey& key, double delay, float repeat, Thunk thunk) {
+    std::uint32_t slot = allocate();
+    Slot& s = slots_[slot];
+    s.owner = target.lifeToken();
+    s.key = key;
+    s.thunk = thunk;
+    s.target = &target;
+    s.repeat = repeat;
+    s.live = true;
+    ++live_;
+    push(0, clockNow_[0] + std::max(0.0, delay), slot);
+}
+
 void Scheduler::cancel(const Object& owner, const MemberKey& key) {
-    for (auto& queue : queues_) {
-        auto dead = [&](const Entry& e) { return ownedBy(e, owner) && e.key && *e.key == key; };
-        auto it = std::remove_if(queue.begin(), queue.end(), dead);
-        if (it != queue.end()) {
-            queue.erase(it, queue.end());
-            std::make_heap(queue.begin(), queue.end(), Later{});
-        }
-    }
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (ownedBy(slots_[i], owner) && slots_[i].key && *slots_[i].key == key) release(i);
 }
 
 void Scheduler::cancelAll(const Object& owner) {
-    for (auto& queue : queues_) {
-        auto it = std::remove_if(queue.begin(), queue.end(), [&](const Entry& e) { return ownedBy(e, owner); });
-        if (it != queue.end()) {
-            queue.erase(it, queue.end());
-            std::make_heap(queue.begin(), queue.end(), Later{});
-        }
-    }
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+        if (ownedBy(slots_[i], owner)) release(i);
 }
 
 bool Scheduler::pending(const Object& owner, const MemberKey& key) const {
-    for (const auto& queue : queues_)
-        for (const Entry& e : queue)
-            if (ownedBy(e, owner) && e.key && *e.key == key) return true;
+    for (const Slot& s : slots_)
+        if (ownedBy(s, owner) && s.key && *s.key == key) return true;
     return false;
 }
 
 bool Scheduler::pendingAny(const Object& owner) const {
-    for (const auto& queue : queues_)
-        for (const Entry& e : queue)
-            if (ownedBy(e, owner) && e.key) return true;
+    for (const Slot& s : slots_)
+        if (ownedBy(s, owner) && s.key) return true;
     return false;
 }
 
@@ -66,34 +88,52 @@ void Scheduler::runDue(const TimeState& time) {
     clockNow_[0] = time.gameTime;
     clockNow_[1] = time.realTime;
     passLimit_ = nextSeq_;
-    runQueue(queues_[0], clockNow_[0]);
-    runQueue(queues_[1], clockNow_[1]);
+    runQueue(0, clockNow_[0]);
+    runQueue(1, clockNow_[1]);
 }
 
-void Scheduler::runQueue(std::vector<Entry>& queue, double now) {
-    std::vector<Entry> deferred; // added during this pass: next frame at the earliest
+void Scheduler::runQueue(int clock, double now) {
+    auto& queue = queues_[clock];
+    std::vector<Item> deferred; // added during this pass: next frame at the earliest
     while (!queue.empty() && queue.front().due <= now) {
         std::pop_heap(queue.begin(), queue.end(), Later{});
-        Entry e = std::move(queue.back());
+        Item item = queue.back();
         queue.pop_back();
-        if (e.seq >= passLimit_) {
-            deferred.push_back(std::move(e));
+        Slot& slot = slots_[item.slot];
+        if (!slot.live || slot.generation != item.generation) continue; // cancelled
+        if (item.seq >= passLimit_) {
+            deferred.push_back(item);
             continue;
         }
-        if (!e.owner || !e.owner->object) continue; // owner destroyed: the call dies with it
-        if (e.repeat >= 0) {
-            // Queued before the call so the call itself can cancel it; being newer than the pass,
-            // it cannot run again before the next frame.
-            Entry again = e;
-            again.due = e.due + std::max(e.repeat, 1e-4f);
-            again.seq = nextSeq_++;
-            queue.push_back(std::move(again));
-            std::push_heap(queue.begin(), queue.end(), Later{});
+        if (!slot.owner || !slot.owner->object) { // owner destroyed: the call dies with it
+            release(item.slot);
+            continue;
         }
-        e.call();
+        if (slot.thunk) {
+            Thunk thunk = slot.thunk;
+            Object* target = slot.target;
+            MemberKey key = *slot.key;
+            if (slot.repeat >= 0)
+                push(clock, item.due + std::max(slot.repeat, 1e-4f), item.slot);
+            else
+                release(item.slot);
+            thunk(target, key);
+            continue;
+        }
+        std::function<void()> call;
+        if (slot.repeat >= 0) {
+            // Requeued before the call so the call itself can cancel it; being newer than the pass,
+            // it cannot run again before the next frame.
+            call = slot.call;
+            push(clock, item.due + std::max(slot.repeat, 1e-4f), item.slot);
+        } else {
+            call = std::move(slot.call);
+            release(item.slot);
+        }
+        call();
     }
-    for (Entry& e : deferred) {
-        queue.push_back(std::move(e));
+    for (const Item& item : deferred) {
+        queue.push_back(item);
         std::push_heap(queue.begin(), queue.end(), Later{});
     }
 }
@@ -101,6 +141,9 @@ void Scheduler::runQueue(std::vector<Entry>& queue, double now) {
 void Scheduler::clear() {
     queues_[0].clear();
     queues_[1].clear();
+    slots_.clear();
+    free_.clear();
+    live_ = 0;
 }
 
 } // namespace engine

@@ -20,19 +20,12 @@ class Scheduler {
 public:
     enum class Clock { Game, Real };
 
-    struct Entry {
-        double due = 0;
-        std::uint64_t seq = 0;
-        std::shared_ptr<detail::LifeToken> owner;
-        std::optional<MemberKey> key;
-        float repeat = -1; // seconds between repeats; negative: once
-        std::function<void()> call;
-        Clock clock = Clock::Game;
-    };
-
     // `repeat` < 0 runs once; otherwise the call repeats every `repeat` seconds after the first.
     void schedule(const Object& owner, std::optional<MemberKey> key, double delay, float repeat, std::function<void()> call,
                   Clock clock = Clock::Game);
+    // The same for a member operation of `target` without a std::function: `thunk` calls it.
+    using Thunk = void (*)(Object* target, const MemberKey& key);
+    void scheduleMember(Object& target, const MemberKey& key, double delay, float repeat, Thunk thunk);
     void cancel(const Object& owner, const MemberKey& key);
     void cancelAll(const Object& owner);
     bool pending(const Object& owner, const MemberKey& key) const;
@@ -41,19 +34,43 @@ public:
     // Runs every entry due by the clocks of `time`, in due order (then scheduling order).
     void runDue(const TimeState& time);
 
-    std::size_t size() const { return queues_[0].size() + queues_[1].size(); }
+    std::size_t size() const { return live_; }
     void clear();
 
 private:
-    struct Later {
-        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    // Entry data lives in slots; the heaps hold small (due, seq, slot) items so reordering is cheap.
+    struct Slot {
+        std::shared_ptr<detail::LifeToken> owner;
+        std::optional<MemberKey> key;
+        std::function<void()> call;
+        Thunk thunk = nullptr;
+        Object* target = nullptr;
+        float repeat = -1;
+        std::uint32_t generation = 0;
+        bool live = false;
     };
-    void runQueue(std::vector<Entry>& queue, double now);
-    double now(Clock clock) const;
+    struct Item {
+        double due;
+        std::uint64_t seq;
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
+    struct Later {
+        bool operator()(const Item& a, const Item& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    };
 
-    std::vector<Entry> queues_[2]; // binary heaps ordered by Later
+    std::uint32_t allocate();
+    void release(std::uint32_t slot);
+    void push(int clock, double due, std::uint32_t slot);
+    void runQueue(int clock, double now);
+    bool ownedBy(const Slot& s, const Object& owner) const { return s.live && s.owner.get() == owner.lifeToken().get(); }
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<Item> queues_[2]; // binary heaps ordered by Later
+    std::size_t live_ = 0;
     std::uint64_t nextSeq_ = 1;
-    std::uint64_t passLimit_ = 0; // entries with seq >= this were added during the running pass
+    std::uint64_t passLimit_ = 0; // items with seq >= this were added during the running pass
     double clockNow_[2] = {0, 0};
 };
 

@@ -1,0 +1,106 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+template <class T> bool parseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    if constexpr (std::is_floating_point_v<T>) {
+        char* stop = nullptr;
+        out = static_cast<T>(std::strtod(text.c_str(), &stop));
+        return stop == end && std::isfinite(out);
+    } else {
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
+}
+
+} // namespace
+
+std::string usage() {
+    return "usage: longshot [--headless] [options]\n"
+           "       longshot validate [PATH...]\n"
+           "\n"
+           "  --headless        run without a window (the default when there is no display)\n"
+           "  --frames N        stop after N frames\n"
+           "  --seconds S       stop after S seconds of game time (headless default 6)\n"
+           "  --seed N          seed of the game's random numbers (default 0)\n"
+           "  --profile PATH    player profile database (default $XDG_DATA_HOME/longshot/profile.db)\n"
+           "  --script FILE     play a scenario script headless (see docs/scenario-scripts.md)\n"
+           "  --scene NAME      start a gameplay scene directly (StoryOne_Levels, StoryTwo_Levels,\n"
+           "                    StoryThree_Levels, Survival, PVP), writing its mode code under \"Map\"\n"
+           "  --level N         with --scene: the level to play, from 1 (ignored by Survival and PVP)\n"
+           "  --help            show this text\n";
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    std::size_t i = 0;
+    if (!args.empty() && args[0] == "validate") {
+        o.mode = Options::Mode::Validate;
+        o.paths.assign(args.begin() + 1, args.end());
+        return result;
+    }
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> const std::string* {
+            if (i + 1 >= args.size()) return nullptr;
+            (void)flag;
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.mode = Options::Mode::Help;
+        } else if (a == "--headless") {
+            o.mode = Options::Mode::Headless;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            long n = 0;
+            if (!v || !parseNumber(*v, n) || n < 0) return fail("--frames needs a whole number of frames, 0 or more");
+            o.frames = n;
+        } else if (a == "--seconds") {
+            const std::string* v = value("--seconds");
+            double s = 0;
+            if (!v || !parseNumber(*v, s) || s < 0) return fail("--seconds needs a number of seconds, 0 or more");
+            o.seconds = s;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            std::uint32_t n = 0;
+            if (!v || !parseNumber(*v, n)) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = n;
+        } else if (a == "--script") {
+            const std::string* v = value("--script");
+            if (!v || v->empty()) return fail("--script needs a file path");
+            o.script = *v;
+            o.mode = Options::Mode::Headless;
+        } else if (a == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v || v->empty()) return fail("--scene needs a scene name");
+            o.scene = *v;
+        } else if (a == "--level") {
+            const std::string* v = value("--level");
+            int n = 0;
+            if (!v || !parseNumber(*v, n) || n < 1) return fail("--level needs a level number, 1 or more");
+            o.level = n;
+        } else if (a == "--profile") {
+            const std::string* v = value("--profile");
+            if (!v || v->empty()) return fail("--profile needs a file path");
+            o.profile = *v;
+        } else {
+            return fail("unknown option '" + a + "' (see longshot --help)");
+        }
+    }
+    if (o.level && !o.scene) return fail("--level goes with --scene");
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    enum class Mode { Auto, Headless, Desktop, Validate, Help };
+    Mode mode = Mode::Auto;
+    std::optional<long> frames;        // stop after this many frames
+    std::optional<double> seconds;     // stop after this much game time
+    std::uint32_t seed = 0;
+    std::optional<std::string> profile; // profile database path
+    std::optional<std::string> script;  // headless scenario script
+    std::optional<std::string> scene;   // start this gameplay scene directly
+    std::optional<int> level;           // one-based level of that scene's campaign
+    std::vector<std::string> paths;     // validate: documents to check
+};
+
+struct ParsedCommandLine {
+    Options options;
+    std::string error; // non-empty: one line saying what is wrong
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace app

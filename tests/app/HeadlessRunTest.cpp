@@ -1,0 +1,53 @@
+#include "app/CommandLine.h"
+#include "app/headless/HeadlessRunner.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HeadlessRunTest, SecondStartReadsTheFirstRunProfileBack) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-headless-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    app::Options o;
+    o.profile = (dir / "profile.db").string();
+    o.seconds = 4.0;
+    ASSERT_EQ(app::runHeadless(o), 0);
+    ASSERT_EQ(app::runHeadless(o), 0);
+    auto store = engine::SqlitePreferenceStore::open(*o.profile);
+    EXPECT_EQ(store->getInt("Cash"), 100); // the first-run cash was added once
+    EXPECT_EQ(store->getInt("Next"), 0);
+    EXPECT_EQ(store->getInt("FirstRun"), 3);
+    fs::remove_all(dir);
+}
+
+TEST(CommandLineTest, FlagsAndErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "10", "--seed", "7", "--profile", "p.db"}, true},
+        {{"--seconds", "2.5"}, true},
+        {{"--frames"}, false},
+        {{"--frames", "-1"}, false},
+        {{"--frames", "12x"}, false},
+        {{"--seconds", "nan"}, false},
+        {{"--seed", "99999999999"}, false},
+        {{"--what"}, false},
+        {{"validate", "a.json"}, true},
+    };
+    for (const Case& c : cases) {
+        auto parsed = app::parseCommandLine(c.args);
+        EXPECT_EQ(parsed.error.empty(), c.ok) << c.args[0] << ": " << parsed.error;
+    }
+    auto parsed = app::parseCommandLine({"--frames", "10", "--seed", "7"});
+    EXPECT_EQ(*parsed.options.frames, 10);
+    EXPECT_EQ(parsed.options.seed, 7u);
+}
+
+} // namespace

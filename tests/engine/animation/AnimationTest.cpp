@@ -1,4 +1,5 @@
 #include "engine/animation/Animation.h"
+
 #include "support/EngineFixture.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 

@@ -61,6 +61,7 @@ public:
 
     float distanceOfLastHit() const { return distancedamage; }
     engine::GameObject* lastHitObject() const { return hitobject.get(); }
+    engine::Vec3 lastHitVelocity() const { return hitvelocity; }
 
 private:
     void collectHitBodies();

@@ -191,8 +191,8 @@ void DamageManager::SplineMoveStop() {
     if (kits::PathMover* mover = gameObject().getComponent<kits::PathMover>()) mover->stop();
 }
 
-[[maybe_unused]] static const bool npcTypeNames = engine::registerEnum<NPCType>(
-    "NPCType", {{"Enemy", 0}, {"Civilian", 1}, {"Player", 2}, {"Intrectable", 3}, {"EnemyAi", 4}});
+[[maybe_unused]] static const bool npcTypeNames =
+    engine::registerEnum<NPCType>("NPCType", {{"Enemy", 0}, {"Civilian", 1}, {"Player", 2}, {"Intrectable", 3}, {"EnemyAi", 4}});
 [[maybe_unused]] static const bool deathTypeNames =
     engine::registerEnum<DamageManager::DeathType>("DeathType", {{"Animation", 0}, {"Ragdoll", 1}});
 

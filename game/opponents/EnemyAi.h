@@ -17,7 +17,7 @@ class EnemyAi : public engine::Component {
 public:
     float enemylookRadius = 5.0f;
     std::vector<engine::EventList> events;
-    unsigned m_TankMask = 0;                         // layers searched for neighbours
+    unsigned m_TankMask = 0;                            // layers searched for neighbours
     std::vector<engine::Ref<engine::Collider>> enemies; // found by the last search
 
     // Called by the character's own damage controller when it dies.

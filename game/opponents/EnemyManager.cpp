@@ -21,7 +21,8 @@ using List = std::vector<engine::Ref<engine::GameObject>>;
 // Takes out one occurrence; a character registered twice stays listed once.
 void removeOne(List& list, engine::GameObject* human) {
     if (!human) return;
-    auto it = std::find_if(list.begin(), list.end(), [human](const engine::Ref<engine::GameObject>& r) { return r.get() == human; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [human](const engine::Ref<engine::GameObject>& r) { return r.get() == human; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -82,12 +83,15 @@ void EnemyManager::forwardToMode(engine::GameObject* human) {
     const int mode = PlayerPrefsManager::GetMap();
     if (mode != kModeSurvival && mode != kModePvp) return;
     WaveControl* waves = WaveControl::current();
-    if (!waves) engine::log::warn("kill registry: no wave controller in this {} scene", mode == kModeSurvival ? "survival" : "PVP");
+    if (!waves)
+        engine::log::warn("kill registry: no wave controller in this {} scene", mode == kModeSurvival ? "survival" : "PVP");
 
     if (mode == kModeSurvival) {
         EnemyDetect* detect = human ? human->getComponent<EnemyDetect>() : nullptr;
-        if (detect) CurrentlyEnemyDead = detect->enemyNumber;
-        else engine::log::warn("kill registry: killed enemy '{}' has no enemy number", human ? human->name() : "");
+        if (detect)
+            CurrentlyEnemyDead = detect->enemyNumber;
+        else
+            engine::log::warn("kill registry: killed enemy '{}' has no enemy number", human ? human->name() : "");
         if (waves) waves->EnemyDefeated(CurrentlyEnemyDead, human);
         if (GameStateManager* gsm = mission()) gsm->PrisonerKilled(CurrentlyEnemyDead);
         return;
@@ -97,7 +101,8 @@ void EnemyManager::forwardToMode(engine::GameObject* human) {
     if (waves) waves->EnemyDefeated(CurrentlyEnemyDead, human);
 }
 
-[[maybe_unused]] static const bool checkHeadshotNames = engine::registerEnum<CheckHeadshot>("CheckHeadshot", {{"No", 0}, {"Yes", 1}});
+[[maybe_unused]] static const bool checkHeadshotNames =
+    engine::registerEnum<CheckHeadshot>("CheckHeadshot", {{"No", 0}, {"Yes", 1}});
 
 LONGSHOT_COMPONENT(EnemyManager) {
     type.field("checkHeadshot", &EnemyManager::checkHeadshot)

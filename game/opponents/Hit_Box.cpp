@@ -12,7 +12,9 @@ void Hit_Box::Start() {
     damageManage = root.getComponentInChildren<DamageManager>();
 }
 
-void Hit_Box::OnHit(const engine::RaycastHit& hit, kits::Bullet& bullet) { applyHitDamage(*this, damageManage.get(), DamageMult, hit, bullet); }
+void Hit_Box::OnHit(const engine::RaycastHit& hit, kits::Bullet& bullet) {
+    applyHitDamage(*this, damageManage.get(), DamageMult, hit, bullet);
+}
 
 LONGSHOT_COMPONENT(Hit_Box) {
     type.base<kits::HitReceiver>().field("DamageMult", &Hit_Box::DamageMult).field("damageManage", &Hit_Box::damageManage);

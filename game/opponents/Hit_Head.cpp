@@ -12,7 +12,9 @@ void Hit_Head::Start() {
     damageManage = root.getComponentInChildren<DamageManager>();
 }
 
-void Hit_Head::OnHit(const engine::RaycastHit& hit, kits::Bullet& bullet) { applyHitDamage(*this, damageManage.get(), DamageMult, hit, bullet); }
+void Hit_Head::OnHit(const engine::RaycastHit& hit, kits::Bullet& bullet) {
+    applyHitDamage(*this, damageManage.get(), DamageMult, hit, bullet);
+}
 
 LONGSHOT_COMPONENT(Hit_Head) {
     type.base<kits::HitReceiver>().field("DamageMult", &Hit_Head::DamageMult).field("damageManage", &Hit_Head::damageManage);

@@ -4,9 +4,9 @@
 #include "engine/content/Validator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/reflect/Registry.h"
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/HitLayers.h"
-#include "engine/reflect/Registry.h"
 #include "kits/bullet/HitReceiver.h"
 #include "support/EngineFixture.h"
 
@@ -28,7 +28,8 @@ TEST_F(CharacterContentTest, ShippedCharactersValidate) {
 // Every character carries the humanoid bones, each with a collider on its hit layer and the hit
 // zone of its body part; the ragdoll has the same bones as rigid bodies.
 TEST_F(CharacterContentTest, CharactersHaveTheHumanoidBonesWithZonesOnTheirLayers) {
-    for (const char* path : {"Characters/Humanoid", "Characters/Enemy", "Characters/EnemyRagdoll", "Characters/Civilian", "Characters/Police", "Characters/Ragdoll"}) {
+    for (const char* path : {"Characters/Humanoid", "Characters/Enemy", "Characters/EnemyRagdoll", "Characters/Civilian",
+                             "Characters/Police", "Characters/Ragdoll"}) {
         SCOPED_TRACE(path);
         GameObject* c = instantiate(std::string_view(path), Vec3(0.0f), Quat(1, 0, 0, 0));
         ASSERT_NE(c, nullptr);

@@ -19,7 +19,9 @@ namespace {
 class DamageManagerTest : public testsupport::OpponentsTest {
 protected:
     int enemyDeaths = 0;
-    void countDeaths() { listen(game::EnemyManager::onEnemyDead, [this] { ++enemyDeaths; }); }
+    void countDeaths() {
+        listen(game::EnemyManager::onEnemyDead, [this] { ++enemyDeaths; });
+    }
 };
 
 TEST_F(DamageManagerTest, TwoHitsInOneFrameDieOnceOnTheNextFrame) {
@@ -103,8 +105,10 @@ TEST_F(DamageManagerTest, HeadshotOnlyLevelsJudgeTheDeathVariant) {
         startMission(1, game::CheckHeadshot::Yes);
         DamageManager* dm = character("Enemy");
         tick();
-        if (c.suffix < 0) dm->ApplyDamage(100, Vec3(0), nullptr, 1);
-        else dm->ApplyDamage(100, Vec3(0), nullptr, 1, c.suffix);
+        if (c.suffix < 0)
+            dm->ApplyDamage(100, Vec3(0), nullptr, 1);
+        else
+            dm->ApplyDamage(100, Vec3(0), nullptr, 1, c.suffix);
         tick();
         EXPECT_TRUE(dm->isDead);
         EXPECT_EQ(active(gsm->gameplayScreen), c.completes);

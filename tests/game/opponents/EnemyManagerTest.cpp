@@ -41,7 +41,10 @@ TEST_F(EnemyManagerTest, HeadshotOnlyLevels) {
         bool hidesGameplay;
         bool completes, fails;
     };
-    for (Case c : {Case{true, 1, false, false, false}, {true, 0, false, true, false}, {false, 1, true, false, true}, {false, 0, true, false, true}}) {
+    for (Case c : {Case{true, 1, false, false, false},
+                   {true, 0, false, true, false},
+                   {false, 1, true, false, true},
+                   {false, 0, true, false, true}}) {
         SCOPED_TRACE(testing::Message() << "headshot " << c.headshot << ", left " << c.enemiesLeft);
         engine_ = std::make_unique<Engine>();
         startMission(1, CheckHeadshot::Yes);
@@ -52,8 +55,10 @@ TEST_F(EnemyManagerTest, HeadshotOnlyLevels) {
         EXPECT_EQ(active(gsm->gameplayScreen), !c.hidesGameplay) << "hidden at once";
         EXPECT_EQ(gsm->needFailed, !(c.completes || c.fails));
         const double failedAfter = secondsUntilShown(gsm->levelFailScreen, 5);
-        if (c.fails) EXPECT_NEAR(failedAfter, 1.0, kFrame);
-        else EXPECT_EQ(failedAfter, -1.0);
+        if (c.fails)
+            EXPECT_NEAR(failedAfter, 1.0, kFrame);
+        else
+            EXPECT_EQ(failedAfter, -1.0);
         EXPECT_EQ(active(gsm->levelCompletedScreen), c.completes);
     }
 }

@@ -32,7 +32,9 @@ protected:
         return dm;
     }
 
-    void listen(engine::Event<>& event, std::function<void()> fn) { subscriptions_.emplace_back(&event, event.subscribe(std::move(fn))); }
+    void listen(engine::Event<>& event, std::function<void()> fn) {
+        subscriptions_.emplace_back(&event, event.subscribe(std::move(fn)));
+    }
 
     // Game seconds until `screen` shows, counted from now; -1 when it does not within `limit`
     // (or within as many frames, since a result screen all but stops game time).

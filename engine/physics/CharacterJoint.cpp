@@ -40,6 +40,8 @@ float radians(float degrees, float lo, float hi) { return glm::radians(std::clam
 
 } // namespace
 
+CharacterJoint::CharacterJoint() = default;
+
 CharacterJoint::~CharacterJoint() {
     if (world_) world_->removeJoint(*this);
 }

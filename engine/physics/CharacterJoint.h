@@ -31,6 +31,7 @@ public:
     float swing2Limit = 40.0f;
     bool enableCollision = false; // between the two joined bodies
 
+    CharacterJoint();
     ~CharacterJoint() override;
 
     // The constraint is in the physics world (both bodies are).

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/HumanoidSkeleton.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
@@ -58,7 +59,8 @@ TEST_F(DeathTest, RagdollCopyTakesThePoseTheEffectAndTheKillingPush) {
     dm->DeadBodyLifeTime = 2.0f;
     tick();
 
-    // A pose no template has: every bone turned its own way.
+    // A pose no template has, every bone turned its own way, held as a kill shot holds it.
+    enemy->getComponent<Animator>()->setEnabled(false);
     float angle = 10.0f;
     for (const HumanoidBone& bone : kHumanoidBones) {
         enemy->transform().find(bone.path)->setLocalEulerAngles(Vec3(angle, -angle / 2, angle / 3));
@@ -103,6 +105,25 @@ TEST_F(DeathTest, RagdollCopyTakesThePoseTheEffectAndTheKillingPush) {
     EXPECT_NE(dead, nullptr);
     runGame(1.0);
     EXPECT_EQ(dead, nullptr) << "the ragdoll lives DeadBodyLifeTime";
+}
+
+// The shipped enemy dies by its humanoid controller's "Death" state and stays in the scene; a kill
+// shot may have frozen its animator, which the death starts again.
+TEST_F(DeathTest, AnimationDeathPlaysDeathAndThawsTheAnimator) {
+    startMission();
+    GameObject* enemy = instantiate(std::string_view("Characters/Enemy"), Vec3(0), Quat(1, 0, 0, 0));
+    ASSERT_NE(enemy, nullptr);
+    auto* animator = enemy->getComponent<Animator>();
+    tick();
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Idle"));
+    animator->setEnabled(false);
+    enemy->getComponent<DamageManager>()->ApplyDamage(100, Vec3(0), nullptr, 1);
+    tick();
+    EXPECT_TRUE(animator->enabled());
+    runGame(0.5);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Death"));
+    EXPECT_TRUE(enemy->activeSelf());
+    EXPECT_TRUE(registry->currentEnemies.empty());
 }
 
 TEST_F(DeathTest, RagdollDeathWithoutBodiesStillRemovesTheCharacter) {

@@ -144,6 +144,26 @@ TEST_F(DamageManagerTest, EnemyDeathRaisesItsReactionsAndStopsThePathLater) {
     EXPECT_EQ(mover->state(), kits::PathMover::State::Stopped);
 }
 
+TEST_F(DamageManagerTest, TurnsToThePlayersCameraHalfASecondAfterStart) {
+    startMission();
+    ASSERT_TRUE(gsm->playerCam);
+    const Vec3 cam = gsm->playerCam->transform().position();
+    DamageManager* dm = character("Enemy");
+    dm->lookAtPlayer = true;
+    dm->transform().setPosition(cam + Vec3(10, 0, 10));
+    const Vec3 facing = dm->transform().forward();
+    runGame(0.4);
+    EXPECT_EQ(dm->transform().forward(), facing);
+    runGame(0.2);
+    EXPECT_NEAR(glm::dot(dm->transform().forward(), glm::normalize(cam - dm->transform().position())), 1.0f, 1e-4f);
+
+    GameObject* target = GameObject::create("Target");
+    target->transform().setPosition(dm->transform().position() + Vec3(0, 0, 5));
+    dm->LookAtobj(target);
+    EXPECT_NEAR(glm::dot(dm->transform().forward(), Vec3(0, 0, 1)), 1.0f, 1e-4f);
+    dm->LookAtobj(nullptr);
+}
+
 // A character root with one body part carrying `Zone`, and an idle bullet to strike it with.
 class HitZoneTest : public DamageManagerTest {
 protected:

@@ -5,6 +5,9 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/services/AnalyticsScript.h"
+
+#include <filesystem>
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 
@@ -43,6 +46,9 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     config.platform = std::move(platform);
     auto game = std::make_unique<engine::Engine>(std::move(config));
     engine::log::info("profile {}", profile);
+    // Analytics events go beside the profile, one JSON object per line.
+    game::AnalyticsScript::setService(
+        game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged

@@ -76,9 +76,11 @@ void BM_RaycastLevel(benchmark::State& state) {
         for (const Vec3& d : directions)
             if (Physics::raycast(eye, d, 1000.0f)) ++hits;
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(directions.size()));
-    state.counters["ns_per_ray"] = benchmark::Counter(static_cast<double>(state.iterations() * directions.size()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-    state.counters["hit_percent"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations() * directions.size());
+    state.counters["ns_per_ray"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * directions.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["hit_percent"] =
+        100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations() * directions.size());
 }
 BENCHMARK(BM_RaycastLevel)->Unit(benchmark::kMillisecond);
 

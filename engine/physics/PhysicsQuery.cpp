@@ -27,7 +27,8 @@ public:
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal =
+            normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;
     }
     btVector3 normal{0, 0, 0};
@@ -61,7 +62,8 @@ public:
         const int children = std::min(compound.getNumChildShapes(), static_cast<int>(body->colliders.size()));
         for (int i = 0; i < children; ++i) {
             Collider* c = body->colliders[static_cast<std::size_t>(i)];
-            if (accepts(*c)) test(*c, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i), object);
+            if (accepts(*c))
+                test(*c, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i), object);
         }
         return true;
     }
@@ -78,13 +80,16 @@ private:
         btScalar t = 0;
         btVector3 n;
         switch (rayShape(shape, pose, from_, dir_, reach, t, n)) {
-        case RayShapeResult::Hit: add(c, t, n); break;
-        case RayShapeResult::Miss: break;
+        case RayShapeResult::Hit:
+            add(c, t, n);
+            break;
+        case RayShapeResult::Miss:
+            break;
         case RayShapeResult::Unsupported: {
             NearestRay nearest;
             nearest.m_closestHitFraction = reach / length_;
-            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_), btTransform(btQuaternion::getIdentity(), to_), object,
-                                            &shape, pose, nearest);
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                            btTransform(btQuaternion::getIdentity(), to_), object, &shape, pose, nearest);
             if (nearest.hasHit()) add(c, nearest.m_closestHitFraction * length_, nearest.normal);
             break;
         }
@@ -125,8 +130,8 @@ public:
         return object != probe_ && body && !body->colliders.empty() && (!filter_->body || filter_->body(*body));
     }
 
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0, const btCollisionObjectWrapper* w1,
-                             int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() >= filter_->maxDistance) return 0;
         const bool probeFirst = w0->getCollisionObject() == probe_;
         const btCollisionObjectWrapper* other = probeFirst ? w1 : w0;
@@ -136,7 +141,8 @@ public:
         if (!c || (filter_->collider && !filter_->collider(*c))) return 0;
         // The manifold normal points from its second object toward its first.
         const Vec3 n = toVec3(cp.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f);
-        found.push_back({c, body, toVec3(probeFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA()), n, float(cp.getDistance())});
+        found.push_back(
+            {c, body, toVec3(probeFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA()), n, float(cp.getDistance())});
         return 0;
     }
 
@@ -161,7 +167,8 @@ public:
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         Collider* c = colliderOf(r.m_hitCollisionObject, r.m_localShapeInfo);
         if (!c || (filter_->collider && !filter_->collider(*c))) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n =
+            normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() <= 0) return m_closestHitFraction;
         const Vec3 normal = toVec3(n.normalized());
         // Touching a surface while moving along it or away from it is no obstacle.

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-
 #include <cmath>
 #include <initializer_list>
 
@@ -47,7 +46,8 @@ bool rayBox(const btVector3& o, const btVector3& d, const btVector3& half, btSca
 }
 
 // Capsule along `axis` with cylinder half length h and radius r, centred on the origin.
-bool rayCapsule(const btVector3& o, const btVector3& d, int axis, btScalar h, btScalar r, btScalar maxT, btScalar& t, btVector3& n) {
+bool rayCapsule(const btVector3& o, const btVector3& d, int axis, btScalar h, btScalar r, btScalar maxT, btScalar& t,
+                btVector3& n) {
     btVector3 a(0, 0, 0);
     a[axis] = 1;
     // Inside: closer than r to the core segment.
@@ -88,8 +88,8 @@ bool rayCapsule(const btVector3& o, const btVector3& d, int axis, btScalar h, bt
 
 } // namespace
 
-RayShapeResult rayShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& dir, btScalar maxT,
-                        btScalar& t, btVector3& normal) {
+RayShapeResult rayShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& dir,
+                        btScalar maxT, btScalar& t, btVector3& normal) {
     const btMatrix3x3& basis = pose.getBasis();
     // Into the shape's frame (poses are rigid: scale is baked into the shapes).
     const btVector3 o = (from - pose.getOrigin()) * basis;
@@ -109,7 +109,8 @@ RayShapeResult rayShape(const btCollisionShape& shape, const btTransform& pose, 
         hit = rayCapsule(o, d, capsule.getUpAxis(), capsule.getHalfHeight(), capsule.getRadius(), maxT, t, n);
         break;
     }
-    default: return RayShapeResult::Unsupported;
+    default:
+        return RayShapeResult::Unsupported;
     }
     if (!hit) return RayShapeResult::Miss;
     normal = basis * n;

@@ -14,7 +14,7 @@ enum class RayShapeResult { Miss, Hit, Unsupported };
 // The ray from `from` along the unit vector `dir`, up to `maxT`, against `shape` placed at
 // `pose`. A ray that starts inside the shape misses it. On a hit, `t` is the distance and
 // `normal` the world surface normal.
-RayShapeResult rayShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& dir, btScalar maxT,
-                        btScalar& t, btVector3& normal);
+RayShapeResult rayShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from, const btVector3& dir,
+                        btScalar maxT, btScalar& t, btVector3& normal);
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Random.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/RoutineRunner.h"
@@ -37,6 +39,7 @@ struct EngineConfig {
     std::uint32_t seed = 0;
     std::unique_ptr<PreferenceStore> prefs;  // memory store when null
     std::unique_ptr<Platform> platform;      // NullPlatform when null
+    std::unique_ptr<AudioBackend> audio;     // NullAudioBackend when null
 };
 
 // The running game: clocks, objects, scheduler, routines, scenes, random numbers, profile store
@@ -65,7 +68,9 @@ public:
     RandomGenerator& random() { return random_; }
     PreferenceStore& prefs() { return *prefs_; }
     Platform& platform() { return *platform_; }
+    AudioBackend& audio() { return *audio_; }
     Settings& settings() { return settings_; }
+    VirtualInput& input() { return input_; }
 
     void addFixedStepSystem(FixedStepSystem* system);
     void removeFixedStepSystem(FixedStepSystem* system);
@@ -97,7 +102,9 @@ private:
     RandomGenerator random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AudioBackend> audio_; // outlives the world, whose sources talk to it
     Settings settings_;
+    VirtualInput input_;
     Scheduler scheduler_;
     RoutineRunner routines_;
     World world_;

@@ -15,6 +15,11 @@ struct Options {
     std::uint32_t seed = 0;
     std::optional<std::string> profile; // profile database path
     std::vector<std::string> paths;     // validate: documents to check
+    // Desktop front end.
+    bool fullscreen = false;
+    bool touch = false;                    // on-screen touch controls even without a touch device
+    std::optional<std::string> screenshot; // PNG written after `frames` frames, then quit
+    bool stats = false;                    // frame-time figures at exit
 };
 
 struct ParsedCommandLine {

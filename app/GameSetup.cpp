@@ -9,12 +9,12 @@
 
 namespace app {
 
-namespace {
-
 std::string contentRoot() {
     if (const char* env = std::getenv("LONGSHOT_CONTENT"); env && *env) return env;
     return std::string(LONGSHOT_SOURCE_DIR) + "/content";
 }
+
+namespace {
 
 void buildStartup(engine::World&) {
     using engine::GameObject;

@@ -12,6 +12,9 @@ namespace app {
 // settings and the scene build list. Shared by the desktop and headless front ends.
 std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform);
 
+// The content folder: $LONGSHOT_CONTENT, else the source tree's content/.
+std::string contentRoot();
+
 // The scenes of the game in build order.
 std::vector<engine::SceneDefinition> gameBuildList();
 

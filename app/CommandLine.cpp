@@ -37,6 +37,7 @@ std::string usage() {
            "  --seconds S       stop after S seconds of game time (headless default 6)\n"
            "  --seed N          seed of the game's random numbers (default 0)\n"
            "  --profile PATH    player profile database (default $XDG_DATA_HOME/longshot/profile.db)\n"
+           "  --script FILE     play a scenario script headless (see docs/scenario-scripts.md)\n"
            "  --help            show this text\n";
 }
 
@@ -91,6 +92,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             std::uint32_t n = 0;
             if (!v || !parseNumber(*v, n)) return fail("--seed needs a whole number from 0 to 4294967295");
             o.seed = n;
+        } else if (a == "--script") {
+            const std::string* v = value("--script");
+            if (!v || v->empty()) return fail("--script needs a file path");
+            o.script = *v;
+            o.mode = Options::Mode::Headless;
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");

@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> seconds;     // stop after this much game time
     std::uint32_t seed = 0;
     std::optional<std::string> profile; // profile database path
+    std::optional<std::string> script;  // headless scenario script
     std::vector<std::string> paths;     // validate: documents to check
     // Desktop front end.
     bool fullscreen = false;

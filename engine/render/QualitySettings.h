@@ -1,28 +1,18 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
-// What one rendering-quality level costs: the fraction of the window's pixels the 3D view is
-// drawn at, multisampling, and whether fog is worked out per pixel or per vertex.
-struct QualityPreset {
-    std::string name;
-    float renderScale = 1.0f;
-    int msaaSamples = 0;
-    bool perPixelFog = true;
-};
-
-// The rendering-quality levels the settings screen picks from: 0 (lowest) to 5 (highest).
+// The rendering quality preset in use, by index: 0 is the cheapest, presetCount() - 1 the
+// richest. The renderer reads it each frame and decides what each preset turns on.
 class QualitySettings {
 public:
-    static constexpr int kLevelCount = 6;
-
+    static int presetCount();
+    static std::string_view presetName(int index);
     static int qualityLevel();
-    // Levels outside 0..5 are clamped into it (and logged).
-    static void setQualityLevel(int level);
-    static const QualityPreset& preset(int level);
-    static const QualityPreset& current() { return preset(qualityLevel()); }
+    // Indices outside the presets are clamped to the nearest one (and logged).
+    static void setQualityLevel(int index);
 };
 
 } // namespace engine

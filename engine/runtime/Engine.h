@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -28,6 +29,7 @@ struct EngineConfig {
     std::uint32_t seed = 0;
     std::unique_ptr<PreferenceStore> prefs;  // memory store when null
     std::unique_ptr<Platform> platform;      // NullPlatform when null
+    std::unique_ptr<AudioBackend> audio;     // NullAudioBackend when null
 };
 
 // The running game: clocks, objects, scheduler, routines, scenes, random numbers, profile store
@@ -56,6 +58,7 @@ public:
     RandomGenerator& random() { return random_; }
     PreferenceStore& prefs() { return *prefs_; }
     Platform& platform() { return *platform_; }
+    AudioBackend& audio() { return *audio_; }
     Settings& settings() { return settings_; }
 
     void addFixedStepSystem(FixedStepSystem* system);
@@ -70,6 +73,7 @@ private:
     RandomGenerator random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AudioBackend> audio_; // outlives the world, whose sources talk to it
     Settings settings_;
     Scheduler scheduler_;
     RoutineRunner routines_;

@@ -1,12 +1,12 @@
 #include "app/desktop/gl/SceneRenderer.h"
 
+#include "app/desktop/gl/RenderQuality.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ObjMesh.h"
 #include "engine/render/PrimitiveMesh.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Engine.h"
 
@@ -55,7 +55,7 @@ bool SceneRenderer::init() {
     return ok;
 }
 
-GlProgram& SceneRenderer::litProgram() { return engine::QualitySettings::current().perPixelFog ? litPixelFog_ : litVertexFog_; }
+GlProgram& SceneRenderer::litProgram() { return currentRenderQuality().perPixelFog ? litPixelFog_ : litVertexFog_; }
 
 const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
     if (!filter.mesh.empty()) {
@@ -79,7 +79,7 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
-    const engine::QualityPreset& quality = engine::QualitySettings::current();
+    const RenderQuality& quality = currentRenderQuality();
     const int samples = std::min(quality.msaaSamples, maxSamples_);
     const int w = std::max(1, static_cast<int>(std::lround(width * quality.renderScale)));
     const int h = std::max(1, static_cast<int>(std::lround(height * quality.renderScale)));

@@ -62,6 +62,7 @@ void Engine::removeFixedStepSystem(FixedStepSystem* system) { std::erase(fixedSy
 
 void Engine::tick(double realDelta) {
     time_.beginFrame(realDelta);
+    input_.beginFrame();
     scenes_.advanceLoads();
     world_.runStart();
     runFixedSteps();

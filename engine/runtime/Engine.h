@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Random.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/RoutineRunner.h"
@@ -60,6 +61,7 @@ public:
     Platform& platform() { return *platform_; }
     AudioBackend& audio() { return *audio_; }
     Settings& settings() { return settings_; }
+    VirtualInput& input() { return input_; }
 
     void addFixedStepSystem(FixedStepSystem* system);
     void removeFixedStepSystem(FixedStepSystem* system);
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<AudioBackend> audio_; // outlives the world, whose sources talk to it
     Settings settings_;
+    VirtualInput input_;
     Scheduler scheduler_;
     RoutineRunner routines_;
     World world_;

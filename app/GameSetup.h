@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
@@ -9,8 +10,10 @@
 namespace app {
 
 // The engine of a game run: its profile (SQLite at --profile or the XDG data directory), the build
-// settings and the scene build list. Shared by the desktop and headless front ends.
-std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform);
+// settings and the scene build list. Shared by the desktop and headless front ends; a null audio
+// backend is the silent one.
+std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
+                                           std::unique_ptr<engine::AudioBackend> audio = nullptr);
 
 // The content folder: $LONGSHOT_CONTENT, else the source tree's content/.
 std::string contentRoot();

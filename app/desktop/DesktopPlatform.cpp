@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopPlatform.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 #include <SDL.h>
 
@@ -27,6 +28,11 @@ void DesktopPlatform::openUrl(const std::string& url) {
     }
     engine::log::info("open address {}", url);
     if (SDL_OpenURL(url.c_str()) != 0) engine::log::warn("could not open {}: {}", url, SDL_GetError());
+}
+
+std::string DesktopPlatform::applicationIdentifier() const {
+    if (!engine::Engine::hasCurrent()) return kDefaultIdentifier;
+    return engine::Engine::current().settings().get("applicationIdentifier", kDefaultIdentifier);
 }
 
 void DesktopPlatform::keepScreenAwake(bool on) {

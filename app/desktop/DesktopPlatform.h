@@ -10,12 +10,13 @@ namespace app {
 // screen saver is held off while the game asks for it, quitting closes the window.
 class DesktopPlatform final : public engine::Platform {
 public:
-    explicit DesktopPlatform(std::string applicationIdentifier) : appId_(std::move(applicationIdentifier)) {}
+    static constexpr const char* kDefaultIdentifier = "org.longshot.game";
 
     void openUrl(const std::string& url) override;
     void quit() override { quit_ = true; }
     void keepScreenAwake(bool on) override;
-    std::string applicationIdentifier() const override { return appId_; }
+    // The "applicationIdentifier" build setting, read when asked, since settings load after start.
+    std::string applicationIdentifier() const override;
     bool quitRequested() const override { return quit_; }
 
     // Only web addresses leave the game; anything else (file:, javascript:, custom schemes) is
@@ -23,7 +24,6 @@ public:
     static bool isWebAddress(const std::string& url);
 
 private:
-    std::string appId_;
     bool quit_ = false;
 };
 

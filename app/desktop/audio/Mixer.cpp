@@ -38,8 +38,7 @@ std::size_t Mixer::voiceCount() const {
 bool Mixer::sample(Voice& v, float& out) const {
     const std::vector<float>& s = v.clip->samples;
     const auto n = static_cast<double>(s.size());
-    if (v.position < 0 || v.position >= n) {
-        if (!v.loop) return false;
+    if (v.loop && (v.position < 0 || v.position >= n)) {
         v.position = std::fmod(v.position, n);
         if (v.position < 0) v.position += n;
     }
@@ -49,7 +48,7 @@ bool Mixer::sample(Voice& v, float& out) const {
     const std::size_t j = i + 1 < s.size() ? i + 1 : (v.loop ? 0 : i);
     out = (s[i] + (s[j] - s[i]) * frac) * v.volume;
     v.position += static_cast<double>(v.pitch) * v.clip->rate / outputRate_;
-    return true;
+    return v.loop || (v.position >= 0 && v.position < n);
 }
 
 void Mixer::mix(float* stereo, int frames) {
@@ -58,12 +57,13 @@ void Mixer::mix(float* stereo, int frames) {
     for (Voice& v : voices_) {
         for (int f = 0; f < frames; ++f) {
             float s = 0;
-            if (!sample(v, s)) {
+            const bool more = sample(v, s);
+            stereo[2 * f] += s;
+            stereo[2 * f + 1] += s;
+            if (!more) {
                 v.clip.reset();
                 break;
             }
-            stereo[2 * f] += s;
-            stereo[2 * f + 1] += s;
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return !v.clip; });

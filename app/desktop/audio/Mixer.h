@@ -43,7 +43,7 @@ private:
         bool oneShot;
     };
 
-    // Advances a voice by one output sample; false once a non-looping voice has run out.
+    // The voice's next output sample; false when that was the last of a non-looping voice.
     bool sample(Voice& v, float& out) const;
 
     int outputRate_;

@@ -43,7 +43,7 @@ const Texture& TextureCache::get(const std::string& path) {
     if (path.empty()) return white_;
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    const std::string file = root_ + "/" + path;
+    const std::string file = path.front() == '/' ? path : root_ + "/" + path;
     int w = 0, h = 0, channels = 0;
     // Images are stored top row first; GL's texture origin is the bottom left.
     stbi_set_flip_vertically_on_load(1);

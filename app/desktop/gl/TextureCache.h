@@ -13,7 +13,7 @@ struct Texture {
     int height = 1;
 };
 
-// Textures by content path, loaded from PNG on first use and kept for the run. A missing or
+// Textures by content path (or absolute path), loaded from PNG on first use and kept for the run. A missing or
 // unreadable file is logged once and draws as plain white, so the material's colour still shows.
 class TextureCache {
 public:

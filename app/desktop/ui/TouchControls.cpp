@@ -111,7 +111,7 @@ void TouchControls::draw(UiRenderer& ui) const {
         const float half = track.size().x * 0.75f;
         ui.drawRect({{track.center().x - half, y - half}, {track.center().x + half, y + half}}, {1, 1, 1, held(Role::Zoom) ? 0.95f : 0.7f},
                     "builtin:circle");
-        ui.drawText(3, "ZOOM", {{track.min.x - half, track.max.y}, {track.max.x + half, track.max.y + half * 2}}, half * 0.8f,
+        ui.drawText(3, "ZOOM", {{track.min.x - half * 2, track.max.y + half}, {track.max.x + half * 2, track.max.y + half * 3}}, half * 0.8f,
                     engine::TextAlignment::MiddleCenter, {1, 1, 1, 0.8f});
     }
 }

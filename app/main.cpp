@@ -12,7 +12,7 @@
 
 namespace {
 
-bool displayPresent() {
+[[maybe_unused]] bool displayPresent() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;

@@ -79,6 +79,16 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
+    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    if (cameras.empty()) {
+        // Nothing to see (an interface-only scene): no offscreen view to fill and copy.
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
     const RenderQuality& quality = currentRenderQuality();
     const int samples = std::min(quality.msaaSamples, maxSamples_);
     const int w = std::max(1, static_cast<int>(std::lround(width * quality.renderScale)));
@@ -105,7 +115,7 @@ void SceneRenderer::render(GLuint window, int width, int height) {
     }
     engine::RenderSettings* settings = engine::RenderSettings::current();
     glEnable(GL_SCISSOR_TEST);
-    for (engine::Camera* camera : engine::Camera::allCameras()) drawCamera(*camera, w, h, settings);
+    for (engine::Camera* camera : cameras) drawCamera(*camera, w, h, settings);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     if (offscreen) target_.present(window, width, height);

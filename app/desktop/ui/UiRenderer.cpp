@@ -77,9 +77,16 @@ void UiRenderer::begin(int width, int height) {
     drawCalls_ = 0;
 }
 
-void UiRenderer::use(GLuint texture, bool alpha) {
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().alpha != alpha)
-        batches_.push_back({texture, alpha, vertices_.size(), 0});
+void UiRenderer::use(const gl::Texture& texture) {
+    // Plain white needs no sampling; software renderers draw such quads much faster.
+    const bool solid = texture.id == textures_->white().id;
+    const Mode mode = solid ? Mode::Solid : Mode::Texture;
+    if (batches_.empty() || batches_.back().mode != mode || (!solid && batches_.back().texture != texture.id))
+        batches_.push_back({texture.id, mode, vertices_.size(), 0});
+}
+
+void UiRenderer::useGlyphs() {
+    if (batches_.empty() || batches_.back().mode != Mode::Glyphs) batches_.push_back({atlas_.id, Mode::Glyphs, vertices_.size(), 0});
 }
 
 const gl::Texture& UiRenderer::sprite(const std::string& name) {
@@ -138,7 +145,7 @@ void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect)
     const gl::Texture& tex = sprite(image.sprite);
     engine::Rect r = rect;
     if (image.preserveAspect && !image.sprite.empty()) r = fitAspect(rect, static_cast<float>(tex.width) / static_cast<float>(tex.height));
-    use(tex.id, false);
+    use(tex);
     const std::uint32_t color = packColor(c);
     switch (image.fillMethod) {
     case engine::FillMethod::Radial: addRadialFill(vertices_, r, image.fillAmount(), color); break;
@@ -152,14 +159,14 @@ void UiRenderer::drawLabel(const engine::Text& text, const engine::Rect& rect, c
     const engine::Vec4 c = tinted(text);
     const float size = static_cast<float>(text.fontSize) * space.scale;
     const TextMesh& mesh = texts_->get(text.instanceId(), text.text, rect, size, text.alignment, packColor(c));
-    use(atlas_.id, true);
+    useGlyphs();
     vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
     // The caret of the field being typed into, blinking twice a second.
     if (states_->focusedField) {
         const auto* field = text.gameObject().getComponentInParent<engine::InputField>();
         if (field && field->instanceId() == states_->focusedField && field->textComponent.get() == &text &&
             std::fmod(engine::Time::unscaledTime(), 1.0) < 0.5) {
-            use(textures_->white().id, false);
+            use(textures_->white());
             const float h = font_->ascent(size);
             engine::Vec2 at = mesh.lines ? mesh.end : engine::Vec2(rect.min.x, rect.center().y - h * 0.5f);
             addQuad(vertices_, {{at.x + 1, at.y + font_->descent(size) * 0.5f}, {at.x + std::max(2.0f, size * 0.06f), at.y + h}},
@@ -169,7 +176,7 @@ void UiRenderer::drawLabel(const engine::Text& text, const engine::Rect& rect, c
 }
 
 void UiRenderer::drawRect(const engine::Rect& rect, engine::Vec4 color, const std::string& spriteName, float radialFill) {
-    use(sprite(spriteName).id, false);
+    use(sprite(spriteName));
     if (radialFill < 1.0f) addRadialFill(vertices_, rect, radialFill, packColor(color));
     else addQuad(vertices_, rect, {{0, 0}, {1, 1}}, packColor(color));
 }
@@ -178,7 +185,7 @@ void UiRenderer::drawText(std::uint64_t id, const std::string& text, const engin
                           engine::Vec4 color) {
     if (!texts_) return;
     const TextMesh& mesh = texts_->get(id, text, rect, size, alignment, packColor(color));
-    use(atlas_.id, true);
+    useGlyphs();
     vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
 }
 
@@ -207,7 +214,7 @@ void UiRenderer::end() {
     for (const Batch& b : batches_) {
         if (!b.count) continue;
         glBindTexture(GL_TEXTURE_2D, b.texture);
-        program_.set("uAlphaTexture", b.alpha ? 1 : 0);
+        program_.set("uMode", static_cast<int>(b.mode));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         ++drawCalls_;
     }

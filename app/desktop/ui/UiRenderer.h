@@ -44,9 +44,10 @@ public:
     const FontAtlas* font() const { return font_.get(); }
 
 private:
+    enum class Mode { Texture = 0, Glyphs = 1, Solid = 2 };
     struct Batch {
         GLuint texture;
-        bool alpha;
+        Mode mode;
         std::size_t first, count;
     };
 
@@ -55,7 +56,8 @@ private:
     void drawLabel(const engine::Text& text, const engine::Rect& rect, const CanvasSpace& space);
     engine::Vec4 tinted(const engine::Graphic& graphic) const;
     const gl::Texture& sprite(const std::string& name);
-    void use(GLuint texture, bool alpha);
+    void use(const gl::Texture& texture);
+    void useGlyphs();
 
     gl::TextureCache* textures_;
     const WidgetStates* states_;

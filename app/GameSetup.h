@@ -18,6 +18,10 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
 // The content folder: $LONGSHOT_CONTENT, else the source tree's content/.
 std::string contentRoot();
 
+// Build index of the scene a run starts with: 0, or the --scene gameplay scene after writing its
+// mode code and level into the profile. -1 (and a logged error) for an unknown scene.
+int startSceneIndex(engine::Engine& game, const Options& options);
+
 // The scenes of the game in build order.
 std::vector<engine::SceneDefinition> gameBuildList();
 

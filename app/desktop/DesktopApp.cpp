@@ -52,7 +52,9 @@ public:
     int run(const std::function<void(engine::Engine&)>& prepare) {
         if (!open()) return 1;
         if (prepare) prepare(*game_);
-        if (!game_->start()) return 1;
+        const int first = startSceneIndex(*game_, options_);
+        if (first < 0) return 2;
+        if (!game_->start(first)) return 1;
         while (!finished()) frame();
         if (options_.stats) engine::log::info("{}", stats_.summary());
         return screenshotFailed_ ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
@@ -291,10 +292,7 @@ std::optional<std::string> ScenarioRunner::runDue() {
     return std::nullopt;
 }
 
-void ScenarioRunner::afterFrame() {
-    for (const std::string& name : taps_) (void)name; // released by the input layer once it exists
-    taps_.clear();
-}
+void ScenarioRunner::afterFrame() {}
 
 std::optional<std::string> ScenarioRunner::run(const Step& step) {
     using A = Step::Action;
@@ -303,8 +301,17 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
     switch (step.action) {
     case A::Press:
     case A::Hold:
-    case A::Release:
-    case A::Axis: return "input steps need the input layer, which this build does not have yet";
+    case A::Release: {
+        // Key names ("Q", "LeftShift") are keys; anything else is a virtual button ("Fire1").
+        const auto key = engine::keyCodeFromName(w[0]);
+        const bool down = step.action != A::Release;
+        if (key) down ? engine::Input::pressKey(*key) : engine::Input::releaseKey(*key);
+        else down ? engine::Input::pressButton(w[0]) : engine::Input::releaseButton(w[0]);
+        // A press released before the frame still counts as down for that one frame.
+        if (step.action == A::Press) key ? engine::Input::releaseKey(*key) : engine::Input::releaseButton(w[0]);
+        return std::nullopt;
+    }
+    case A::Axis: engine::Input::setAxis(w[0], std::get<float>(step.argument)); return std::nullopt;
     case A::Call: {
         engine::GameObject* go = findObject(w[0]);
         if (!go) return "no object named '" + w[0] + "'";

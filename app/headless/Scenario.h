@@ -45,7 +45,7 @@ public:
 
     // Runs every step that is due now. Returns the report of the first failed check or step.
     std::optional<std::string> runDue();
-    // Releases what `press` pressed for one frame; call after each frame.
+    // Call after each frame.
     void afterFrame();
     bool done() const { return next_ >= scenario_.steps.size(); }
     bool quitRequested() const { return quit_; }
@@ -57,7 +57,6 @@ private:
     Scenario scenario_;
     std::size_t next_ = 0;
     std::uint64_t lastStepFrame_ = 0;
-    std::vector<std::string> taps_;
     bool quit_ = false;
 };
 

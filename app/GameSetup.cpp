@@ -5,6 +5,9 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/services/AnalyticsScript.h"
+
+#include <filesystem>
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 
@@ -35,14 +38,19 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
     return index;
 }
 
-std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform) {
+std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
+                                           std::unique_ptr<engine::AudioBackend> audio) {
     engine::EngineConfig config;
     config.seed = options.seed;
     const std::string profile = options.profile ? *options.profile : engine::defaultProfilePath();
     config.prefs = engine::SqlitePreferenceStore::open(profile);
     config.platform = std::move(platform);
+    config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
     engine::log::info("profile {}", profile);
+    // Analytics events go beside the profile, one JSON object per line.
+    game::AnalyticsScript::setService(
+        game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged

@@ -1,4 +1,7 @@
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/HumanoidClips.h"
 #include "engine/animation/HumanoidSkeleton.h"
+#include "engine/content/Assets.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Validator.h"
@@ -57,6 +60,41 @@ TEST_F(CharacterContentTest, CharactersHaveTheHumanoidBonesWithZonesOnTheirLayer
             ASSERT_NE(zone, nullptr);
             ASSERT_NE(zone->typeInfo(), nullptr);
             EXPECT_EQ(zone->typeInfo()->name, head ? "Hit_Head" : torso ? "Hit_Body" : "Hit_Box");
+        }
+    }
+}
+
+// The characters' controller asset is the engine's default humanoid state machine, written out.
+TEST_F(CharacterContentTest, HumanoidControllerAssetMatchesTheBuiltInOne) {
+    auto asset = Assets::load<AnimatorController>("Characters/HumanoidController");
+    ASSERT_NE(asset, nullptr);
+    auto builtIn = makeHumanoidController();
+    ASSERT_EQ(asset->parameters.size(), builtIn->parameters.size());
+    for (std::size_t i = 0; i < builtIn->parameters.size(); ++i) {
+        EXPECT_EQ(asset->parameters[i].name, builtIn->parameters[i].name);
+        EXPECT_EQ(asset->parameters[i].type, builtIn->parameters[i].type);
+    }
+    ASSERT_EQ(asset->layers.size(), 1u);
+    const AnimatorLayer &a = asset->layers[0], &b = builtIn->layers[0];
+    EXPECT_EQ(a.defaultState, b.defaultState);
+    ASSERT_EQ(a.states.size(), b.states.size());
+    for (std::size_t i = 0; i < b.states.size(); ++i) {
+        EXPECT_EQ(a.states[i].name, b.states[i].name);
+        EXPECT_EQ(a.states[i].clip, b.states[i].clip);
+    }
+    ASSERT_EQ(a.transitions.size(), b.transitions.size());
+    for (std::size_t i = 0; i < b.transitions.size(); ++i) {
+        const AnimatorTransition &x = a.transitions[i], &y = b.transitions[i];
+        SCOPED_TRACE(y.from + " -> " + y.to);
+        EXPECT_EQ(x.from, y.from);
+        EXPECT_EQ(x.to, y.to);
+        EXPECT_FLOAT_EQ(x.duration, y.duration);
+        EXPECT_EQ(x.exitTime, y.exitTime);
+        ASSERT_EQ(x.conditions.size(), y.conditions.size());
+        for (std::size_t c = 0; c < y.conditions.size(); ++c) {
+            EXPECT_EQ(x.conditions[c].parameter, y.conditions[c].parameter);
+            EXPECT_EQ(x.conditions[c].mode, y.conditions[c].mode);
+            EXPECT_FLOAT_EQ(x.conditions[c].threshold, y.conditions[c].threshold);
         }
     }
 }

@@ -24,6 +24,7 @@ shots=(
   "startup 60 longshot"
   "loading 92 longshot"
   "menus 120 longshot"
+  "story-objective 10 longshot --scene StoryOne_Levels --level 1"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 

@@ -3,7 +3,6 @@
 #include "kits/path/PathMover.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 using namespace engine;

@@ -12,7 +12,9 @@ enum class KeyCode {
     Space,
     Escape,
     Return,
+    // clang-format off
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    // clang-format on
     Count
 };
 

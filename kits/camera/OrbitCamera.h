@@ -12,8 +12,8 @@ class OrbitCamera : public engine::Component {
 public:
     engine::Ref<engine::GameObject> targetToLook;
     float distance = 5.0f;
-    float xSpeed = 0.25f;   // degrees of yaw per unit of horizontal drag
-    float ySpeed = 0.25f;   // degrees of pitch per unit of vertical drag
+    float xSpeed = 0.25f; // degrees of yaw per unit of horizontal drag
+    float ySpeed = 0.25f; // degrees of pitch per unit of vertical drag
     float yMinLimit = -20.0f;
     float yMaxLimit = 80.0f;
     bool useInput = true;

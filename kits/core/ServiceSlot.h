@@ -9,8 +9,7 @@ namespace kits {
 // The one current provider of an interface the game implements (the mission controller, the
 // final camera). When the provider is also a scene object, the slot reads as empty once that
 // object is destroyed, so a scene change cannot leave a dangling provider behind.
-template <class T>
-class ServiceSlot {
+template <class T> class ServiceSlot {
 public:
     T* get() const {
         if (!ptr_) return nullptr;

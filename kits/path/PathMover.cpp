@@ -6,6 +6,7 @@
 #include "kits/mission/MissionRequests.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kits {
 
@@ -26,7 +27,9 @@ void PathMover::setPath(WaypointPath* path) {
     if (state_ == State::Moving || state_ == State::Paused) state_ = State::Idle;
 }
 
-void PathMover::setPathObject(engine::GameObject* pathObject) { setPath(pathObject ? pathObject->getComponent<WaypointPath>() : nullptr); }
+void PathMover::setPathObject(engine::GameObject* pathObject) {
+    setPath(pathObject ? pathObject->getComponent<WaypointPath>() : nullptr);
+}
 
 void PathMover::startMove() {
     const WaypointPath* path = pathContainer.get();
@@ -59,9 +62,10 @@ void PathMover::setSpeed(float value) { speed = std::max(0.0f, value); }
 void PathMover::advance(float distance, float dt) {
     Vec3 pos = transform().position();
     Vec3 heading{0.0f};
-    // Several waypoints may be passed in one frame; the bound keeps a path of coincident
-    // waypoints that loops from spinning forever.
-    for (int guard = 2 * std::max(1, pathContainer ? pathContainer->count() : 1) + 2; state_ == State::Moving && guard > 0; --guard) {
+    // Several waypoints may be passed in one frame; the bound keeps a looping path of coincident
+    // waypoints from spinning forever.
+    const int arrivals = 2 * (pathContainer ? pathContainer->count() : 0) + 2;
+    for (int guard = arrivals; state_ == State::Moving && guard > 0; --guard) {
         const WaypointPath* path = pathContainer.get();
         if (!path) {
             state_ = State::Stopped;
@@ -93,8 +97,10 @@ void PathMover::arriveAt(int index) {
     if (!path) return;
     const bool last = index >= path->count() - 1;
     const int next = path->next(index, forward_);
-    if (next < 0) state_ = State::Finished;
-    else target_ = next;
+    if (next < 0)
+        state_ = State::Finished;
+    else
+        target_ = next;
     if (last) reachEnd();
 }
 
@@ -102,36 +108,51 @@ void PathMover::reachEnd() {
     pathEnd.invoke();
     if (!levelFailOnEnd || failOnEndRequested_) return;
     failOnEndRequested_ = true;
-    if (auto* mission = MissionRequests::current()) mission->LevelFailed();
-    else engine::log::warn("path end of '{}' asks for a failure, but no mission is running", gameObject().name());
+    if (auto* mission = MissionRequests::current())
+        mission->LevelFailed();
+    else
+        engine::log::warn("path end of '{}' asks for a failure, but no mission is running", gameObject().name());
 }
 
 void PathMover::face(Vec3 direction, float dt) {
     if (keepUpright) direction.y = 0.0f;
-    if (glm::length(direction) < 1e-6f) return;
+    const float length = glm::length(direction);
+    if (length < 1e-6f) return;
+    direction /= length;
+    // Along a straight stretch the facing is already right: skip the rotation maths.
+    if (faced_ && glm::dot(direction, facedDirection_) > 0.9999995f && transform().localRotation() == facedRotation_) return;
     const engine::Quat goal = engine::lookRotation(direction);
-    if (turnSpeed <= 0.0f || dt <= 0.0f) transform().setRotation(goal);
-    else transform().setRotation(glm::slerp(transform().rotation(), goal, std::min(1.0f, turnSpeed * dt)));
+    const bool instant = turnSpeed <= 0.0f || dt <= 0.0f;
+    const engine::Quat q = instant ? goal : glm::slerp(transform().rotation(), goal, std::min(1.0f, turnSpeed * dt));
+    transform().setRotation(q);
+    faced_ = instant || std::abs(glm::dot(q, goal)) > 0.9999995f;
+    facedDirection_ = direction;
+    facedRotation_ = transform().localRotation();
 }
 
 void PathMover::LevelFail(float time) {
     if (failRequested_) return;
     failRequested_ = true;
-    if (auto* mission = MissionRequests::current()) mission->LevelFailed(time);
-    else engine::log::warn("'{}' asks for a failure, but no mission is running", gameObject().name());
+    if (auto* mission = MissionRequests::current())
+        mission->LevelFailed(time);
+    else
+        engine::log::warn("'{}' asks for a failure, but no mission is running", gameObject().name());
 }
 
 void PathMover::LevelComplete(float time) {
     if (completeRequested_) return;
     completeRequested_ = true;
-    if (auto* mission = MissionRequests::current()) mission->LevelCompleted(time);
-    else engine::log::warn("'{}' asks for completion, but no mission is running", gameObject().name());
+    if (auto* mission = MissionRequests::current())
+        mission->LevelCompleted(time);
+    else
+        engine::log::warn("'{}' asks for completion, but no mission is running", gameObject().name());
 }
 
 namespace {
-const bool kWaypointEventRegistered = engine::registerStruct<WaypointEvent>("WaypointEvent", [](engine::StructBuilder<WaypointEvent>& s) {
-    s.field("waypoint", &WaypointEvent::waypoint).field("events", &WaypointEvent::events);
-});
+const bool kWaypointEventRegistered =
+    engine::registerStruct<WaypointEvent>("WaypointEvent", [](engine::StructBuilder<WaypointEvent>& s) {
+        s.field("waypoint", &WaypointEvent::waypoint).field("events", &WaypointEvent::events);
+    });
 } // namespace
 
 LONGSHOT_COMPONENT(PathMover) {

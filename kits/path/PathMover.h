@@ -21,13 +21,13 @@ public:
     enum class State { Idle, Moving, Paused, Stopped, Finished };
 
     engine::Ref<WaypointPath> pathContainer;
-    bool onStart = false;       // start moving before the first frame
-    float speed = 5.0f;         // units per second of game time
-    bool orientToPath = true;   // face the waypoint being approached
-    bool keepUpright = true;    // turn about the vertical axis only
-    float turnSpeed = 0.0f;     // how fast it turns toward the next waypoint; 0 turns at once
+    bool onStart = false;     // start moving before the first frame
+    float speed = 5.0f;       // units per second of game time
+    bool orientToPath = true; // face the waypoint being approached
+    bool keepUpright = true;  // turn about the vertical axis only
+    float turnSpeed = 0.0f;   // how fast it turns toward the next waypoint; 0 turns at once
     std::vector<WaypointEvent> events;
-    engine::EventList pathEnd;  // run on reaching the last waypoint
+    engine::EventList pathEnd;   // run on reaching the last waypoint
     bool levelFailOnEnd = false; // after pathEnd, fail the mission at once
 
     void Start() override;
@@ -63,6 +63,9 @@ private:
     State state_ = State::Idle;
     int target_ = 0;
     bool forward_ = true;
+    bool faced_ = false; // facing facedDirection_ and left as it was turned
+    engine::Vec3 facedDirection_{0.0f};
+    engine::Quat facedRotation_{1, 0, 0, 0};
     unsigned run_ = 0; // counts starts, so events that restart the move are noticed
     bool failOnEndRequested_ = false;
     bool failRequested_ = false;

@@ -38,8 +38,10 @@ int WaypointPath::next(int index, bool& forward) const {
     case LoopType::Loop:
         return (index + 1) % n;
     case LoopType::PingPong:
-        if (forward && index + 1 >= n) forward = false;
-        else if (!forward && index <= 0) forward = true;
+        if (forward && index + 1 >= n)
+            forward = false;
+        else if (!forward && index <= 0)
+            forward = true;
         return forward ? index + 1 : index - 1;
     }
     return -1;
@@ -47,7 +49,9 @@ int WaypointPath::next(int index, bool& forward) const {
 
 LONGSHOT_COMPONENT(WaypointPath) {
     (void)kLoopTypeRegistered;
-    type.field("waypoints", &WaypointPath::waypoints).field("points", &WaypointPath::points).field("loopType", &WaypointPath::loopType);
+    type.field("waypoints", &WaypointPath::waypoints)
+        .field("points", &WaypointPath::points)
+        .field("loopType", &WaypointPath::loopType);
 }
 
 } // namespace kits

@@ -10,7 +10,7 @@ class Breakable : public engine::Component {
 public:
     engine::TemplateRef brokenVersion; // copied at the prop's pose, under the prop's parent
     bool deactivateOnBreak = true;
-    float brokenLifeTime = 0.0f;       // seconds before the pieces are removed; 0 keeps them
+    float brokenLifeTime = 0.0f; // seconds before the pieces are removed; 0 keeps them
 
     // Breaks the prop; later calls change nothing.
     void breakObject();

@@ -46,7 +46,8 @@ void PlayerMotor::updateSway(float dt) {
     sway_.x = engine::moveTowards(sway_.x, swayTarget_.x, step);
     sway_.y = engine::moveTowards(sway_.y, swayTarget_.y, step);
     if (sway_ == swayTarget_)
-        swayTarget_ = Vec2(engine::Random::range(-swayAmount.x, swayAmount.x), engine::Random::range(-swayAmount.y, swayAmount.y));
+        swayTarget_ =
+            Vec2(engine::Random::range(-swayAmount.x, swayAmount.x), engine::Random::range(-swayAmount.y, swayAmount.y));
 }
 
 void PlayerMotor::turn() {
@@ -61,8 +62,10 @@ void PlayerMotor::walk(float dt) {
         const Vec3 local(move_.x, 0.0f, move_.z);
         const Vec3 world = engine::fromEuler(Vec3(0, yaw_, 0)) * local;
         const float len = glm::length(world);
-        if (len > 1.0f) pos += world / len * moveSpeed * boost_ * dt;
-        else pos += world * moveSpeed * boost_ * dt;
+        if (len > 1.0f)
+            pos += world / len * moveSpeed * boost_ * dt;
+        else
+            pos += world * moveSpeed * boost_ * dt;
     }
     move_ = Vec3(0.0f);
     if (grounded_ && jump_ && jumpSpeed > 0.0f) {

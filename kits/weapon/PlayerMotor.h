@@ -19,12 +19,12 @@ public:
     engine::Ref<engine::Camera> gunCamera;      // draws the gun model
     float sensitivityX = 1.0f;
     float sensitivityY = 1.0f;
-    float pitchLimit = 80.0f;       // degrees up or down
+    float pitchLimit = 80.0f;            // degrees up or down
     engine::Vec2 swayAmount{1.5f, 1.0f}; // degrees of aim sway, horizontal and vertical
-    float swaySpeed = 0.8f;         // degrees per second the sway drifts
-    float recoilAngle = 4.0f;       // degrees of kick per unit of recoil
-    float moveSpeed = 0.0f;         // units per second; the sniper stands still by default
-    float jumpSpeed = 0.0f;         // take-off speed; 0 never leaves the ground
+    float swaySpeed = 0.8f;              // degrees per second the sway drifts
+    float recoilAngle = 4.0f;            // degrees of kick per unit of recoil
+    float moveSpeed = 0.0f;              // units per second; the sniper stands still by default
+    float jumpSpeed = 0.0f;              // take-off speed; 0 never leaves the ground
     float gravity = 20.0f;
 
     void Awake() override;

@@ -24,32 +24,32 @@ class RifleBase : public engine::Component {
 public:
     // Firing
     bool active = false;
-    float fireInterval = 0.2f;      // seconds between shots at the least
-    float kickPower = 1.0f;         // recoil given to the player motor per shot
+    float fireInterval = 0.2f; // seconds between shots at the least
+    float kickPower = 1.0f;    // recoil given to the player motor per shot
     int bulletsPerShot = 1;
-    float bulletLifeTime = 3.0f;    // seconds before a fired bullet is removed
+    float bulletLifeTime = 3.0f;      // seconds before a fired bullet is removed
     engine::TemplateRef actionBullet; // the bullet that carries the bullet camera
-    engine::TemplateRef bullet;     // the plain bullet
+    engine::TemplateRef bullet;       // the plain bullet
     engine::TemplateRef muzzleEffect;
     engine::Ref<engine::GameObject> muzzlePoint;
     engine::TemplateRef shell;
     engine::Ref<engine::GameObject> shellSpawnPoint;
     engine::Ref<engine::Camera> viewCamera; // given by the holder
-    float normalFov = 60.0f;        // the view camera's field of view when not zoomed
+    float normalFov = 60.0f;                // the view camera's field of view when not zoomed
 
     // Ammunition
-    int chambered = 1;              // 0 or 1
+    int chambered = 1; // 0 or 1
     int magazine = 5;
     int magazineSize = 5;
     int reserve = 20;
     bool unlimitedReserve = false;
-    bool semiAutomatic = false;     // false: bolt action
+    bool semiAutomatic = false; // false: bolt action
 
     // Cycle
     RifleState state = RifleState::Ready;
-    double lastShotTime = -1e9;     // also the start of the cooldown
+    double lastShotTime = -1e9; // also the start of the cooldown
     float cooldown = 1.0f;
-    float boltTime = 0.5f;          // fraction of the bolt animation at which the shell flies
+    float boltTime = 0.5f; // fraction of the bolt animation at which the shell flies
     bool shellEjected = false;
     std::string boltStateName = "Bolt";
     std::string reloadStateName = "Reload";

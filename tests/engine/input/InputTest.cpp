@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
+#include "engine/input/Input.h"
 #include "kits/camera/OrbitCamera.h"
 #include "kits/camera/SmoothFollow.h"
-#include "engine/input/Input.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,4 +1,5 @@
 #include "kits/haptics/Haptics.h"
+
 #include "kits/haptics/NullHaptics.h"
 
 #include <gtest/gtest.h>

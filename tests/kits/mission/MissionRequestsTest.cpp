@@ -1,4 +1,5 @@
 #include "kits/mission/MissionRequests.h"
+
 #include "support/EngineFixture.h"
 
 using namespace engine;

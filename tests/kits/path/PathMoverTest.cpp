@@ -1,5 +1,6 @@
-#include "kits/mission/MissionRequests.h"
 #include "kits/path/PathMover.h"
+
+#include "kits/mission/MissionRequests.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -162,7 +163,8 @@ TEST_F(PathMoverTest, PingPongTurnsAroundAtEitherEnd) {
 
 TEST_F(PathMoverTest, ChildWaypointsAreFollowedInOrder) {
     auto* path = GameObject::create("Path")->addComponent<WaypointPath>();
-    for (Vec3 p : {Vec3(0, 0, 0), Vec3(0, 0, 3), Vec3(4, 0, 3)}) GameObject::create("wp", &path->transform())->transform().setPosition(p);
+    for (Vec3 p : {Vec3(0, 0, 0), Vec3(0, 0, 3), Vec3(4, 0, 3)})
+        GameObject::create("wp", &path->transform())->transform().setPosition(p);
     PathMover* m = makeMover(path, 1.0f);
     m->startMove();
     frames(50); // 3 units up +Z, then 2 along +X

@@ -1,5 +1,6 @@
-#include "engine/runtime/Time.h"
 #include "kits/text/TextTyper.h"
+
+#include "engine/runtime/Time.h"
 #include "support/EngineFixture.h"
 
 #include <string>

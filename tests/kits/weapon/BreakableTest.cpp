@@ -1,5 +1,6 @@
-#include "kits/core/TemplateSpawner.h"
 #include "kits/weapon/Breakable.h"
+
+#include "kits/core/TemplateSpawner.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,4 +1,5 @@
 #include "kits/weapon/PlayerMotor.h"
+
 #include "support/EngineFixture.h"
 
 #include <cmath>

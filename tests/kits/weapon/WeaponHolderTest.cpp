@@ -1,4 +1,5 @@
 #include "kits/weapon/WeaponHolder.h"
+
 #include "support/EngineFixture.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "game/mission/MissionPlayer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 #include "kits/weapon/PlayerMotor.h"
@@ -11,7 +12,12 @@ engine::GameObject* playerViewObject(engine::GameObject& player) {
     return nullptr;
 }
 
-void playAnimatorState(engine::GameObject&, const std::string&) {}
-void setAnimatorTrigger(engine::GameObject&, const std::string&) {}
+void playAnimatorState(engine::GameObject& object, const std::string& state) {
+    if (auto* animator = object.getComponent<engine::Animator>()) animator->play(state);
+}
+
+void setAnimatorTrigger(engine::GameObject& object, const std::string& trigger) {
+    if (auto* animator = object.getComponent<engine::Animator>()) animator->setTrigger(trigger);
+}
 
 } // namespace game

@@ -13,7 +13,7 @@ class LastBulletEffect : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> guns;          // one rifle model per sniper
     std::vector<engine::Ref<engine::GameObject>> actionPresets; // one is chosen at creation
-    float startTimeValue = 0.005f; // time scale on activation, then the running value of the ramp
+    float startTimeValue = 0.005f;                              // time scale on activation, then the running value of the ramp
     float endTimeValue = 0.5f;
     float timeLerpSpeed = 1.0f;
 

@@ -34,6 +34,8 @@ void LeveFailWaitRadial::Stop() {
     }
 }
 
-LONGSHOT_COMPONENT(LeveFailWaitRadial) { type.field("radial", &LeveFailWaitRadial::radial).op("Stop", &LeveFailWaitRadial::Stop); }
+LONGSHOT_COMPONENT(LeveFailWaitRadial) {
+    type.field("radial", &LeveFailWaitRadial::radial).op("Stop", &LeveFailWaitRadial::Stop);
+}
 
 } // namespace game

@@ -40,7 +40,8 @@ void PlayerHealth::takeDamage(float amount) {
     engine::GameObject* effect = damageEffect.get();
     if (!effect || !effect->activeSelf()) {
         health -= amount;
-        if (!hitSounds.empty()) play(hitSounds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(hitSounds.size())))]);
+        if (!hitSounds.empty())
+            play(hitSounds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(hitSounds.size())))]);
         if (effect) effect->setActive(true);
         invoke(&PlayerHealth::DamageEffectOff, kProtection);
     }
@@ -60,8 +61,10 @@ void PlayerHealth::die() {
     GameStateManager* gsm = GameStateManager::instance.get();
     if (!gsm) return;
     const int mode = PlayerPrefsManager::GetMap();
-    if (mode == kModeSurvival || mode == kModePvp) gsm->LevelCompleted(1.0f);
-    else gsm->LevelFailed(2.0f);
+    if (mode == kModeSurvival || mode == kModePvp)
+        gsm->LevelCompleted(1.0f);
+    else
+        gsm->LevelFailed(2.0f);
     gsm->HideGameplay();
 }
 

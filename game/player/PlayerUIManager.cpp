@@ -15,7 +15,9 @@ SliderSettings* PlayerUIManager::sliderSettings() const {
 }
 
 LONGSHOT_COMPONENT(PlayerUIManager) {
-    type.field("scope", &PlayerUIManager::scope).field("noise", &PlayerUIManager::noise).field("slider", &PlayerUIManager::slider);
+    type.field("scope", &PlayerUIManager::scope)
+        .field("noise", &PlayerUIManager::noise)
+        .field("slider", &PlayerUIManager::slider);
 }
 
 } // namespace game

@@ -13,8 +13,8 @@
 
 namespace game {
 
-using kits::RifleState;
 using engine::Time;
+using kits::RifleState;
 
 namespace {
 constexpr float kZoomedSensitivityPerFov = 0.16f / 10.0f;
@@ -141,8 +141,10 @@ void SniperRifle::cycleNeedReload() {
 // player moves it again afterwards.
 void SniperRifle::cycleReloading() {
     setTrigger("Reload");
-    if (SliderSettings* settings = sliderSettings_.get()) settings->Reset();
-    else if (engine::Slider* slider = zoomSlider_.get()) slider->setValue(slider->maxValue());
+    if (SliderSettings* settings = sliderSettings_.get())
+        settings->Reset();
+    else if (engine::Slider* slider = zoomSlider_.get())
+        slider->setValue(slider->maxValue());
     zoomed = false;
     if (!inAnimatorState(reloadStateName, kReloadDone)) return;
     state = RifleState::Ready;
@@ -192,7 +194,8 @@ void SniperRifle::shoot() {
 void SniperRifle::fireBullet() {
     const engine::Camera* cam = viewCamera.get();
     if (!cam) return;
-    const engine::Vec3 centre(static_cast<float>(engine::Screen::width() / 2), static_cast<float>(engine::Screen::height() / 2), 0.0f);
+    const engine::Vec3 centre(static_cast<float>(engine::Screen::width() / 2), static_cast<float>(engine::Screen::height() / 2),
+                              0.0f);
     const engine::Vec3 origin = cam->screenToWorldPoint(centre);
     const engine::Vec3 direction = cam->transform().forward();
     const engine::Quat rotation = cam->transform().rotation();

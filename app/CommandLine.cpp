@@ -32,6 +32,9 @@ std::string usage() {
            "  --seed N          seed of the game's random numbers (default 0)\n"
            "  --profile PATH    player profile database (default $XDG_DATA_HOME/longshot/profile.db)\n"
            "  --script FILE     play a scenario script headless (see docs/scenario-scripts.md)\n"
+           "  --scene NAME      start a gameplay scene directly (StoryOne_Levels, StoryTwo_Levels,\n"
+           "                    StoryThree_Levels, Survival, PVP), writing its mode code under \"Map\"\n"
+           "  --level N         with --scene: the level to play, from 1 (ignored by Survival and PVP)\n"
            "  --help            show this text\n";
 }
 
@@ -79,6 +82,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!v || v->empty()) return fail("--script needs a file path");
             o.script = *v;
             o.mode = Options::Mode::Headless;
+        } else if (a == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v || v->empty()) return fail("--scene needs a scene name");
+            o.scene = *v;
+        } else if (a == "--level") {
+            const std::string* v = value("--level");
+            int n = 0;
+            if (!v || !parseNumber(*v, n) || n < 1) return fail("--level needs a level number, 1 or more");
+            o.level = n;
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");
@@ -87,6 +99,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "' (see longshot --help)");
         }
     }
+    if (o.level && !o.scene) return fail("--level goes with --scene");
     return result;
 }
 

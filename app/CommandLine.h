@@ -15,6 +15,8 @@ struct Options {
     std::uint32_t seed = 0;
     std::optional<std::string> profile; // profile database path
     std::optional<std::string> script;  // headless scenario script
+    std::optional<std::string> scene;   // start this gameplay scene directly
+    std::optional<int> level;           // one-based level of that scene's campaign
     std::vector<std::string> paths;     // validate: documents to check
 };
 

@@ -5,6 +5,8 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/profile/ModeCodes.h"
+#include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
 
 namespace app {
@@ -39,6 +41,30 @@ void buildMenus(engine::World&) {
 
 std::vector<engine::SceneDefinition> gameBuildList() {
     return {{"Splash", buildStartup}, {"Menus", buildMenus}};
+}
+
+int startSceneIndex(engine::Engine& game, const Options& options) {
+    if (!options.scene) return 0;
+    static const std::pair<const char*, int> modes[] = {{"StoryOne_Levels", game::kModeStoryOne},
+                                                        {"StoryTwo_Levels", game::kModeStoryTwo},
+                                                        {"StoryThree_Levels", game::kModeStoryThree},
+                                                        {"Survival", game::kModeSurvival},
+                                                        {"PVP", game::kModePvp}};
+    int mode = 0;
+    for (auto [name, code] : modes)
+        if (*options.scene == name) mode = code;
+    const int index = game.scenes().buildIndexOf(*options.scene);
+    if (mode == 0 || index < 0) {
+        engine::log::error("--scene {}: not a gameplay scene (StoryOne_Levels, StoryTwo_Levels, StoryThree_Levels, Survival, PVP)",
+                           *options.scene);
+        return -1;
+    }
+    game::PlayerPrefsManager::SetSMap(mode);
+    // Survival and PVP play the fixed text rows the level selection would have chosen.
+    if (mode == game::kModeSurvival) game::PlayerPrefsManager::SetCurrentLevelOfStoryOne(25);
+    else if (mode == game::kModePvp) game::PlayerPrefsManager::SetCurrentLevelOfStoryThree(5);
+    else if (options.level) game::setLevelIndexOfMode(mode, *options.level - 1);
+    return index;
 }
 
 std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform) {

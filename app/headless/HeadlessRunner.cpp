@@ -58,7 +58,9 @@ int runHeadless(const Options& options) {
     }
 
     auto game = createGame(options, std::make_unique<HeadlessPlatform>());
-    if (!game->start()) return 1;
+    const int first = startSceneIndex(*game, options);
+    if (first < 0) return 2;
+    if (!game->start(first)) return 1;
 
     const bool openEnded = options.frames || scenario;
     const double seconds = options.seconds.value_or(openEnded ? 1e300 : 6.0);

@@ -67,9 +67,7 @@ Animation::ClipState* Animation::find(const std::string& name) {
     return nullptr;
 }
 
-const Animation::ClipState* Animation::find(const std::string& name) const {
-    return const_cast<Animation*>(this)->find(name);
-}
+const Animation::ClipState* Animation::find(const std::string& name) const { return const_cast<Animation*>(this)->find(name); }
 
 Animation::ClipState* Animation::require(const std::string& name) {
     collectDesignerClips();
@@ -130,8 +128,10 @@ void Animation::crossFade(const std::string& name, float fadeLength) {
 
 void Animation::playQueued(const std::string& name) {
     if (!require(name)) return;
-    if (!isPlaying()) play(name);
-    else queue_.push_back(name);
+    if (!isPlaying())
+        play(name);
+    else
+        queue_.push_back(name);
 }
 
 void Animation::stop() {
@@ -177,8 +177,10 @@ void Animation::advance(ClipState& s, float dt, bool queueWaiting) {
         for (const AnimationEvent* e : eventScratch_) firing_.push_back(*e);
     }
     s.fresh = false;
-    if (s.fadeRate > 0) s.weight = moveTowards(s.weight, s.target, s.fadeRate * dt);
-    else s.weight = s.target;
+    if (s.fadeRate > 0)
+        s.weight = moveTowards(s.weight, s.target, s.fadeRate * dt);
+    else
+        s.weight = s.target;
     s.ended = s.clip->loop ? queueWaiting && std::floor(s.time / length) > std::floor(from / length) : s.time >= length;
 }
 

@@ -17,9 +17,9 @@ namespace engine {
 // at its end and leaves its last pose in place.
 class Animation : public Component {
 public:
-    AssetRef<AnimationClip> clip;                // default clip, also one of the named clips
-    std::vector<AssetRef<AnimationClip>> clips;  // named by their clip names
-    bool playAutomatically = true;               // play the default clip before the first frame
+    AssetRef<AnimationClip> clip;               // default clip, also one of the named clips
+    std::vector<AssetRef<AnimationClip>> clips; // named by their clip names
+    bool playAutomatically = true;              // play the default clip before the first frame
 
     // Adds a clip under `name` (its own name when empty); a clip of the same name is replaced.
     void addClip(std::shared_ptr<AnimationClip> newClip, const std::string& name = {});

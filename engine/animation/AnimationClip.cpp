@@ -60,7 +60,8 @@ AnimationClip& AnimationClip::finish() {
         sortKeys(t.scale);
         last = std::max({last, lastTime(t.position), lastTime(t.rotation), lastTime(t.scale)});
     }
-    std::stable_sort(events.begin(), events.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     if (!events.empty()) last = std::max(last, events.back().time);
     if (length <= 0) length = last;
     if (length <= 0) length = 1.0f; // a clip with nothing but a pose at 0 still has a duration

@@ -4,9 +4,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

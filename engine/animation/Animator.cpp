@@ -5,9 +5,8 @@
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Time.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -55,7 +54,8 @@ void Animator::bind() {
         return;
     }
     valid_ = true;
-    for (const AnimatorParameter& p : bound_->parameters) params_.push_back({p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorParameter& p : bound_->parameters)
+        params_.push_back({p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     for (std::size_t l = 0; l < bound_->layers.size(); ++l) {
         const AnimatorLayer& layer = bound_->layers[l];
         auto& perState = behaviours_.emplace_back(layer.states.size());
@@ -143,7 +143,8 @@ bool Animator::hasParameter(const std::string& name) const { return valid_ && bo
 
 int Animator::findLayerOf(const std::string& state, int layer) const {
     if (!valid_) return -1;
-    if (layer >= 0) return layer < layerCount() && bound_->layers[static_cast<std::size_t>(layer)].findState(state) >= 0 ? layer : -1;
+    if (layer >= 0)
+        return layer < layerCount() && bound_->layers[static_cast<std::size_t>(layer)].findState(state) >= 0 ? layer : -1;
     for (int l = 0; l < layerCount(); ++l)
         if (bound_->layers[static_cast<std::size_t>(l)].findState(state) >= 0) return l;
     return -1;
@@ -163,7 +164,9 @@ void Animator::play(const std::string& state, int layer, float normalizedTime) {
     note(Note::StateExit, l, run.current);
     const AnimatorLayer& def = bound_->layers[static_cast<std::size_t>(l)];
     int index = def.findState(state);
-    run.current = Playing{index, std::max(0.0f, normalizedTime) * static_cast<double>(def.states[static_cast<std::size_t>(index)].clipLength()), true};
+    run.current = Playing{
+        index, std::max(0.0f, normalizedTime) * static_cast<double>(def.states[static_cast<std::size_t>(index)].clipLength()),
+        true};
     run.next = Playing{};
     note(Note::StateEnter, l, run.current);
 }
@@ -228,12 +231,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
         const float value = p.type == AnimatorParameterType::Int ? static_cast<float>(p.i) : p.f;
         bool holds = false;
         switch (c.mode) {
-        case ConditionMode::If: holds = p.b; break;
-        case ConditionMode::IfNot: holds = !p.b; break;
-        case ConditionMode::Equals: holds = p.i == static_cast<int>(c.threshold); break;
-        case ConditionMode::NotEqual: holds = p.i != static_cast<int>(c.threshold); break;
-        case ConditionMode::Greater: holds = value > c.threshold; break;
-        case ConditionMode::Less: holds = value < c.threshold; break;
+        case ConditionMode::If:
+            holds = p.b;
+            break;
+        case ConditionMode::IfNot:
+            holds = !p.b;
+            break;
+        case ConditionMode::Equals:
+            holds = p.i == static_cast<int>(c.threshold);
+            break;
+        case ConditionMode::NotEqual:
+            holds = p.i != static_cast<int>(c.threshold);
+            break;
+        case ConditionMode::Greater:
+            holds = value > c.threshold;
+            break;
+        case ConditionMode::Less:
+            holds = value < c.threshold;
+            break;
         }
         if (!holds) return false;
     }
@@ -292,7 +307,8 @@ void Animator::stepLayer(int layer, float dt) {
     const bool fading = run.next.state >= 0;
     int chosen = chooseTransition(layer, fading);
     if (chosen >= 0) {
-        const AnimatorTransition& t = bound_->layers[static_cast<std::size_t>(layer)].transitions[static_cast<std::size_t>(chosen)];
+        const AnimatorTransition& t =
+            bound_->layers[static_cast<std::size_t>(layer)].transitions[static_cast<std::size_t>(chosen)];
         if (fading) completeTransition(layer);
         startTransition(layer, t.toIndex, t.duration);
     }
@@ -320,7 +336,8 @@ void Animator::advance(int layer, Playing& playing, float dt) {
 
 void Animator::note(Note::Kind kind, int layer, const Playing& playing, const AnimationEvent* event) {
     if (playing.state < 0) return;
-    if (kind != Note::ClipEvent && behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(playing.state)].empty()) return;
+    if (kind != Note::ClipEvent && behaviours_[static_cast<std::size_t>(layer)][static_cast<std::size_t>(playing.state)].empty())
+        return;
     notes_.push_back(Note{kind, layer, playing, event});
 }
 
@@ -362,9 +379,12 @@ void Animator::dispatch() {
             const AnimatorStateInfo stateInfo = info(n.layer, n.playing);
             for (const auto& b : list) {
                 if (generation_ != generation) return;
-                if (n.kind == Note::StateEnter) b->OnStateEnter(*this, stateInfo, n.layer);
-                else if (n.kind == Note::StateUpdate) b->OnStateUpdate(*this, stateInfo, n.layer);
-                else b->OnStateExit(*this, stateInfo, n.layer);
+                if (n.kind == Note::StateEnter)
+                    b->OnStateEnter(*this, stateInfo, n.layer);
+                else if (n.kind == Note::StateUpdate)
+                    b->OnStateUpdate(*this, stateInfo, n.layer);
+                else
+                    b->OnStateExit(*this, stateInfo, n.layer);
             }
         }
     }

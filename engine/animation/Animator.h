@@ -109,7 +109,7 @@ private:
     unsigned generation_ = 0;
     std::vector<Param> params_;
     std::vector<LayerRun> layers_;
-    std::vector<std::vector<int>> clipBindings_; // [layer][state] -> mixer binding
+    std::vector<std::vector<int>> clipBindings_;                                               // [layer][state] -> mixer binding
     std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> behaviours_; // [layer][state]
     std::vector<Note> notes_;
     std::vector<const AnimationEvent*> eventScratch_;

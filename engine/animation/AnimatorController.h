@@ -4,9 +4,8 @@
 #include "engine/animation/ClipLibrary.h"
 #include "engine/core/Asset.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,8 +45,8 @@ struct AnimatorTransition {
     std::string from; // a state name, or "any"
     std::string to;
     std::vector<AnimatorCondition> conditions;
-    std::optional<float> exitTime; // normalised time of the source state
-    float duration = 0;            // cross-fade, seconds
+    std::optional<float> exitTime;    // normalised time of the source state
+    float duration = 0;               // cross-fade, seconds
     bool canTransitionToSelf = false; // "any" transitions only: may restart the current state
     int fromIndex = -1;               // set by compile(); -1 for "any"
     int toIndex = -1;
@@ -78,7 +77,7 @@ struct AnimatorState {
 
 struct AnimatorLayer {
     std::string name;
-    float weight = 1; // ignored for layer 0, which always counts fully
+    float weight = 1;         // ignored for layer 0, which always counts fully
     std::string defaultState; // empty: the first state
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions; // checked in order, "any" ones first

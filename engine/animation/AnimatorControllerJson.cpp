@@ -3,7 +3,6 @@
 #include "engine/animation/JsonReader.h"
 
 #include <fmt/format.h>
-
 #include <map>
 
 namespace engine {
@@ -43,9 +42,12 @@ bool Parser::parameter(const json& p, const std::string& ptr) {
         if (!r.boolean(p, ptr, "default", param.defaultBool)) return false;
     } else if (type == "trigger") {
         param.type = AnimatorParameterType::Trigger;
-        if (p.contains("default")) return r.fail(JsonReader::child(ptr, "default"), fmt::format("trigger \"{}\" has no default: it starts unset", param.name));
+        if (p.contains("default"))
+            return r.fail(JsonReader::child(ptr, "default"),
+                          fmt::format("trigger \"{}\" has no default: it starts unset", param.name));
     } else {
-        return r.fail(JsonReader::child(ptr, "type"), fmt::format("unknown parameter type \"{}\" (expected float, int, bool or trigger)", type));
+        return r.fail(JsonReader::child(ptr, "type"),
+                      fmt::format("unknown parameter type \"{}\" (expected float, int, bool or trigger)", type));
     }
     controller.parameters.push_back(std::move(param));
     return true;
@@ -58,39 +60,54 @@ bool Parser::condition(const json& c, const std::string& ptr, AnimatorTransition
     if (!r.string(c, ptr, "parameter", cond.parameter, true) || !r.string(c, ptr, "op", op)) return false;
     const std::string context = fmt::format("(transition {} -> {})", t.from, t.to);
     int index = controller.findParameter(cond.parameter);
-    if (index < 0) return r.fail(JsonReader::child(ptr, "parameter"), fmt::format("unknown parameter \"{}\" {}", cond.parameter, context));
+    if (index < 0)
+        return r.fail(JsonReader::child(ptr, "parameter"), fmt::format("unknown parameter \"{}\" {}", cond.parameter, context));
     const AnimatorParameter& param = controller.parameters[static_cast<std::size_t>(index)];
     const std::string opPtr = JsonReader::child(ptr, "op");
     auto badOp = [&] {
-        return r.fail(opPtr, fmt::format("operator \"{}\" does not apply to the {} parameter \"{}\" {}", op, parameterTypeName(param.type), param.name, context));
+        return r.fail(opPtr, fmt::format("operator \"{}\" does not apply to the {} parameter \"{}\" {}", op,
+                                         parameterTypeName(param.type), param.name, context));
     };
     switch (param.type) {
     case AnimatorParameterType::Trigger:
         if (!op.empty()) return badOp();
-        if (c.contains("value")) return r.fail(JsonReader::child(ptr, "value"), fmt::format("trigger \"{}\" takes no value {}", param.name, context));
+        if (c.contains("value"))
+            return r.fail(JsonReader::child(ptr, "value"), fmt::format("trigger \"{}\" takes no value {}", param.name, context));
         cond.mode = ConditionMode::If;
         break;
     case AnimatorParameterType::Bool: {
         bool value = true;
         if (!r.boolean(c, ptr, "value", value)) return false;
-        if (op.empty() || op == "==") cond.mode = value ? ConditionMode::If : ConditionMode::IfNot;
-        else if (op == "!=") cond.mode = value ? ConditionMode::IfNot : ConditionMode::If;
-        else return badOp();
+        if (op.empty() || op == "==")
+            cond.mode = value ? ConditionMode::If : ConditionMode::IfNot;
+        else if (op == "!=")
+            cond.mode = value ? ConditionMode::IfNot : ConditionMode::If;
+        else
+            return badOp();
         break;
     }
     case AnimatorParameterType::Float:
-        if (op == ">") cond.mode = ConditionMode::Greater;
-        else if (op == "<") cond.mode = ConditionMode::Less;
-        else if (op.empty()) return r.fail(opPtr, fmt::format("float parameter \"{}\" needs \"op\": \">\" or \"<\" {}", param.name, context));
-        else return badOp();
+        if (op == ">")
+            cond.mode = ConditionMode::Greater;
+        else if (op == "<")
+            cond.mode = ConditionMode::Less;
+        else if (op.empty())
+            return r.fail(opPtr, fmt::format("float parameter \"{}\" needs \"op\": \">\" or \"<\" {}", param.name, context));
+        else
+            return badOp();
         if (!r.number(c, ptr, "value", cond.threshold, true)) return false;
         break;
     case AnimatorParameterType::Int: {
-        if (op.empty() || op == "==") cond.mode = ConditionMode::Equals;
-        else if (op == "!=") cond.mode = ConditionMode::NotEqual;
-        else if (op == ">") cond.mode = ConditionMode::Greater;
-        else if (op == "<") cond.mode = ConditionMode::Less;
-        else return badOp();
+        if (op.empty() || op == "==")
+            cond.mode = ConditionMode::Equals;
+        else if (op == "!=")
+            cond.mode = ConditionMode::NotEqual;
+        else if (op == ">")
+            cond.mode = ConditionMode::Greater;
+        else if (op == "<")
+            cond.mode = ConditionMode::Less;
+        else
+            return badOp();
         int value = 0;
         if (!r.integer(c, ptr, "value", value, true)) return false;
         cond.threshold = static_cast<float>(value);
@@ -112,8 +129,8 @@ bool Parser::state(const json& s, const std::string& ptr, AnimatorLayer& layer) 
     if (!r.expectObject(s, ptr) || !r.onlyKeys(s, ptr, {"name", "clip", "speed", "loop", "behaviours", "tag"})) return false;
     AnimatorState state;
     std::string clipName;
-    if (!r.string(s, ptr, "name", state.name, true) || !r.string(s, ptr, "clip", clipName) || !r.number(s, ptr, "speed", state.speed) ||
-        !r.string(s, ptr, "tag", state.tag))
+    if (!r.string(s, ptr, "name", state.name, true) || !r.string(s, ptr, "clip", clipName) ||
+        !r.number(s, ptr, "speed", state.speed) || !r.string(s, ptr, "tag", state.tag))
         return false;
     if (s.contains("loop")) {
         bool loop = false;
@@ -122,13 +139,16 @@ bool Parser::state(const json& s, const std::string& ptr, AnimatorLayer& layer) 
     }
     if (!clipName.empty()) {
         state.clip = findClip(clipName);
-        if (!state.clip) return r.fail(JsonReader::child(ptr, "clip"), fmt::format("unknown clip \"{}\" (state \"{}\")", clipName, state.name));
+        if (!state.clip)
+            return r.fail(JsonReader::child(ptr, "clip"),
+                          fmt::format("unknown clip \"{}\" (state \"{}\")", clipName, state.name));
     }
     if (const json* behaviours = r.array(s, ptr, "behaviours")) {
         for (std::size_t i = 0; i < behaviours->size(); ++i) {
             const json& b = (*behaviours)[i];
             if (!b.is_string())
-                return r.fail(JsonReader::child(JsonReader::child(ptr, "behaviours"), i), fmt::format("expected a behaviour type name, found {}", jsonTypeName(b)));
+                return r.fail(JsonReader::child(JsonReader::child(ptr, "behaviours"), i),
+                              fmt::format("expected a behaviour type name, found {}", jsonTypeName(b)));
             state.behaviours.push_back(b.get<std::string>());
         }
     }
@@ -138,10 +158,12 @@ bool Parser::state(const json& s, const std::string& ptr, AnimatorLayer& layer) 
 }
 
 bool Parser::transition(const json& t, const std::string& ptr, AnimatorLayer& layer) {
-    if (!r.expectObject(t, ptr) || !r.onlyKeys(t, ptr, {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"})) return false;
+    if (!r.expectObject(t, ptr) ||
+        !r.onlyKeys(t, ptr, {"from", "to", "conditions", "exitTime", "duration", "canTransitionToSelf"}))
+        return false;
     AnimatorTransition tr;
-    if (!r.string(t, ptr, "from", tr.from, true) || !r.string(t, ptr, "to", tr.to, true) || !r.number(t, ptr, "duration", tr.duration) ||
-        !r.boolean(t, ptr, "canTransitionToSelf", tr.canTransitionToSelf))
+    if (!r.string(t, ptr, "from", tr.from, true) || !r.string(t, ptr, "to", tr.to, true) ||
+        !r.number(t, ptr, "duration", tr.duration) || !r.boolean(t, ptr, "canTransitionToSelf", tr.canTransitionToSelf))
         return false;
     if (t.contains("exitTime")) {
         float exit = 0;
@@ -159,7 +181,8 @@ bool Parser::transition(const json& t, const std::string& ptr, AnimatorLayer& la
 bool Parser::layer(const json& l, const std::string& ptr) {
     if (!r.expectObject(l, ptr) || !r.onlyKeys(l, ptr, {"name", "weight", "defaultState", "states", "transitions"})) return false;
     AnimatorLayer& layer = controller.addLayer("");
-    if (!r.string(l, ptr, "name", layer.name) || !r.number(l, ptr, "weight", layer.weight) || !r.string(l, ptr, "defaultState", layer.defaultState))
+    if (!r.string(l, ptr, "name", layer.name) || !r.number(l, ptr, "weight", layer.weight) ||
+        !r.string(l, ptr, "defaultState", layer.defaultState))
         return false;
     if (const json* states = r.array(l, ptr, "states", true)) {
         for (std::size_t i = 0; i < states->size(); ++i)
@@ -191,7 +214,8 @@ bool readClips(JsonReader& r, std::string& error, const json& doc, Clips& clips)
 
 } // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann::json& doc, std::string& error, const ClipResolver& resolve) {
+std::shared_ptr<AnimatorController> AnimatorController::fromJson(const nlohmann::json& doc, std::string& error,
+                                                                 const ClipResolver& resolve) {
     error.clear();
     JsonReader r(error);
     if (!r.expectObject(doc, "") || !r.onlyKeys(doc, "", {"name", "parameters", "clips", "layers"})) return nullptr;

@@ -19,8 +19,8 @@ class GameObject;
 // +Z turns a hanging limb toward +X (inward for the left side, outward for the right).
 struct HumanoidBone {
     std::string_view name;
-    std::string_view path;   // below the character root
-    int parent;              // index in kHumanoidBones; -1 for the root
+    std::string_view path; // below the character root
+    int parent;            // index in kHumanoidBones; -1 for the root
     float restX, restY, restZ;
     float length;
     bool pointsUp;

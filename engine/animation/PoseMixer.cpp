@@ -4,6 +4,14 @@
 
 namespace engine {
 
+namespace {
+// Blending poses needs no constant angular speed, so normalised lerp does (and costs no trig).
+Quat nlerp(Quat a, Quat b, float t) {
+    if (glm::dot(a, b) < 0) b = -b;
+    return glm::normalize(a * (1.0f - t) + b * t);
+}
+} // namespace
+
 void PoseMixer::clear() {
     slots_.clear();
     bindings_.clear();
@@ -101,7 +109,7 @@ void PoseMixer::endLayer(float weight, bool base) {
         }
         if (s.rotationWeight > 0 && glm::length(s.rotation) > 1e-6f) {
             float w = std::min(s.rotationWeight, 1.0f) * weight;
-            s.out.rotation = glm::slerp(below.rotation, glm::normalize(s.rotation), w);
+            s.out.rotation = w >= 1.0f ? glm::normalize(s.rotation) : nlerp(below.rotation, glm::normalize(s.rotation), w);
         } else {
             s.out.rotation = below.rotation;
         }

@@ -33,6 +33,6 @@ private:
 
 // Registers a state behaviour class from its own .cpp file, inside the class's namespace:
 //   LONGSHOT_STATE_BEHAVIOUR(Shoot);
-#define LONGSHOT_STATE_BEHAVIOUR(Type)                                                                         \
-    [[maybe_unused]] static const bool longshotStateBehaviour_##Type =                                         \
+#define LONGSHOT_STATE_BEHAVIOUR(Type)                                                                                           \
+    [[maybe_unused]] static const bool longshotStateBehaviour_##Type =                                                           \
         ::engine::StateBehaviourRegistry::instance().add<Type>(#Type)

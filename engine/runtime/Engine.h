@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,13 @@ class FixedStepSystem {
 public:
     virtual ~FixedStepSystem() = default;
     virtual void step(float dt) = 0;
+};
+
+// A subsystem attached to an engine on first use (the physics world). Services are destroyed after
+// every scene object of their engine, so components may still reach them while being torn down.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
 };
 
 struct EngineConfig {
@@ -68,8 +77,26 @@ public:
     // Hooks run once per physics step after the systems (contact and trigger callbacks).
     std::vector<std::function<void()>> afterFixedStep;
 
+    // The engine's service of type T, made with T(Engine&) on first use.
+    template <class T> T& service() {
+        if (T* found = findService<T>()) return *found;
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T> T* findService() const {
+        for (const auto& [type, s] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+        return nullptr;
+    }
+
 private:
     void runFixedSteps();
+
+    // Declared first so that they outlive the world: services unregister their systems on the way out.
+    std::vector<FixedStepSystem*> fixedSystems_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 
     TimeState time_;
     RandomGenerator random_;
@@ -82,7 +109,6 @@ private:
     RoutineRunner routines_;
     World world_;
     SceneManager scenes_;
-    std::vector<FixedStepSystem*> fixedSystems_;
 };
 
 template <class T> T* findObjectOfType(bool includeInactive = false) { return Engine::current().world().findFirst<T>(includeInactive); }

@@ -1,6 +1,9 @@
 #include "engine/animation/Animation.h"
+
 #include "support/EngineFixture.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
+
+#include <cmath>
 
 using namespace engine;
 using animtest::Rig;
@@ -37,6 +40,21 @@ TEST_F(AnimationTest, CrossFadeBlendsThePosesAndEndsOnTheTargetClip) {
     EXPECT_TRUE(player->isPlaying("Run"));
     EXPECT_FALSE(player->isPlaying("Idle"));
     EXPECT_FLOAT_EQ(rig.partPosition().x, 1.0f);
+}
+
+TEST_F(AnimationTest, CrossFadeBlendsRotationsAlongTheShortArc) {
+    // 350 degrees is stored with a negative scalar part; a naive sum with 10 degrees cancels out.
+    for (float yaw : {350.0f, 10.0f}) {
+        auto clip = std::make_shared<AnimationClip>(yaw > 180 ? "Left" : "Right", 1.0f, true);
+        clip->rotationKey("Part", 0, Vec3(0, yaw, 0)).rotationKey("Part", 1, Vec3(0, yaw, 0)).finish();
+        player->addClip(clip);
+    }
+    player->play("Left");
+    tick();
+    player->crossFade("Right", 0.2f);
+    tick(3); // half way
+    const float yaw = std::remainder(rig.part->transform().localEulerAngles().y, 360.0f);
+    EXPECT_NEAR(yaw, 0.0f, 0.5f);
 }
 
 TEST_F(AnimationTest, QueuedClipStartsWhenThePlayingOneEnds) {

@@ -6,9 +6,8 @@
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace animtest {

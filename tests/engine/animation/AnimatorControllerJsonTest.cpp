@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 using namespace engine;
@@ -27,7 +26,8 @@ TEST(AnimatorControllerJsonTest, DocumentBuildsLayersStatesTransitionsAndClips) 
           "transitions": [
             {"from": "any", "to": "Bolt", "duration": 0.1, "conditions": [{"parameter": "Shoot"}]},
             {"from": "Walk", "to": "Idle", "exitTime": 0.75, "conditions": [{"parameter": "Speed", "op": "<", "value": 0.1}]}]}]
-    })", error);
+    })",
+                  error);
     ASSERT_NE(c, nullptr) << error;
     ASSERT_TRUE(c->compiled());
     EXPECT_FLOAT_EQ(c->parameters[0].defaultFloat, 1.5f);
@@ -62,8 +62,9 @@ struct BadCase {
 TEST(AnimatorControllerJsonTest, BadDocumentsNameTheFaultyValue) {
     const char* states = R"("states": [{"name": "Idle"}, {"name": "Walk"}])";
     auto layer = [&](const std::string& transitions) {
-        return std::string(R"({"parameters": [{"name": "Speed", "type": "float"}, {"name": "Aim", "type": "bool"}], "layers": [{)") + states +
-               R"(, "transitions": [)" + transitions + "]}]}";
+        return std::string(
+                   R"({"parameters": [{"name": "Speed", "type": "float"}, {"name": "Aim", "type": "bool"}], "layers": [{)") +
+               states + R"(, "transitions": [)" + transitions + "]}]}";
     };
     const std::string cases[][3] = {
         {R"({"parameters": []})", "/layers", "required field is missing"},
@@ -88,12 +89,15 @@ TEST(AnimatorControllerJsonTest, BadDocumentsNameTheFaultyValue) {
         {layer(R"({"from": "Idle", "to": "Walk", "conditions": [{"parameter": "Speed", "op": ">", "value": "fast"}]})"),
          "/layers/0/transitions/0/conditions/0/value", "expected a number, found a string"},
         {layer(R"({"from": "Idle", "to": "Walk"})"), "/layers/0/transitions/0", "needs conditions or an exit time"},
-        {layer(R"({"from": "Idle", "to": "Walk", "exittime": 0.9})"), "/layers/0/transitions/0/exittime", "unknown field \"exittime\""},
-        {layer(R"({"from": "Idle", "to": "Walk", "exitTime": 1, "duration": -0.2})"), "/layers/0/transitions/0/duration", "0 or more"},
+        {layer(R"({"from": "Idle", "to": "Walk", "exittime": 0.9})"), "/layers/0/transitions/0/exittime",
+         "unknown field \"exittime\""},
+        {layer(R"({"from": "Idle", "to": "Walk", "exitTime": 1, "duration": -0.2})"), "/layers/0/transitions/0/duration",
+         "0 or more"},
         {layer(R"({"from": "any", "to": "Walk", "exitTime": 1})"), "/layers/0/transitions/0/exitTime", "from any state"},
         {R"({"layers": [{"states": [{"name": "A"}, {"name": "A"}]}]})", "/layers/0/states/1/name", "a second state named \"A\""},
         {R"({"layers": [{"defaultState": "B", "states": [{"name": "A"}]}]})", "/layers/0/defaultState", "unknown state \"B\""},
-        {R"({"layers": [{"states": [{"name": "Walk", "clip": "Nope"}]}]})", "/layers/0/states/0/clip", "unknown clip \"Nope\" (state \"Walk\")"},
+        {R"({"layers": [{"states": [{"name": "Walk", "clip": "Nope"}]}]})", "/layers/0/states/0/clip",
+         "unknown clip \"Nope\" (state \"Walk\")"},
         {R"({"layers": [{"states": [{"name": "Shoot", "behaviours": ["NoSuchBehaviour"]}]}]})", "/layers/0/states/0/behaviours/0",
          "unknown state behaviour \"NoSuchBehaviour\" (state \"Shoot\")"},
         {R"({"layers": [{"states": [{"name": "A", "speed": -1}]}]})", "/layers/0/states/0/speed", "0 or more"},
@@ -120,7 +124,8 @@ TEST(AnimatorControllerJsonTest, ControllerBuiltInCodeIsCheckedTheSameWay) {
     base.addTransition("Idle", "Walk").when("Speed", ConditionMode::Equals, 1);
     std::string error;
     EXPECT_FALSE(c.compile(error));
-    EXPECT_EQ(error, "/layers/0/transitions/0/conditions/0/op: \"==\" does not apply to the float parameter \"Speed\" (transition Idle -> Walk)");
+    EXPECT_EQ(error, "/layers/0/transitions/0/conditions/0/op: \"==\" does not apply to the float parameter \"Speed\" "
+                     "(transition Idle -> Walk)");
     base.transitions[0].conditions[0].mode = ConditionMode::Greater;
     EXPECT_TRUE(c.compile(error)) << error;
 }

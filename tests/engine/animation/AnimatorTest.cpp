@@ -1,13 +1,13 @@
 #include "engine/animation/Animator.h"
+
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Time.h"
 #include "support/EngineFixture.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 using namespace engine;
@@ -198,21 +198,32 @@ TEST_F(AnimatorTest, ConditionsOnBoolFloatAndIntParameters) {
     const ConditionCase cases[] = {
         {R"({"name":"Aim","type":"bool"})", R"({"parameter":"Aim"})", [](Animator& a) { a.setBool("Aim", true); }, true},
         {R"({"name":"Aim","type":"bool"})", R"({"parameter":"Aim"})", [](Animator&) {}, false},
-        {R"({"name":"Aim","type":"bool","default":true})", R"({"parameter":"Aim","value":false})", [](Animator& a) { a.setBool("Aim", false); }, true},
-        {R"({"name":"Aim","type":"bool","default":true})", R"({"parameter":"Aim","op":"!=","value":true})", [](Animator&) {}, false},
-        {R"({"name":"Speed","type":"float"})", R"({"parameter":"Speed","op":">","value":2})", [](Animator& a) { a.setFloat("Speed", 2.0f); }, false},
-        {R"({"name":"Speed","type":"float"})", R"({"parameter":"Speed","op":">","value":2})", [](Animator& a) { a.setFloat("Speed", 2.1f); }, true},
-        {R"({"name":"Speed","type":"float","default":1})", R"({"parameter":"Speed","op":"<","value":0.5})", [](Animator& a) { a.setFloat("Speed", 0.4f); }, true},
-        {R"({"name":"Ammo","type":"int"})", R"({"parameter":"Ammo","value":3})", [](Animator& a) { a.setInteger("Ammo", 3); }, true},
+        {R"({"name":"Aim","type":"bool","default":true})", R"({"parameter":"Aim","value":false})",
+         [](Animator& a) { a.setBool("Aim", false); }, true},
+        {R"({"name":"Aim","type":"bool","default":true})", R"({"parameter":"Aim","op":"!=","value":true})", [](Animator&) {},
+         false},
+        {R"({"name":"Speed","type":"float"})", R"({"parameter":"Speed","op":">","value":2})",
+         [](Animator& a) { a.setFloat("Speed", 2.0f); }, false},
+        {R"({"name":"Speed","type":"float"})", R"({"parameter":"Speed","op":">","value":2})",
+         [](Animator& a) { a.setFloat("Speed", 2.1f); }, true},
+        {R"({"name":"Speed","type":"float","default":1})", R"({"parameter":"Speed","op":"<","value":0.5})",
+         [](Animator& a) { a.setFloat("Speed", 0.4f); }, true},
+        {R"({"name":"Ammo","type":"int"})", R"({"parameter":"Ammo","value":3})", [](Animator& a) { a.setInteger("Ammo", 3); },
+         true},
         {R"({"name":"Ammo","type":"int"})", R"({"parameter":"Ammo","op":"!=","value":0})", [](Animator&) {}, false},
-        {R"({"name":"Ammo","type":"int"})", R"({"parameter":"Ammo","op":">","value":3})", [](Animator& a) { a.setInteger("Ammo", 4); }, true},
-        {R"({"name":"Ammo","type":"int"})", R"({"parameter":"Ammo","op":"<","value":3})", [](Animator& a) { a.setInteger("Ammo", 3); }, false},
+        {R"({"name":"Ammo","type":"int"})", R"({"parameter":"Ammo","op":">","value":3})",
+         [](Animator& a) { a.setInteger("Ammo", 4); }, true},
+        {R"({"name":"Ammo","type":"int"})", R"({"parameter":"Ammo","op":"<","value":3})",
+         [](Animator& a) { a.setInteger("Ammo", 3); }, false},
         // A parameter of another type is not written: the condition keeps its default.
-        {R"({"name":"Speed","type":"float"})", R"({"parameter":"Speed","op":">","value":0})", [](Animator& a) { a.setInteger("Speed", 5); }, false},
+        {R"({"name":"Speed","type":"float"})", R"({"parameter":"Speed","op":">","value":0})",
+         [](Animator& a) { a.setInteger("Speed", 5); }, false},
     };
     for (const ConditionCase& c : cases) {
-        const std::string doc = std::string(R"({"parameters":[)") + c.parameter + R"(],"layers":[{"states":[{"name":"A"},{"name":"B"}],
-            "transitions":[{"from":"A","to":"B","conditions":[)" + c.condition + "]}]}]}";
+        const std::string doc = std::string(R"({"parameters":[)") + c.parameter +
+                                R"(],"layers":[{"states":[{"name":"A"},{"name":"B"}],
+            "transitions":[{"from":"A","to":"B","conditions":[)" +
+                                c.condition + "]}]}]}";
         animator->setController(animtest::parse(doc));
         c.set(*animator);
         tick();
@@ -225,11 +236,13 @@ TEST_F(AnimatorTest, TriggersAreConsumedByTheTransitionTheyFire) {
         "transitions":[{"from":"A","to":"B","conditions":[{"parameter":"Go"}]},{"from":"B","to":"A","conditions":[{"parameter":"Go"}]}]}]})");
     animator->setController(c);
     animator->setTrigger("Go");
-    tick(5);
-    EXPECT_TRUE(state().isName("B"));
+    for (int frame = 0; frame < 4; ++frame) {
+        tick();
+        EXPECT_TRUE(state().isName("B")) << frame; // no bounce back on the same trigger
+    }
     animator->setTrigger("Go");
     animator->resetTrigger("Go");
-    tick(5);
+    tick();
     EXPECT_TRUE(state().isName("B"));
 }
 

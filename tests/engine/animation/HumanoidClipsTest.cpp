@@ -1,6 +1,7 @@
+#include "engine/animation/HumanoidClips.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipLibrary.h"
-#include "engine/animation/HumanoidClips.h"
 #include "engine/core/Log.h"
 #include "support/EngineFixture.h"
 

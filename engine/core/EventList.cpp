@@ -15,6 +15,11 @@ bool invokeGameObjectOperation(GameObject& target, const std::string& operation,
     return false;
 }
 
+std::optional<ArgKind> gameObjectOperationArgument(std::string_view operation) {
+    if (operation == "SetActive") return ArgKind::Bool;
+    return std::nullopt;
+}
+
 void EventList::invoke() const {
     // Copies: a call may change this list (a listener that removes all listeners, say).
     const auto entries_ = entries;

@@ -4,7 +4,9 @@
 #include "engine/core/Value.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -38,5 +40,7 @@ private:
 
 // Operations every GameObject answers to in event lists ("SetActive" with a bool).
 bool invokeGameObjectOperation(class GameObject& target, const std::string& operation, const Value& argument);
+// The argument kind of a GameObject operation; empty when GameObject has no such operation.
+std::optional<ArgKind> gameObjectOperationArgument(std::string_view operation);
 
 } // namespace engine

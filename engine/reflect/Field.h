@@ -38,6 +38,10 @@ struct FieldType {
     bool (*setComponent)(void*, Component*) = nullptr;
     // Asset: store a loaded asset if it is of the right type; false otherwise.
     bool (*setAsset)(void*, const std::string& path, std::shared_ptr<Asset>) = nullptr;
+    // ComponentRef / Asset: whether a value could be stored, without a field to store it in
+    // (content validation checks references before anything is built).
+    bool (*acceptsComponent)(const Component*) = nullptr;
+    bool (*acceptsAsset)(const Asset*) = nullptr;
 };
 
 // A named field of a component class or a registered struct.
@@ -110,6 +114,7 @@ template <class M> FieldType describe() {
             *static_cast<Ref<C>*>(at) = Ref<C>(typed);
             return true;
         };
+        t.acceptsComponent = [](const Component* c) { return dynamic_cast<const C*>(c) != nullptr; };
     } else if constexpr (std::is_same_v<M, TemplateRef>) t.kind = FieldKind::Template;
     else if constexpr (IsAssetRef<M>::value) {
         using A = typename IsAssetRef<M>::Target;
@@ -123,6 +128,7 @@ template <class M> FieldType describe() {
             ref->asset = std::move(typed);
             return true;
         };
+        t.acceptsAsset = [](const Asset* a) { return dynamic_cast<const A*>(a) != nullptr; };
     } else if constexpr (std::is_same_v<M, EventList>) t.kind = FieldKind::Events;
     else if constexpr (IsVector<M>::value) {
         using E = typename IsVector<M>::Element;

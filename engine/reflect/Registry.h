@@ -32,6 +32,8 @@ struct TypeInfo {
     std::type_index type = std::type_index(typeid(void));
     std::optional<std::type_index> base;
     std::function<std::unique_ptr<Component>()> create;
+    // The address of this class's part of a component: what its FieldInfo::address expects.
+    void* (*self)(Component*) = nullptr;
     std::vector<OperationInfo> operations;
     std::vector<FieldInfo> fields;
 
@@ -98,6 +100,7 @@ public:
         TypeInfo& info = insert(std::move(name), std::type_index(typeid(T)));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create = [] { return std::unique_ptr<Component>(new T()); };
+        info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
         TypeBuilder<T> builder(info);
         if (reflect) reflect(builder);
         return true;

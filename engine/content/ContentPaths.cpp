@@ -1,0 +1,66 @@
+#include "engine/content/ContentPaths.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path& rootStorage() {
+    static std::filesystem::path root = ContentPaths::defaultRoot();
+    return root;
+}
+
+std::filesystem::path jsonFile(std::string_view folder, std::string_view path) {
+    std::string name(path);
+    name += ".json";
+    return ContentPaths::root() / folder / std::filesystem::path(name);
+}
+
+} // namespace
+
+const std::filesystem::path& ContentPaths::root() { return rootStorage(); }
+
+void ContentPaths::setRoot(std::filesystem::path root) { rootStorage() = std::move(root); }
+
+std::filesystem::path ContentPaths::defaultRoot() {
+    if (const char* env = std::getenv("LONGSHOT_CONTENT"); env && *env) return env;
+#ifdef LONGSHOT_SOURCE_DIR
+    return std::filesystem::path(LONGSHOT_SOURCE_DIR) / "content";
+#else
+    return "content";
+#endif
+}
+
+std::string ContentPaths::check(std::string_view path) {
+    if (path.empty()) return "empty content path";
+    if (path.find('\0') != std::string_view::npos) return "content path contains a NUL character";
+    if (path.find('\\') != std::string_view::npos) return "content path contains a backslash (use '/')";
+    if (path.front() == '/') return "content path must be relative to the content root";
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = path.find('/', start);
+        const std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (part.empty()) return "content path has an empty part";
+        if (part == "." || part == "..") return "content path must not contain '.' or '..'";
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return {};
+}
+
+std::filesystem::path ContentPaths::resourceFile(std::string_view path) { return jsonFile("resources", path); }
+std::filesystem::path ContentPaths::assetFile(std::string_view path) { return jsonFile("assets", path); }
+std::filesystem::path ContentPaths::sceneFile(std::string_view name) { return jsonFile("scenes", name); }
+std::filesystem::path ContentPaths::buildListFile() { return root() / "scenes" / "build.json"; }
+
+std::string ContentPaths::display(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    if (ec || file.is_relative()) return file.generic_string();
+    const std::filesystem::path rel = file.lexically_proximate(cwd);
+    if (rel.empty() || *rel.begin() == "..") return file.generic_string();
+    return rel.generic_string();
+}
+
+} // namespace engine

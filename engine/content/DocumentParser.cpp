@@ -1,0 +1,225 @@
+#include "engine/content/DocumentParser.h"
+
+#include "engine/content/ContentPaths.h"
+#include "engine/reflect/Registry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+// A field of the type or of one of its declared bases, with the class that declares it.
+std::pair<const FieldInfo*, const TypeInfo*> findField(const TypeInfo& type, std::string_view name) {
+    for (const TypeInfo* t = &type; t; t = t->baseType())
+        for (const FieldInfo& f : t->fields)
+            if (f.name == name) return {&f, t};
+    return {nullptr, nullptr};
+}
+
+std::string keyList(std::initializer_list<std::string_view> keys) {
+    std::string out;
+    for (std::string_view k : keys) out += fmt::format("{}\"{}\"", out.empty() ? "" : ", ", k);
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std::string& file, DocumentKind kind, ContentErrors& errors) {
+    ParseContext ctx(file, errors);
+    json root;
+    if (!ctx.parseJson(text, root)) return nullptr;
+    auto doc = std::make_shared<Document>();
+    doc->file = file;
+    DocumentParser parser(ctx, *doc);
+    parser.readDocument(root, kind);
+    if (ctx.errorCount() > 0) return nullptr;
+    ReferenceResolver(ctx, *doc, parser.ids_).resolve(parser.requests_);
+    if (ctx.errorCount() > 0) return nullptr;
+    return doc;
+}
+
+std::shared_ptr<Document> DocumentParser::parseFile(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors) {
+    const std::string shown = ContentPaths::display(file);
+    ParseContext ctx(shown, errors);
+    std::string text;
+    if (!ctx.readFile(file.string(), text)) return nullptr;
+    return parse(text, shown, kind, errors);
+}
+
+void DocumentParser::checkKeys(const json& j, std::initializer_list<std::string_view> known, std::string_view where) {
+    for (const auto& [key, value] : j.items()) {
+        bool ok = false;
+        for (std::string_view k : known) ok = ok || key == k;
+        if (ok) continue;
+        auto scope = ctx_->at(key);
+        ctx_->error(fmt::format("unknown key '{}' in {} (expected {})", key, where, keyList(known)));
+    }
+}
+
+void DocumentParser::readDocument(const json& j, DocumentKind kind) {
+    if (!j.is_object()) return ctx_->expected("a document {\"objects\": [...]}", j);
+    checkKeys(j, {"objects"}, "a document");
+    auto it = j.find("objects");
+    if (it == j.end()) return ctx_->error("missing \"objects\"");
+    auto scope = ctx_->at("objects");
+    if (!it->is_array()) return ctx_->expected("an array of objects", *it);
+    if (kind == DocumentKind::Template && it->size() != 1)
+        ctx_->error(fmt::format("a template holds exactly one top-level object (its root), found {}", it->size()));
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        auto item = ctx_->at(i);
+        readObject((*it)[i], -1);
+    }
+}
+
+void DocumentParser::readObject(const json& j, int parent) {
+    if (!j.is_object()) return ctx_->expected("an object", j);
+    const int index = static_cast<int>(doc_->objects.size());
+    doc_->objects.emplace_back();
+    doc_->objects.back().parent = parent;
+    if (parent < 0) ++doc_->rootCount;
+    readObjectProperties(j, doc_->objects.back());
+    if (auto it = j.find("components"); it != j.end()) {
+        auto scope = ctx_->at("components");
+        if (!it->is_array()) {
+            ctx_->expected("an array of components", *it);
+        } else {
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                auto item = ctx_->at(i);
+                readComponent((*it)[i], index);
+            }
+        }
+    }
+    // Children last: they are appended after this object, which keeps parents first.
+    if (auto it = j.find("children"); it != j.end()) {
+        auto scope = ctx_->at("children");
+        if (!it->is_array()) return ctx_->expected("an array of objects", *it);
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            auto item = ctx_->at(i);
+            readObject((*it)[i], index);
+        }
+    }
+}
+
+void DocumentParser::readObjectProperties(const json& j, DocumentObject& object) {
+    checkKeys(j, {"id", "name", "active", "layer", "tag", "transform", "children", "components"}, "an object");
+    const int index = static_cast<int>(&object - doc_->objects.data());
+    if (auto it = j.find("id"); it != j.end()) {
+        auto scope = ctx_->at("id");
+        readId(*it, RefSlot{index, -1}, object.id);
+    }
+    if (auto it = j.find("name"); it != j.end()) {
+        auto scope = ctx_->at("name");
+        readString(*it, object.name);
+    }
+    if (auto it = j.find("active"); it != j.end()) {
+        auto scope = ctx_->at("active");
+        readBool(*it, object.active);
+    }
+    if (auto it = j.find("tag"); it != j.end()) {
+        auto scope = ctx_->at("tag");
+        readString(*it, object.tag);
+    }
+    if (auto it = j.find("layer"); it != j.end()) {
+        auto scope = ctx_->at("layer");
+        double layer = 0;
+        if (reader_.readInt(*it, layer)) {
+            if (layer < 0 || layer > 31) ctx_->error(fmt::format("expected a layer number 0..31, got {}", layer));
+            else object.layer = static_cast<int>(layer);
+        }
+    }
+    if (auto it = j.find("transform"); it != j.end()) {
+        auto scope = ctx_->at("transform");
+        readTransform(*it, object);
+    }
+}
+
+void DocumentParser::readTransform(const json& j, DocumentObject& object) {
+    if (!j.is_object()) return ctx_->expected("a transform {\"position\", \"rotation\", \"scale\"}", j);
+    checkKeys(j, {"position", "rotation", "scale"}, "a transform");
+    Vec4 v{0.0f};
+    if (auto it = j.find("position"); it != j.end()) {
+        auto scope = ctx_->at("position");
+        if (reader_.readVector(*it, 3, v)) object.position = Vec3(v);
+    }
+    if (auto it = j.find("rotation"); it != j.end()) {
+        auto scope = ctx_->at("rotation");
+        if (reader_.readVector(*it, 3, v)) object.rotation = fromEuler(Vec3(v));
+    }
+    if (auto it = j.find("scale"); it != j.end()) {
+        auto scope = ctx_->at("scale");
+        if (reader_.readVector(*it, 3, v)) object.scale = Vec3(v);
+    }
+}
+
+void DocumentParser::readComponent(const json& j, int object) {
+    if (!j.is_object()) return ctx_->expected("a component {\"type\", \"fields\"}", j);
+    checkKeys(j, {"type", "id", "enabled", "fields"}, "a component");
+    DocumentComponent component;
+    component.object = object;
+    {
+        auto it = j.find("type");
+        if (it == j.end()) return ctx_->error("missing \"type\"");
+        auto scope = ctx_->at("type");
+        std::string name;
+        if (!readString(*it, name)) return;
+        component.type = Registry::instance().find(name);
+        if (!component.type) return ctx_->error(fmt::format("unknown component type '{}'", name));
+        if (!component.type->create || !component.type->self)
+            return ctx_->error(fmt::format("component type '{}' cannot be created from content", name));
+    }
+    const int index = static_cast<int>(doc_->components.size());
+    if (auto it = j.find("id"); it != j.end()) {
+        auto scope = ctx_->at("id");
+        readId(*it, RefSlot{object, index}, component.id);
+    }
+    if (auto it = j.find("enabled"); it != j.end()) {
+        auto scope = ctx_->at("enabled");
+        readBool(*it, component.enabled);
+    }
+    if (auto it = j.find("fields"); it != j.end()) {
+        auto scope = ctx_->at("fields");
+        readFields(*it, component);
+    }
+    doc_->objects[static_cast<std::size_t>(object)].components.push_back(index);
+    doc_->components.push_back(std::move(component));
+}
+
+void DocumentParser::readFields(const json& j, DocumentComponent& component) {
+    if (!j.is_object()) return ctx_->expected(fmt::format("{} fields (an object)", component.type->name), j);
+    for (const auto& [key, value] : j.items()) {
+        auto scope = ctx_->at(key);
+        auto [field, owner] = findField(*component.type, key);
+        if (!field) {
+            ctx_->error(fmt::format("{} has no field '{}'", component.type->name, key));
+            continue;
+        }
+        ComponentField bound{field, owner, {}};
+        if (reader_.read(value, *field->type, bound.value)) component.fields.push_back(std::move(bound));
+    }
+}
+
+void DocumentParser::readId(const json& j, RefSlot slot, std::string& out) {
+    if (!j.is_string() || j.get_ref<const std::string&>().empty()) return ctx_->expected("an id (a non-empty string)", j);
+    out = j.get<std::string>();
+    auto [it, fresh] = ids_.try_emplace(out, slot);
+    if (!fresh) ctx_->error(fmt::format("id '{}' is used twice in this document", out));
+}
+
+bool DocumentParser::readString(const json& j, std::string& out) {
+    if (!j.is_string()) return ctx_->failExpected("string", j);
+    out = j.get<std::string>();
+    return true;
+}
+
+bool DocumentParser::readBool(const json& j, bool& out) {
+    if (!j.is_boolean()) return ctx_->failExpected("bool", j);
+    out = j.get<bool>();
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/content/ContentError.h"
+#include "engine/content/Document.h"
+#include "engine/content/FieldReader.h"
+#include "engine/content/ParseContext.h"
+#include "engine/content/ReferenceResolver.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Scenes may list any number of top-level objects; a template is exactly one object (its root).
+enum class DocumentKind { Scene, Template };
+
+// Reads a content document ({"objects": [...]}, see docs/content-format.md) into a checked
+// Document: component types, fields, values, ids, references and event operations.
+class DocumentParser {
+public:
+    // Null when the document has any error; every error found is appended to `errors`.
+    static std::shared_ptr<Document> parse(std::string_view text, const std::string& file, DocumentKind kind, ContentErrors& errors);
+    static std::shared_ptr<Document> parseFile(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors);
+
+private:
+    DocumentParser(ParseContext& ctx, Document& doc) : ctx_(&ctx), doc_(&doc), reader_(ctx, &requests_, &doc.refs) {}
+
+    void readDocument(const nlohmann::json& json, DocumentKind kind);
+    void readObject(const nlohmann::json& json, int parent);
+    void readObjectProperties(const nlohmann::json& json, DocumentObject& object);
+    void readTransform(const nlohmann::json& json, DocumentObject& object);
+    void readComponent(const nlohmann::json& json, int object);
+    void readFields(const nlohmann::json& json, DocumentComponent& component);
+    void readId(const nlohmann::json& json, RefSlot slot, std::string& out);
+    bool readString(const nlohmann::json& json, std::string& out);
+    bool readBool(const nlohmann::json& json, bool& out);
+    // Reports keys other than `known` (typos would otherwise be dropped silently).
+    void checkKeys(const nlohmann::json& json, std::initializer_list<std::string_view> known, std::string_view where);
+
+    ParseContext* ctx_;
+    Document* doc_;
+    std::vector<RefRequest> requests_;
+    ReferenceResolver::Ids ids_;
+    FieldReader reader_;
+};
+
+} // namespace engine

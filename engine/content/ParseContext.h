@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/content/ContentError.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Error collection while reading one content file: the file's display name, the JSON pointer of
+// the value being read and the errors found so far.
+class ParseContext {
+public:
+    // Deeper JSON is refused before it is parsed, so no reader recurses without bound.
+    static constexpr int kMaxDepth = 96;
+    // After this many errors in one file the rest are dropped; the first ones are the useful ones.
+    static constexpr std::size_t kMaxErrors = 100;
+
+    ParseContext(std::string file, ContentErrors& errors) : file_(std::move(file)), errors_(&errors) {}
+
+    const std::string& file() const { return file_; }
+    const std::string& pointer() const { return pointer_; }
+    ContentErrors& errors() { return *errors_; }
+    std::size_t errorCount() const { return count_; }
+
+    void error(std::string message) { errorAt(pointer_, std::move(message)); }
+    void errorAt(std::string pointer, std::string message);
+    // "expected int, got string"
+    void expected(std::string_view what, const nlohmann::json& got);
+    // The same, returning false for one-line early exits.
+    bool fail(std::string message) {
+        error(std::move(message));
+        return false;
+    }
+    bool failExpected(std::string_view what, const nlohmann::json& got) {
+        expected(what, got);
+        return false;
+    }
+
+    // Extends the pointer by one step for its lifetime.
+    class Scope {
+    public:
+        Scope(ParseContext& ctx, std::string_view key);
+        Scope(ParseContext& ctx, std::size_t index);
+        ~Scope() { ctx_->pointer_.resize(length_); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        ParseContext* ctx_;
+        std::size_t length_;
+    };
+    Scope at(std::string_view key) { return Scope(*this, key); }
+    Scope at(std::size_t index) { return Scope(*this, index); }
+
+    // Parses JSON text; false (with an error) on a syntax error or nesting past kMaxDepth.
+    bool parseJson(std::string_view text, nlohmann::json& out);
+    // Reads a whole file; false (with an error) when it cannot be read.
+    bool readFile(const std::string& path, std::string& out);
+
+    static const char* typeName(const nlohmann::json& value);
+
+private:
+    std::string file_;
+    std::string pointer_;
+    ContentErrors* errors_;
+    std::size_t count_ = 0;
+};
+
+} // namespace engine

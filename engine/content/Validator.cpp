@@ -1,0 +1,116 @@
+#include "engine/content/Validator.h"
+
+#include "engine/content/Assets.h"
+#include "engine/content/BuildList.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/DocumentParser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class FileKind { Scene, Template, Asset, BuildList };
+
+fs::path normal(const fs::path& p) {
+    std::error_code ec;
+    fs::path out = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : out;
+}
+
+// The part of `file` below `folder`, or empty when it is not inside it.
+fs::path below(const fs::path& file, const fs::path& folder) {
+    const fs::path rel = normal(file).lexically_relative(normal(folder));
+    if (rel.empty() || *rel.begin() == "..") return {};
+    return rel;
+}
+
+// Outside the content root, a file's shape says what it is.
+FileKind kindByShape(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_object() && doc.contains("scenes")) return FileKind::BuildList;
+    if (doc.is_object() && doc.contains("type")) return FileKind::Asset;
+    return FileKind::Scene;
+}
+
+FileKind kindOf(const fs::path& file) {
+    const fs::path& root = ContentPaths::root();
+    if (!below(file, root / "assets").empty()) return FileKind::Asset;
+    if (!below(file, root / "resources").empty()) return FileKind::Template;
+    if (normal(file) == normal(ContentPaths::buildListFile())) return FileKind::BuildList;
+    if (!below(file, root).empty()) return FileKind::Scene;
+    return kindByShape(file);
+}
+
+void validateFile(const fs::path& file, ContentErrors& errors) {
+    switch (kindOf(file)) {
+    case FileKind::Scene: DocumentParser::parseFile(file, DocumentKind::Scene, errors); break;
+    case FileKind::Template: DocumentParser::parseFile(file, DocumentKind::Template, errors); break;
+    case FileKind::BuildList: {
+        std::vector<std::string> names;
+        BuildList::read(file, names, errors);
+        break;
+    }
+    case FileKind::Asset: {
+        fs::path path = below(file, ContentPaths::root() / "assets");
+        if (path.empty()) path = file.filename();
+        path.replace_extension();
+        Assets::parseFile(file, path.generic_string(), errors);
+        break;
+    }
+    }
+}
+
+void collectJson(const fs::path& folder, std::vector<fs::path>& files) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+}
+
+} // namespace
+
+int validateContent(const std::vector<std::string>& paths, std::ostream& out) {
+    ContentErrors errors;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (paths.empty()) {
+        const fs::path& root = ContentPaths::root();
+        if (!fs::is_directory(root, ec)) errors.push_back({ContentPaths::display(root), "", "content root not found"});
+        for (const char* folder : {"scenes", "resources", "assets"}) collectJson(root / folder, files);
+    }
+    for (const std::string& p : paths) {
+        if (fs::is_directory(p, ec)) collectJson(p, files);
+        else if (fs::exists(p, ec)) files.emplace_back(p);
+        else errors.push_back({p, "", "no such file or folder"});
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    std::size_t failed = 0;
+    for (const fs::path& file : files) {
+        const std::size_t before = errors.size();
+        validateFile(file, errors);
+        failed += errors.size() > before;
+    }
+    for (const ContentError& e : errors) out << e.format() << '\n';
+    if (errors.empty())
+        out << fmt::format("{} content files checked, no errors\n", files.size());
+    else
+        out << fmt::format("{} content files checked, {} with errors, {} errors\n", files.size(), failed, errors.size());
+    return errors.empty() ? 0 : 1;
+}
+
+} // namespace engine

@@ -97,7 +97,11 @@ std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path
     FieldValue values;
     if (type && fields) {
         auto scope = ctx.at("fields");
-        FieldReader(ctx, nullptr, nullptr).readMembers(*fields, type->fields, type->name, values);
+        try {
+            FieldReader(ctx, nullptr, nullptr).readMembers(*fields, type->fields, type->name, values);
+        } catch (const std::exception& e) {
+            ctx.error(fmt::format("{}: {}", ParseContext::kInternalError, e.what()));
+        }
     }
     if (ctx.errorCount() > 0) return nullptr;
     std::shared_ptr<Asset> asset = type->create();

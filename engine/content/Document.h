@@ -13,6 +13,9 @@ namespace engine {
 
 struct TypeInfo;
 
+// Marks the id of a component whose type could not be made (already reported).
+inline constexpr int kBrokenComponent = -2;
+
 // A reference resolved inside its document: an object, a component, or neither (null).
 struct RefSlot {
     int object = -1;

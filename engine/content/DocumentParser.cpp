@@ -36,9 +36,13 @@ std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std
     auto doc = std::make_shared<Document>();
     doc->file = file;
     DocumentParser parser(ctx, *doc);
-    parser.readDocument(root, kind);
-    if (ctx.errorCount() > 0) return nullptr;
-    ReferenceResolver(ctx, *doc, parser.ids_).resolve(parser.requests_);
+    try {
+        parser.readDocument(root, kind);
+        ReferenceResolver(ctx, *doc, parser.ids_).resolve(parser.requests_);
+    } catch (const std::exception& e) {
+        // Every shape is checked before it is read, so this is a loader bug; still no crash.
+        ctx.error(fmt::format("{}: {}", ParseContext::kInternalError, e.what()));
+    }
     if (ctx.errorCount() > 0) return nullptr;
     return doc;
 }
@@ -161,22 +165,14 @@ void DocumentParser::readComponent(const json& j, int object) {
     checkKeys(j, {"type", "id", "enabled", "fields"}, "a component");
     DocumentComponent component;
     component.object = object;
-    {
-        auto it = j.find("type");
-        if (it == j.end()) return ctx_->error("missing \"type\"");
-        auto scope = ctx_->at("type");
-        std::string name;
-        if (!readString(*it, name)) return;
-        component.type = Registry::instance().find(name);
-        if (!component.type) return ctx_->error(fmt::format("unknown component type '{}'", name));
-        if (!component.type->create || !component.type->self)
-            return ctx_->error(fmt::format("component type '{}' cannot be created from content", name));
-    }
-    const int index = static_cast<int>(doc_->components.size());
+    component.type = readComponentType(j);
+    // A component that cannot be made still owns its id, so references to it add no second error.
+    const int index = component.type ? static_cast<int>(doc_->components.size()) : kBrokenComponent;
     if (auto it = j.find("id"); it != j.end()) {
         auto scope = ctx_->at("id");
         readId(*it, RefSlot{object, index}, component.id);
     }
+    if (!component.type) return;
     if (auto it = j.find("enabled"); it != j.end()) {
         auto scope = ctx_->at("enabled");
         readBool(*it, component.enabled);
@@ -187,6 +183,18 @@ void DocumentParser::readComponent(const json& j, int object) {
     }
     doc_->objects[static_cast<std::size_t>(object)].components.push_back(index);
     doc_->components.push_back(std::move(component));
+}
+
+const TypeInfo* DocumentParser::readComponentType(const json& j) {
+    auto it = j.find("type");
+    if (it == j.end()) return ctx_->error("missing \"type\""), nullptr;
+    auto scope = ctx_->at("type");
+    std::string name;
+    if (!readString(*it, name)) return nullptr;
+    const TypeInfo* type = Registry::instance().find(name);
+    if (!type) return ctx_->error(fmt::format("unknown component type '{}'", name)), nullptr;
+    if (!type->create || !type->self) return ctx_->error(fmt::format("component type '{}' cannot be created from content", name)), nullptr;
+    return type;
 }
 
 void DocumentParser::readFields(const json& j, DocumentComponent& component) {

@@ -34,6 +34,7 @@ private:
     void readObjectProperties(const nlohmann::json& json, DocumentObject& object);
     void readTransform(const nlohmann::json& json, DocumentObject& object);
     void readComponent(const nlohmann::json& json, int object);
+    const TypeInfo* readComponentType(const nlohmann::json& json);
     void readFields(const nlohmann::json& json, DocumentComponent& component);
     void readId(const nlohmann::json& json, RefSlot slot, std::string& out);
     bool readString(const nlohmann::json& json, std::string& out);

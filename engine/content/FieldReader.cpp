@@ -228,8 +228,8 @@ bool FieldReader::readAsset(const json& j, const FieldType& type, FieldValue& ou
     if (type.acceptsAsset && !type.acceptsAsset(out.asset.get())) {
         const AssetTypeInfo* want = AssetTypes::instance().find(type.type);
         const AssetTypeInfo* got = AssetTypes::instance().find(std::type_index(typeid(*out.asset)));
-        return ctx_->fail(fmt::format("expected {} asset, '{}' is {}", want ? "a " + want->name : "another kind of", out.text,
-                                       got ? "a " + got->name : "of another type"));
+        return ctx_->fail(fmt::format("expected {} asset, '{}' is {}", want ? ParseContext::withArticle(want->name) : "another kind of",
+                                      out.text, got ? ParseContext::withArticle(got->name) : "of another type"));
     }
     return true;
 }
@@ -294,7 +294,9 @@ bool FieldReader::readEvent(const json& j, EventCall& out) {
 bool FieldReader::readArgument(const json& j, EventCall& out, ArgKind& kind) {
     if (!j.is_object() || j.size() != 1)
         return ctx_->failExpected("one argument: {\"int\": n}, {\"float\": x}, {\"string\": s}, {\"bool\": b} or {\"object\": ref}", j);
-    const auto& [key, value] = *j.items().begin();
+    const auto only = j.begin();
+    const std::string& key = only.key();
+    const json& value = only.value();
     auto scope = ctx_->at(key);
     if (key == "int") {
         double n = 0;

@@ -97,6 +97,11 @@ bool ParseContext::readFile(const std::string& path, std::string& out) {
     return true;
 }
 
+std::string ParseContext::withArticle(std::string_view name) {
+    const bool vowel = !name.empty() && std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos;
+    return fmt::format("{} {}", vowel ? "an" : "a", name);
+}
+
 const char* ParseContext::typeName(const nlohmann::json& value) {
     switch (value.type()) {
     case nlohmann::json::value_t::null: return "null";

@@ -18,6 +18,8 @@ public:
     static constexpr int kMaxDepth = 96;
     // After this many errors in one file the rest are dropped; the first ones are the useful ones.
     static constexpr std::size_t kMaxErrors = 100;
+    // Prefix of the message reporting an exception out of a reader (a bug, caught all the same).
+    static constexpr const char* kInternalError = "internal error while reading";
 
     ParseContext(std::string file, ContentErrors& errors) : file_(std::move(file)), errors_(&errors) {}
 
@@ -62,6 +64,8 @@ public:
     bool readFile(const std::string& path, std::string& out);
 
     static const char* typeName(const nlohmann::json& value);
+    // "a Marker", "an OtherTable"
+    static std::string withArticle(std::string_view name);
 
 private:
     std::string file_;

@@ -27,11 +27,6 @@ std::string componentName(const FieldType& field) {
     return "matching";
 }
 
-std::string article(std::string_view name) {
-    const bool vowel = !name.empty() && std::string_view("AEIOUaeiou").find(name.front()) != std::string_view::npos;
-    return fmt::format("{} {}", vowel ? "an" : "a", name);
-}
-
 } // namespace
 
 bool ReferenceResolver::isA(const TypeInfo& type, const TypeInfo& base) {
@@ -56,7 +51,7 @@ void ReferenceResolver::resolve(const std::vector<RefRequest>& requests) {
 }
 
 std::string ReferenceResolver::describe(const RefSlot& slot) const {
-    if (slot.component >= 0) return article(doc_->components[static_cast<std::size_t>(slot.component)].type->name) + " component";
+    if (slot.component >= 0) return ParseContext::withArticle(doc_->components[static_cast<std::size_t>(slot.component)].type->name) + " component";
     return "an object";
 }
 
@@ -67,6 +62,7 @@ bool ReferenceResolver::resolveOne(const RefRequest& r, RefSlot& out) {
         return false;
     }
     const RefSlot found = it->second;
+    if (found.component == kBrokenComponent) return false;
     if (found.component >= 0 && !r.componentType.empty()) {
         ctx_->errorAt(r.pointer + "/component", fmt::format("'{}' is a component already; \"component\" goes with an object id", r.id));
         return false;
@@ -87,7 +83,7 @@ bool ReferenceResolver::resolveOne(const RefRequest& r, RefSlot& out) {
         if (found.component < 0) return pickComponent(r, found.object, out);
         if (!fits(*doc_->components[static_cast<std::size_t>(found.component)].type, *r.field)) {
             ctx_->errorAt(r.pointer + "/ref", fmt::format("expected a reference to {} component, '{}' is {}",
-                                                          article(componentName(*r.field)), r.id, describe(found)));
+                                                          ParseContext::withArticle(componentName(*r.field)), r.id, describe(found)));
             return false;
         }
         out = found;
@@ -117,7 +113,7 @@ bool ReferenceResolver::pickComponent(const RefRequest& r, int object, RefSlot& 
         if (needsFit && !fits(type, *r.field)) {
             if (!wanted) continue;
             ctx_->errorAt(r.pointer + "/component", fmt::format("expected a reference to {} component, {} is not one",
-                                                                article(componentName(*r.field)), r.componentType));
+                                                                ParseContext::withArticle(componentName(*r.field)), r.componentType));
             return false;
         }
         out = RefSlot{object, c};
@@ -155,12 +151,12 @@ bool ReferenceResolver::checkOperation(const RefRequest& r, const RefSlot& targe
     }
     if (!r.argument) {
         ctx_->errorAt(r.operationPointer, fmt::format("{}.{} takes {} argument; add \"arg\": {{\"{}\": ...}}", owner, r.operation,
-                                                      article(argKindName(takes)), argKindName(takes)));
+                                                      ParseContext::withArticle(argKindName(takes)), argKindName(takes)));
         return false;
     }
     // An int literal is fine where a float is wanted, as it would be in code.
     if (*r.argument == takes || (takes == ArgKind::Float && *r.argument == ArgKind::Int)) return true;
-    ctx_->errorAt(r.argumentPointer, fmt::format("{}.{} takes {} argument, got {}", owner, r.operation, article(argKindName(takes)),
+    ctx_->errorAt(r.argumentPointer, fmt::format("{}.{} takes {} argument, got {}", owner, r.operation, ParseContext::withArticle(argKindName(takes)),
                                                  argKindName(*r.argument)));
     return false;
 }

@@ -13,6 +13,8 @@
 #include "game/opponents/EnemyAi.h"
 #include "game/opponents/EnemyManager.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "kits/bullet/ActionCamera.h"
+#include "kits/bullet/HitReceiver.h"
 #include "kits/path/PathMover.h"
 #include "kits/weapon/Breakable.h"
 
@@ -45,7 +47,11 @@ void DamageManager::Update() {
 }
 
 void DamageManager::collectHitBodies() {
-    // Filled in with the bullet kit's hit receivers.
+    hitBodies.clear();
+    for (kits::HitReceiver* r : gameObject().getComponentsInChildren<kits::HitReceiver>()) {
+        r->action = haveAction;
+        hitBodies.emplace_back(r);
+    }
 }
 
 void DamageManager::registerCharacter() {
@@ -149,10 +155,11 @@ void DamageManager::CopyTransformsRecurse(engine::Transform& src, engine::GameOb
         if (engine::Transform* fx = src.find("FX")) fx->setParent(&d);
         CopyTransformsRecurse(*match, &c->gameObject());
     }
-    if (hitobject && dst->name() == hitobject->name()) pushHitLimb(*dst);
+    if (hitobject && dst->name() == hitobject->name()) struckLimb(*dst);
 }
 
-void DamageManager::pushHitLimb(engine::GameObject& limb) {
+void DamageManager::struckLimb(engine::GameObject& limb) {
+    if (auto* camera = engine::findObjectOfType<kits::ActionCamera>()) camera->setLookAt(&limb);
     if (engine::Rigidbody* body = limb.getComponent<engine::Rigidbody>()) body->addForce(hitvelocity, engine::ForceMode::Impulse);
 }
 

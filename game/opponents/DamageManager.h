@@ -68,7 +68,7 @@ private:
     void dieAsEnemy(int suffix);
     void swapBody();
     void spawnRagdoll();
-    void pushHitLimb(engine::GameObject& limb);
+    void struckLimb(engine::GameObject& limb);
 
     engine::Ref<engine::Animator> _animator;
     float distancedamage = 0.0f;

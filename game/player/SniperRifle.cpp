@@ -1,12 +1,16 @@
 #include "game/player/SniperRifle.h"
 
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "game/frontend/SliderSettings.h"
+#include "game/mission/GameStateManager.h"
 #include "game/player/KillShotRule.h"
 #include "game/player/PlayerUIManager.h"
+#include "kits/bullet/ActionCamera.h"
 #include "kits/core/TemplateSpawner.h"
 
 #include <algorithm>
@@ -25,6 +29,12 @@ constexpr float kReloadDone = 0.8f;
 constexpr float kMuzzleLife = 3.0f;
 constexpr float kShellLife = 5.0f;
 } // namespace
+
+// Every bullet camera rides a bullet fired by a rifle, so its slow motion is gated from here: it
+// eases the time scale only while play runs (not behind the pause or result screens).
+void SniperRifle::Awake() {
+    kits::ActionCamera::playRunning = [] { return GameStateManager::isGameRunning; };
+}
 
 void SniperRifle::Start() {
     takeDisplayReferences();
@@ -217,6 +227,11 @@ void SniperRifle::ejectShell() {
     const engine::Transform& at = spawnPoint->transform();
     engine::GameObject* copy = kits::TemplateSpawner::spawn(shell, at.position(), at.rotation());
     if (!copy) return;
+    // Thrown out to the side with a tumble; the spin, from angles in degrees, acts over one step.
+    if (auto* body = copy->getComponent<engine::Rigidbody>()) {
+        body->addForce(at.right() * 2.0f, engine::ForceMode::Impulse);
+        body->addTorque(engine::toEuler(engine::Random::rotation()) * 10.0f);
+    }
     engine::destroy(copy, kShellLife);
 }
 

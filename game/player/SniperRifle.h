@@ -23,6 +23,7 @@ public:
     engine::AssetRef<engine::AudioClip> reloadStartSound;
     engine::AssetRef<engine::AudioClip> reloadEndSound;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

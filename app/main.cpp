@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/headless/HeadlessRunner.h"
+#include "engine/content/Validator.h"
 #include "engine/core/Log.h"
+
+#include <iostream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +22,7 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Help:
         std::fputs(app::usage().c_str(), stdout);
         return 0;
-    case app::Options::Mode::Validate:
-        std::fputs("longshot: validate is not available in this build\n", stderr);
-        return 2;
+    case app::Options::Mode::Validate: return engine::validateContent(options.paths, std::cout);
     case app::Options::Mode::Auto:
     case app::Options::Mode::Headless:
     case app::Options::Mode::Desktop:

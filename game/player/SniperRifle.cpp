@@ -33,13 +33,12 @@ constexpr float kShellLife = 5.0f;
 // Every bullet camera rides a bullet fired by a rifle, so its slow motion is gated from here: it
 // eases the time scale only while play runs (not behind the pause or result screens).
 void SniperRifle::Awake() {
+    RifleBase::Awake();
     kits::ActionCamera::playRunning = [] { return GameStateManager::isGameRunning; };
 }
 
 void SniperRifle::Start() {
     takeDisplayReferences();
-    if (!animator) animator = gameObject().getComponent<engine::Animator>();
-    if (!audioSource) audioSource = gameObject().getComponent<engine::AudioSource>();
 }
 
 void SniperRifle::takeDisplayReferences() {
@@ -262,15 +261,6 @@ bool SniperRifle::inAnimatorState(const std::string& name, float pastNormalizedT
     return info.isName(name) && info.normalizedTime > pastNormalizedTime;
 }
 
-LONGSHOT_COMPONENT(SniperRifle) {
-    type.base<kits::RifleBase>()
-        .field("animator", &SniperRifle::animator)
-        .field("audioSource", &SniperRifle::audioSource)
-        .field("shotSound", &SniperRifle::shotSound)
-        .field("boltStartSound", &SniperRifle::boltStartSound)
-        .field("boltEndSound", &SniperRifle::boltEndSound)
-        .field("reloadStartSound", &SniperRifle::reloadStartSound)
-        .field("reloadEndSound", &SniperRifle::reloadEndSound);
-}
+LONGSHOT_COMPONENT(SniperRifle) { type.base<kits::RifleBase>(); }
 
 } // namespace game

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "kits/weapon/RifleBase.h"
 
@@ -15,14 +12,6 @@ class SliderSettings;
 // one, with its own numbers and sounds.
 class SniperRifle : public kits::RifleBase {
 public:
-    engine::Ref<engine::Animator> animator; // from its own object when unset
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AssetRef<engine::AudioClip> shotSound;
-    engine::AssetRef<engine::AudioClip> boltStartSound;
-    engine::AssetRef<engine::AudioClip> boltEndSound;
-    engine::AssetRef<engine::AudioClip> reloadStartSound;
-    engine::AssetRef<engine::AudioClip> reloadEndSound;
-
     void Awake() override;
     void Start() override;
     void Update() override;

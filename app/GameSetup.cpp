@@ -38,12 +38,14 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
     return index;
 }
 
-std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform) {
+std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
+                                           std::unique_ptr<engine::AudioBackend> audio) {
     engine::EngineConfig config;
     config.seed = options.seed;
     const std::string profile = options.profile ? *options.profile : engine::defaultProfilePath();
     config.prefs = engine::SqlitePreferenceStore::open(profile);
     config.platform = std::move(platform);
+    config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
     engine::log::info("profile {}", profile);
     // Analytics events go beside the profile, one JSON object per line.

@@ -73,14 +73,14 @@ std::shared_ptr<Asset> Assets::parseFile(const std::filesystem::path& file, std:
 
 std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path, const std::string& file, ContentErrors& errors) {
     ParseContext ctx(file, errors);
-    nlohmann::json doc;
+    Json doc;
     if (!ctx.parseJson(text, doc)) return nullptr;
     if (!doc.is_object()) {
         ctx.expected("an asset {\"type\": \"<name>\", \"fields\": {...}}", doc);
         return nullptr;
     }
     const AssetTypeInfo* type = nullptr;
-    const nlohmann::json* fields = nullptr;
+    const Json* fields = nullptr;
     for (const auto& [key, value] : doc.items()) {
         auto scope = ctx.at(key);
         if (key == "type") {

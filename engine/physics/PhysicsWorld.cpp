@@ -121,9 +121,10 @@ void PhysicsWorld::checkShapes() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         PhysicsBody* b = c.body_;
-        if (!b) continue;
-        if (c.isTrigger != (b->kind == BodyKind::Trigger)) {
-            place(c);
+        if (!b) {
+            if (c.shapeParams() != c.builtParams_) dirty_ = true; // values that made no shape may make one now
+        } else if (c.isTrigger != (b->kind == BodyKind::Trigger)) {
+            detach(c); // placed again by the flush
             dirty_ = true;
         } else if (c.shapeParams() != c.builtParams_) {
             rebuildCollider(c);
@@ -157,13 +158,15 @@ void PhysicsWorld::syncLone(PhysicsBody& b) {
     b.synced = m;
     const Vec3 scale = matrixScale(m);
     if (!sameScale(scale, c.builtScale_)) {
-        removeFromWorld(b);
-        if (!ensureShape(c, scale)) {
-            destroyBody(b); // c keeps waiting for usable values
-            return;
+        // Scale is baked into the shape. Shapes of primitives are always buildable; a mesh that
+        // was buildable stays so, so the old shape is only ever replaced by a new one.
+        if (std::unique_ptr<PhysicsShape> shape = c.buildShape(scale); shape && shape->shape) {
+            removeFromWorld(b);
+            b.object->setCollisionShape(shape->shape.get());
+            c.shape_ = std::move(shape);
+            c.builtScale_ = scale;
+            addToWorld(b);
         }
-        b.object->setCollisionShape(c.shape_->shape.get());
-        addToWorld(b);
     }
     const btTransform pose = b.poseFromTransform();
     b.object->setWorldTransform(pose);
@@ -239,7 +242,6 @@ void PhysicsWorld::syncFollowers() {
 
 void PhysicsWorld::flush() {
     if (!dirty_) return;
-    dirty_ = false;
     for (Rigidbody* rb : rigidbodies_)
         if (!rb->body_) createRigidBody(*rb);
     const bool all = ownersDirty_;
@@ -250,6 +252,7 @@ void PhysicsWorld::flush() {
         if (bodies_[i]->kind == BodyKind::Rigid && bodies_[i]->compoundDirty) rebuildCompound(*bodies_[i]);
     connectJoints();
     orderRigidBodies();
+    dirty_ = false; // everything pending was built just now
 }
 
 Rigidbody* PhysicsWorld::ownerOf(const Collider& c) const {
@@ -260,6 +263,11 @@ Rigidbody* PhysicsWorld::ownerOf(const Collider& c) const {
 }
 
 void PhysicsWorld::place(Collider& c) {
+    // Values that make no shape (an empty mesh) leave the collider waiting, out of every body.
+    if (!ensureShape(c, matrixScale(c.transform().localToWorld()))) {
+        detach(c);
+        return;
+    }
     Rigidbody* owner = ownerOf(c);
     const bool character = dynamic_cast<CharacterController*>(&c) != nullptr;
     if (c.isTrigger || character || c.concave() || !owner) {
@@ -408,7 +416,6 @@ void PhysicsWorld::rebuildCompound(PhysicsBody& b) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     addToWorld(b);
-    dirty_ = true; // joints reconnect at the end of this flush
 }
 
 void PhysicsWorld::applySettings(PhysicsBody& b) {

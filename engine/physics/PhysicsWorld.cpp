@@ -128,6 +128,14 @@ void PhysicsWorld::checkShapes() {
             dirty_ = true;
         } else if (c.shapeParams() != c.builtParams_) {
             rebuildCollider(c);
+        } else if (c.center != c.placedCenter_) {
+            c.placedCenter_ = c.center;
+            if (b->kind == BodyKind::Rigid) {
+                b->compoundDirty = true;
+                dirty_ = true;
+            } else {
+                b->synced = Mat4(0.0f); // posed again by the sync that follows
+            }
         }
     }
 }
@@ -330,6 +338,7 @@ void PhysicsWorld::createLoneBody(Collider& c, BodyKind kind, Rigidbody* owner) 
     auto owned = std::make_unique<PhysicsBody>(kind, owner);
     PhysicsBody& b = *owned;
     b.colliders = {&c};
+    c.placedCenter_ = c.center;
     b.object = std::make_unique<btCollisionObject>();
     b.object->setCollisionShape(c.shape_->shape.get());
     b.object->setUserPointer(&b);
@@ -390,6 +399,7 @@ void PhysicsWorld::rebuildCompound(PhysicsBody& b) {
     Vec3 weighted(0);
     float volume = 0;
     for (Collider* c : b.colliders) {
+        c->placedCenter_ = c->center;
         poses.push_back(childPose(*c, position, inverse));
         const float v = std::max(c->shape_->volume, 1e-9f);
         weighted += toVec3(poses.back().getOrigin()) * v;

@@ -23,10 +23,16 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 std::string usage() {
-    return "usage: longshot [--headless] [options]\n"
+    return "usage: longshot [--headless | --window] [options]\n"
            "       longshot validate [PATH...]\n"
            "\n"
            "  --headless        run without a window (the default when there is no display)\n"
+           "  --window          open the game window even when no display is detected\n"
+           "  --fullscreen      window: fill the screen\n"
+           "  --touch           window: show the on-screen touch controls\n"
+           "  --screenshot FILE window: write a PNG after --frames frames (default 1), then quit;\n"
+           "                    frames then step a fixed 1/30 s so frame N is the same moment anywhere\n"
+           "  --stats           window: print mean and worst frame times and draw calls at exit\n"
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds of game time (headless default 6)\n"
            "  --seed N          seed of the game's random numbers (default 0)\n"
@@ -62,6 +68,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.mode = Options::Mode::Help;
         } else if (a == "--headless") {
             o.mode = Options::Mode::Headless;
+        } else if (a == "--window") {
+            o.mode = Options::Mode::Desktop;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--touch") {
+            o.touch = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v || v->empty() || v->front() == '-') return fail("--screenshot needs a PNG file path");
+            o.screenshot = *v;
         } else if (a == "--frames") {
             const std::string* v = value("--frames");
             long n = 0;
@@ -99,6 +117,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "' (see longshot --help)");
         }
     }
+    if (o.mode == Options::Mode::Headless && (o.screenshot || o.fullscreen || o.touch))
+        return fail("--screenshot, --fullscreen and --touch need the window; drop --headless");
     if (o.level && !o.scene) return fail("--level goes with --scene");
     return result;
 }

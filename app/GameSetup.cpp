@@ -1,47 +1,18 @@
 #include "app/GameSetup.h"
 
 #include "engine/core/Log.h"
+#include "engine/content/BuildList.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/services/AnalyticsScript.h"
+
+#include <filesystem>
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
-#include "game/profile/Splash.h"
 
 namespace app {
 
-namespace {
-
-std::string contentRoot() {
-    if (const char* env = std::getenv("LONGSHOT_CONTENT"); env && *env) return env;
-    return std::string(LONGSHOT_SOURCE_DIR) + "/content";
-}
-
-void buildStartup(engine::World&) {
-    using engine::GameObject;
-    GameObject* canvas = GameObject::create("Canvas");
-    GameObject* screen = GameObject::create("LoadingScreen", &canvas->transform());
-    auto* radial = GameObject::create("LoadingRadial", &screen->transform())->addComponent<engine::Image>();
-    auto* percent = GameObject::create("LoadingText", &screen->transform())->addComponent<engine::Text>();
-    screen->setActive(false);
-    auto* splash = GameObject::create("Splash")->addComponent<game::Splash>();
-    splash->loadingScreen = screen;
-    splash->loadingRadial = radial;
-    splash->loadingText = percent;
-}
-
-void buildMenus(engine::World&) {
-    using engine::GameObject;
-    GameObject* canvas = GameObject::create("Canvas");
-    GameObject::create("MainMenu", &canvas->transform());
-}
-
-} // namespace
-
-std::vector<engine::SceneDefinition> gameBuildList() {
-    return {{"Splash", buildStartup}, {"Menus", buildMenus}};
-}
 
 int startSceneIndex(engine::Engine& game, const Options& options) {
     if (!options.scene) return 0;
@@ -67,16 +38,22 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
     return index;
 }
 
-std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform) {
+std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
+                                           std::unique_ptr<engine::AudioBackend> audio) {
     engine::EngineConfig config;
     config.seed = options.seed;
     const std::string profile = options.profile ? *options.profile : engine::defaultProfilePath();
     config.prefs = engine::SqlitePreferenceStore::open(profile);
     config.platform = std::move(platform);
+    config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
     engine::log::info("profile {}", profile);
-    game->settings().loadFile(contentRoot() + "/settings.json");
-    game->scenes().setBuildList(gameBuildList());
+    // Analytics events go beside the profile, one JSON object per line.
+    game::AnalyticsScript::setService(
+        game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
+    game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
+    std::string error;
+    if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     return game;
 }
 

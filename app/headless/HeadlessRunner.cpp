@@ -58,6 +58,7 @@ int runHeadless(const Options& options) {
     }
 
     auto game = createGame(options, std::make_unique<HeadlessPlatform>());
+    if (!game) return 1;
     const int first = startSceneIndex(*game, options);
     if (first < 0) return 2;
     if (!game->start(first)) return 1;

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     case app::Options::Mode::Auto:
 #ifdef LONGSHOT_HAVE_DESKTOP
-        window = displayPresent();
+        window = displayPresent() && app::windowSystemAvailable();
 #endif
         break;
     case app::Options::Mode::Headless:

@@ -171,6 +171,7 @@ void DesktopApp::pollEvents() {
         else if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window);
         else router_.handle(e, game_->input());
     }
+    router_.endEvents();
     // The on-screen keyboard (or the platform's text input) only while a field is being typed into.
     if (ui_.editing() != textInput_) {
         textInput_ = ui_.editing();
@@ -233,6 +234,12 @@ void DesktopApp::pace(double frameStart) const {
 }
 
 } // namespace
+
+bool windowSystemAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
 
 int runDesktop(const Options& options, const std::function<void(engine::Engine&)>& prepare) {
     DesktopApp app(options);

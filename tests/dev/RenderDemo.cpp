@@ -4,6 +4,7 @@
 //   longshot_render_demo [--touch] [--screenshot FILE --frames N] [--stats]
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,7 @@
 #include <stb_image_write.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -105,6 +107,14 @@ std::string checkerTexture() {
     return path;
 }
 
+engine::AssetRef<engine::AudioClip> synthClip(const char* recipe, float length) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = recipe;
+    clip->synth = recipe;
+    clip->length = length;
+    return {std::string("synth/") + recipe, clip};
+}
+
 void buildHud() {
     GameObject* canvas = GameObject::create("HUD");
     canvas->addComponent<engine::Canvas>();
@@ -116,8 +126,13 @@ void buildHud() {
     GameObject* buttonObj = element("Button", canvas, {1, 1}, {1, 1}, {-220, -70}, {360, 90});
     image(buttonObj, {0.16f, 0.45f, 0.8f, 1});
     auto* button = buttonObj->addComponent<engine::Button>();
-    auto* buttonLabel = label(element("Label", buttonObj, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Quality: 0", 38);
-    button->onClick.addListener([buttonLabel] {
+    auto* buttonLabel = label(element("Label", buttonObj, {0, 0}, {1, 1}, {0, 0}, {0, 0}),
+                              "Quality: " + std::to_string(engine::QualitySettings::qualityLevel()), 38);
+    auto* click = buttonObj->addComponent<engine::AudioSource>();
+    click->playOnAwake = false;
+    click->clip = synthClip("click", 0.06f);
+    button->onClick.addListener([buttonLabel, click] {
+        click->play();
         engine::QualitySettings::setQualityLevel((engine::QualitySettings::qualityLevel() + 1) % engine::QualitySettings::presetCount());
         buttonLabel->text = "Quality: " + std::to_string(engine::QualitySettings::qualityLevel());
     });
@@ -195,6 +210,11 @@ void buildScene(engine::World&) {
     motor->gunCamera = gunCam;
     motor->swayAmount = {0, 0};
 
+    auto* music = GameObject::create("Music")->addComponent<engine::AudioSource>();
+    music->clip = synthClip("music", 5.0f);
+    music->setLoop(true);
+    music->setVolume(0.5f);
+
     auto* controller = GameObject::create("Demo")->addComponent<DemoController>();
     controller->motor = motor;
     controller->spinners = {crate};
@@ -209,5 +229,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "longshot_render_demo: %s\n", parsed.error.c_str());
         return 2;
     }
-    return app::runDesktop(parsed.options, [](engine::Engine& e) { e.scenes().setBuildList({{"RenderDemo", demo::buildScene}}); });
+    return app::runDesktop(parsed.options, [](engine::Engine& e) {
+        e.scenes().setBuildList({{"RenderDemo", demo::buildScene}});
+        // LONGSHOT_QUALITY=N starts at another quality level.
+        if (const char* q = std::getenv("LONGSHOT_QUALITY")) engine::QualitySettings::setQualityLevel(std::atoi(q));
+    });
 }

@@ -153,7 +153,12 @@ void InputRouter::pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 del
     }
     ui_->pointerMove(id, at);
     touch_->pointerMove(id, at, input);
-    if (mouse) ui_->hover(at);
+    if (mouse) hoverAt_ = at;
+}
+
+void InputRouter::endEvents() {
+    if (hoverAt_) ui_->hover(*hoverAt_);
+    hoverAt_.reset();
 }
 
 void InputRouter::pointerUp(std::int64_t id, engine::Vec2 at, bool mouse, std::uint8_t button, engine::VirtualInput& input) {

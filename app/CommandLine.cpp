@@ -99,7 +99,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value("--script");
             if (!v || v->empty()) return fail("--script needs a file path");
             o.script = *v;
-            o.mode = Options::Mode::Headless;
         } else if (a == "--scene") {
             const std::string* v = value("--scene");
             if (!v || v->empty()) return fail("--scene needs a scene name");

@@ -10,19 +10,13 @@
 namespace app {
 
 // The engine of a game run: its profile (SQLite at --profile or the XDG data directory), the build
-// settings and the scene build list. Shared by the desktop and headless front ends; a null audio
-// backend is the silent one.
+// settings and the scene build list from content. Null (logged) when the content cannot be read.
+// Shared by the desktop and headless front ends; a null audio backend is the silent one.
 std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
                                            std::unique_ptr<engine::AudioBackend> audio = nullptr);
-
-// The content folder: $LONGSHOT_CONTENT, else the source tree's content/.
-std::string contentRoot();
 
 // Build index of the scene a run starts with: 0, or the --scene gameplay scene after writing its
 // mode code and level into the profile. -1 (and a logged error) for an unknown scene.
 int startSceneIndex(engine::Engine& game, const Options& options);
-
-// The scenes of the game in build order.
-std::vector<engine::SceneDefinition> gameBuildList();
 
 } // namespace app

@@ -1,9 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/headless/HeadlessRunner.h"
+#include "engine/content/Validator.h"
 #include "engine/core/Log.h"
 #ifdef LONGSHOT_HAVE_DESKTOP
 #include "app/desktop/DesktopApp.h"
 #endif
+
+#include <iostream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,9 +36,7 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Help:
         std::fputs(app::usage().c_str(), stdout);
         return 0;
-    case app::Options::Mode::Validate:
-        std::fputs("longshot: validate is not available in this build\n", stderr);
-        return 2;
+    case app::Options::Mode::Validate: return engine::validateContent(options.paths, std::cout);
     case app::Options::Mode::Auto:
 #ifdef LONGSHOT_HAVE_DESKTOP
         window = displayPresent() && app::windowSystemAvailable();

@@ -24,6 +24,8 @@ shots=(
   "startup 60 longshot"
   "loading 92 longshot"
   "menus 120 longshot"
+  "story-objective 10 longshot --scene StoryOne_Levels --level 1"
+  "story-play 20 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/press-play.txt"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 

@@ -1,4 +1,6 @@
 #include "app/desktop/DesktopApp.h"
+#include "app/headless/Scenario.h"
+#include "engine/content/ContentPaths.h"
 
 #include "app/GameSetup.h"
 #include "app/desktop/DesktopPlatform.h"
@@ -50,6 +52,11 @@ public:
     explicit DesktopApp(const Options& options) : options_(options), ui_(states_), touch_(), router_(ui_, touch_) {}
 
     int run(const std::function<void(engine::Engine&)>& prepare) {
+        if (options_.script) {
+            Scenario script;
+            if (!loadScenarioFile(*options_.script, script)) return 2;
+            scenario_.emplace(std::move(script));
+        }
         if (!open()) return 1;
         if (prepare) prepare(*game_);
         const int first = startSceneIndex(*game_, options_);
@@ -57,6 +64,7 @@ public:
         if (!game_->start(first)) return 1;
         while (!finished()) frame();
         if (options_.stats) engine::log::info("{}", stats_.summary());
+        if (scenarioFailed_) return 1;
         return screenshotFailed_ ? 1 : 0;
     }
 
@@ -99,6 +107,8 @@ private:
     bool focusLost_ = false;
     bool textInput_ = false;
     bool screenshotFailed_ = false;
+    bool scenarioFailed_ = false;
+    std::optional<ScenarioRunner> scenario_; // --script: steps played against the window
     double lastFrame_ = 0;
 };
 
@@ -124,8 +134,8 @@ bool DesktopApp::open() {
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
     game_ = createGame(options_, std::move(platform), std::move(audio));
 
-    textures_ = std::make_unique<gl::TextureCache>(contentRoot());
-    scene_ = std::make_unique<gl::SceneRenderer>(*textures_, contentRoot());
+    textures_ = std::make_unique<gl::TextureCache>(engine::ContentPaths::root().string());
+    scene_ = std::make_unique<gl::SceneRenderer>(*textures_, engine::ContentPaths::root().string());
     uiRenderer_ = std::make_unique<ui::UiRenderer>(*textures_, states_);
     if (!scene_->init() || !uiRenderer_->init()) {
         engine::log::error("the renderer cannot start on this OpenGL driver");
@@ -137,7 +147,8 @@ bool DesktopApp::open() {
 }
 
 bool DesktopApp::finished() const {
-    if (quit_ || game_->platform().quitRequested()) return true;
+    if (quit_ || scenarioFailed_ || game_->platform().quitRequested()) return true;
+    if (scenario_ && scenario_->quitRequested()) return true;
     const auto frames = static_cast<long>(game_->time().frameCount);
     if (options_.frames && frames >= *options_.frames) return true;
     if (options_.screenshot && !options_.frames && frames >= 1) return true;
@@ -154,6 +165,13 @@ void DesktopApp::frame() {
         SDL_WaitEventTimeout(nullptr, 100);
         lastFrame_ = now();
         return;
+    }
+    if (scenario_) {
+        if (auto failure = scenario_->runDue()) {
+            engine::log::error("scenario failed at {}", *failure);
+            scenarioFailed_ = true;
+            return;
+        }
     }
     simulate(options_.screenshot ? kFixedDelta : start - lastFrame_);
     lastFrame_ = start;

@@ -46,18 +46,13 @@ int runHeadless(const Options& options) {
     // A malformed script is refused before anything runs.
     std::optional<ScenarioRunner> scenario;
     if (options.script) {
-        auto text = readFile(*options.script);
-        if (!text) {
-            std::fprintf(stderr, "longshot: cannot read script %s\n", options.script->c_str());
-            return 2;
-        }
-        ScenarioParse parsed = parseScenario(*text);
-        for (const auto& e : parsed.errors) std::fprintf(stderr, "%s: %s\n", options.script->c_str(), e.c_str());
-        if (!parsed.errors.empty()) return 2;
-        scenario.emplace(std::move(parsed.scenario));
+        Scenario script;
+        if (!loadScenarioFile(*options.script, script)) return 2;
+        scenario.emplace(std::move(script));
     }
 
     auto game = createGame(options, std::make_unique<HeadlessPlatform>());
+    if (!game) return 1;
     const int first = startSceneIndex(*game, options);
     if (first < 0) return 2;
     if (!game->start(first)) return 1;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -258,6 +259,19 @@ ScenarioParse parseScenario(const std::string& text) {
             result.errors.push_back("line " + std::to_string(number) + ": " + error + "\n    " + line);
     }
     return result;
+}
+
+bool loadScenarioFile(const std::string& path, Scenario& out) {
+    auto text = readFile(path);
+    if (!text) {
+        std::fprintf(stderr, "longshot: cannot read script %s\n", path.c_str());
+        return false;
+    }
+    ScenarioParse parsed = parseScenario(*text);
+    for (const auto& e : parsed.errors) std::fprintf(stderr, "%s: %s\n", path.c_str(), e.c_str());
+    if (!parsed.errors.empty()) return false;
+    out = std::move(parsed.scenario);
+    return true;
 }
 
 std::optional<std::string> readFile(const std::string& path) {

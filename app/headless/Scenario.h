@@ -36,6 +36,8 @@ struct ScenarioParse {
 };
 
 ScenarioParse parseScenario(const std::string& text);
+// Reads and parses a script file, printing every problem to stderr; false when it cannot be used.
+bool loadScenarioFile(const std::string& path, Scenario& out);
 std::optional<std::string> readFile(const std::string& path);
 
 // Plays a parsed scenario against the current engine, step by step as their times come.

@@ -73,14 +73,14 @@ std::shared_ptr<Asset> Assets::parseFile(const std::filesystem::path& file, std:
 
 std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path, const std::string& file, ContentErrors& errors) {
     ParseContext ctx(file, errors);
-    nlohmann::json doc;
+    Json doc;
     if (!ctx.parseJson(text, doc)) return nullptr;
     if (!doc.is_object()) {
         ctx.expected("an asset {\"type\": \"<name>\", \"fields\": {...}}", doc);
         return nullptr;
     }
     const AssetTypeInfo* type = nullptr;
-    const nlohmann::json* fields = nullptr;
+    const Json* fields = nullptr;
     for (const auto& [key, value] : doc.items()) {
         auto scope = ctx.at(key);
         if (key == "type") {
@@ -94,6 +94,18 @@ std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path
         }
     }
     if (!doc.contains("type")) ctx.error("missing \"type\"");
+    if (type && fields && type->parse) {
+        auto scope = ctx.at("fields");
+        std::string problem;
+        std::shared_ptr<Asset> asset = type->parse(*fields, problem);
+        if (!asset) {
+            ctx.error(problem.empty() ? std::string("not a valid ") + type->name : problem);
+            return nullptr;
+        }
+        if (ctx.errorCount() > 0) return nullptr;
+        asset->path = std::move(path);
+        return asset;
+    }
     FieldValue values;
     if (type && fields) {
         auto scope = ctx.at("fields");

@@ -24,11 +24,11 @@ bool BuildList::read(const std::filesystem::path& file, std::vector<std::string>
 
 bool BuildList::parse(std::string_view text, const std::string& file, std::vector<std::string>& names, ContentErrors& errors) {
     ParseContext ctx(file, errors);
-    nlohmann::json doc;
+    Json doc;
     if (!ctx.parseJson(text, doc)) return false;
     if (!doc.is_object() || !doc.contains("scenes") || doc.size() != 1) return ctx.failExpected("a build list {\"scenes\": [names]}", doc);
     auto scope = ctx.at("scenes");
-    const nlohmann::json& scenes = doc["scenes"];
+    const Json& scenes = doc["scenes"];
     if (!scenes.is_array() || scenes.empty()) return ctx.failExpected("a non-empty array of scene names", scenes);
     names.clear();
     for (std::size_t i = 0; i < scenes.size(); ++i) {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-using nlohmann::json;
-
 namespace {
 
 // A field of the type or of one of its declared bases, with the class that declares it.
@@ -31,7 +29,7 @@ std::string keyList(std::initializer_list<std::string_view> keys) {
 
 std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std::string& file, DocumentKind kind, ContentErrors& errors) {
     ParseContext ctx(file, errors);
-    json root;
+    Json root;
     if (!ctx.parseJson(text, root)) return nullptr;
     auto doc = std::make_shared<Document>();
     doc->file = file;
@@ -55,7 +53,7 @@ std::shared_ptr<Document> DocumentParser::parseFile(const std::filesystem::path&
     return parse(text, shown, kind, errors);
 }
 
-void DocumentParser::checkKeys(const json& j, std::initializer_list<std::string_view> known, std::string_view where) {
+void DocumentParser::checkKeys(const Json& j, std::initializer_list<std::string_view> known, std::string_view where) {
     for (const auto& [key, value] : j.items()) {
         bool ok = false;
         for (std::string_view k : known) ok = ok || key == k;
@@ -65,7 +63,7 @@ void DocumentParser::checkKeys(const json& j, std::initializer_list<std::string_
     }
 }
 
-void DocumentParser::readDocument(const json& j, DocumentKind kind) {
+void DocumentParser::readDocument(const Json& j, DocumentKind kind) {
     if (!j.is_object()) return ctx_->expected("a document {\"objects\": [...]}", j);
     checkKeys(j, {"objects"}, "a document");
     auto it = j.find("objects");
@@ -80,7 +78,7 @@ void DocumentParser::readDocument(const json& j, DocumentKind kind) {
     }
 }
 
-void DocumentParser::readObject(const json& j, int parent) {
+void DocumentParser::readObject(const Json& j, int parent) {
     if (!j.is_object()) return ctx_->expected("an object", j);
     const int index = static_cast<int>(doc_->objects.size());
     doc_->objects.emplace_back();
@@ -109,7 +107,7 @@ void DocumentParser::readObject(const json& j, int parent) {
     }
 }
 
-void DocumentParser::readObjectProperties(const json& j, DocumentObject& object) {
+void DocumentParser::readObjectProperties(const Json& j, DocumentObject& object) {
     checkKeys(j, {"id", "name", "active", "layer", "tag", "transform", "children", "components"}, "an object");
     const int index = static_cast<int>(&object - doc_->objects.data());
     if (auto it = j.find("id"); it != j.end()) {
@@ -142,7 +140,7 @@ void DocumentParser::readObjectProperties(const json& j, DocumentObject& object)
     }
 }
 
-void DocumentParser::readTransform(const json& j, DocumentObject& object) {
+void DocumentParser::readTransform(const Json& j, DocumentObject& object) {
     if (!j.is_object()) return ctx_->expected("a transform {\"position\", \"rotation\", \"scale\"}", j);
     checkKeys(j, {"position", "rotation", "scale"}, "a transform");
     Vec4 v{0.0f};
@@ -160,7 +158,7 @@ void DocumentParser::readTransform(const json& j, DocumentObject& object) {
     }
 }
 
-void DocumentParser::readComponent(const json& j, int object) {
+void DocumentParser::readComponent(const Json& j, int object) {
     if (!j.is_object()) return ctx_->expected("a component {\"type\", \"fields\"}", j);
     checkKeys(j, {"type", "id", "enabled", "fields"}, "a component");
     DocumentComponent component;
@@ -185,7 +183,7 @@ void DocumentParser::readComponent(const json& j, int object) {
     doc_->components.push_back(std::move(component));
 }
 
-const TypeInfo* DocumentParser::readComponentType(const json& j) {
+const TypeInfo* DocumentParser::readComponentType(const Json& j) {
     auto it = j.find("type");
     if (it == j.end()) return ctx_->error("missing \"type\""), nullptr;
     auto scope = ctx_->at("type");
@@ -197,7 +195,7 @@ const TypeInfo* DocumentParser::readComponentType(const json& j) {
     return type;
 }
 
-void DocumentParser::readFields(const json& j, DocumentComponent& component) {
+void DocumentParser::readFields(const Json& j, DocumentComponent& component) {
     if (!j.is_object()) return ctx_->expected(fmt::format("{} fields (an object)", component.type->name), j);
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
@@ -211,20 +209,20 @@ void DocumentParser::readFields(const json& j, DocumentComponent& component) {
     }
 }
 
-void DocumentParser::readId(const json& j, RefSlot slot, std::string& out) {
+void DocumentParser::readId(const Json& j, RefSlot slot, std::string& out) {
     if (!j.is_string() || j.get_ref<const std::string&>().empty()) return ctx_->expected("an id (a non-empty string)", j);
     out = j.get<std::string>();
     auto [it, fresh] = ids_.try_emplace(out, slot);
     if (!fresh) ctx_->error(fmt::format("id '{}' is used twice in this document", out));
 }
 
-bool DocumentParser::readString(const json& j, std::string& out) {
+bool DocumentParser::readString(const Json& j, std::string& out) {
     if (!j.is_string()) return ctx_->failExpected("string", j);
     out = j.get<std::string>();
     return true;
 }
 
-bool DocumentParser::readBool(const json& j, bool& out) {
+bool DocumentParser::readBool(const Json& j, bool& out) {
     if (!j.is_boolean()) return ctx_->failExpected("bool", j);
     out = j.get<bool>();
     return true;

@@ -6,7 +6,7 @@
 #include "engine/content/ParseContext.h"
 #include "engine/content/ReferenceResolver.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/content/Json.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,18 +29,18 @@ public:
 private:
     DocumentParser(ParseContext& ctx, Document& doc) : ctx_(&ctx), doc_(&doc), reader_(ctx, &requests_, &doc.refs) {}
 
-    void readDocument(const nlohmann::json& json, DocumentKind kind);
-    void readObject(const nlohmann::json& json, int parent);
-    void readObjectProperties(const nlohmann::json& json, DocumentObject& object);
-    void readTransform(const nlohmann::json& json, DocumentObject& object);
-    void readComponent(const nlohmann::json& json, int object);
-    const TypeInfo* readComponentType(const nlohmann::json& json);
-    void readFields(const nlohmann::json& json, DocumentComponent& component);
-    void readId(const nlohmann::json& json, RefSlot slot, std::string& out);
-    bool readString(const nlohmann::json& json, std::string& out);
-    bool readBool(const nlohmann::json& json, bool& out);
+    void readDocument(const Json& json, DocumentKind kind);
+    void readObject(const Json& json, int parent);
+    void readObjectProperties(const Json& json, DocumentObject& object);
+    void readTransform(const Json& json, DocumentObject& object);
+    void readComponent(const Json& json, int object);
+    const TypeInfo* readComponentType(const Json& json);
+    void readFields(const Json& json, DocumentComponent& component);
+    void readId(const Json& json, RefSlot slot, std::string& out);
+    bool readString(const Json& json, std::string& out);
+    bool readBool(const Json& json, bool& out);
     // Reports keys other than `known` (typos would otherwise be dropped silently).
-    void checkKeys(const nlohmann::json& json, std::initializer_list<std::string_view> known, std::string_view where);
+    void checkKeys(const Json& json, std::initializer_list<std::string_view> known, std::string_view where);
 
     ParseContext* ctx_;
     Document* doc_;

@@ -14,8 +14,6 @@
 
 namespace engine {
 
-using nlohmann::json;
-
 namespace {
 
 std::string enumNames(const EnumInfo& info) {
@@ -26,7 +24,7 @@ std::string enumNames(const EnumInfo& info) {
 
 } // namespace
 
-bool FieldReader::read(const json& j, const FieldType& type, FieldValue& out) {
+bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
     switch (type.kind) {
     case FieldKind::Int: return readInt(j, out.number);
     case FieldKind::UInt: return readLayerMask(j, out.number);
@@ -66,7 +64,7 @@ bool FieldReader::read(const json& j, const FieldType& type, FieldValue& out) {
     return false;
 }
 
-bool FieldReader::readInt(const json& j, double& out) {
+bool FieldReader::readInt(const Json& j, double& out) {
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(INT_MAX)) return ctx_->fail(fmt::format("expected int, got {} (out of range)", u));
@@ -91,7 +89,7 @@ bool FieldReader::readInt(const json& j, double& out) {
     return ctx_->failExpected("int", j);
 }
 
-bool FieldReader::readFloat(const json& j, float& out) {
+bool FieldReader::readFloat(const Json& j, float& out) {
     if (!j.is_number()) return ctx_->failExpected("number", j);
     const double d = j.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return ctx_->fail(fmt::format("expected float, got {} (out of range)", d));
@@ -99,7 +97,7 @@ bool FieldReader::readFloat(const json& j, float& out) {
     return true;
 }
 
-bool FieldReader::readVector(const json& j, int size, Vec4& out) {
+bool FieldReader::readVector(const Json& j, int size, Vec4& out) {
     static constexpr const char* kShapes[] = {"", "", "[x, y]", "[x, y, z]", "[x, y, z, w]"};
     if (!j.is_array() || j.size() != static_cast<std::size_t>(size)) {
         const std::string what = fmt::format("an array of {} numbers {}", size, kShapes[size]);
@@ -114,7 +112,7 @@ bool FieldReader::readVector(const json& j, int size, Vec4& out) {
     return ok;
 }
 
-bool FieldReader::readLayerMask(const json& j, double& out) {
+bool FieldReader::readLayerMask(const Json& j, double& out) {
     if (j.is_number_unsigned() || (j.is_number_integer() && j.get<std::int64_t>() >= 0)) {
         const auto u = j.get<std::uint64_t>();
         if (u > 0xFFFFFFFFu) return ctx_->fail(fmt::format("expected a 32-bit layer mask, got {}", u));
@@ -140,7 +138,7 @@ bool FieldReader::readLayerMask(const json& j, double& out) {
     return ok;
 }
 
-bool FieldReader::readEnum(const json& j, const FieldType& type, double& out) {
+bool FieldReader::readEnum(const Json& j, const FieldType& type, double& out) {
     const EnumInfo* info = FieldTypes::instance().findEnum(type.type);
     if (j.is_string()) {
         const std::string name = j.get<std::string>();
@@ -160,7 +158,7 @@ bool FieldReader::readEnum(const json& j, const FieldType& type, double& out) {
     return ctx_->fail(fmt::format("{} is not a value of {} (expected one of {})", out, info->name, enumNames(*info)));
 }
 
-bool FieldReader::readRotation(const json& j, Quat& out) {
+bool FieldReader::readRotation(const Json& j, Quat& out) {
     Vec4 euler{0.0f};
     if (!j.is_array()) return ctx_->failExpected("a rotation as Euler degrees [x, y, z]", j);
     if (!readVector(j, 3, euler)) return false;
@@ -168,7 +166,7 @@ bool FieldReader::readRotation(const json& j, Quat& out) {
     return true;
 }
 
-bool FieldReader::readReference(const json& j, RefRequest::Want want, const FieldType* type, int& slot) {
+bool FieldReader::readReference(const Json& j, RefRequest::Want want, const FieldType* type, int& slot) {
     slot = -1;
     if (j.is_null()) return true;
     if (!j.is_object() || !j.contains("ref")) return ctx_->failExpected("a reference {\"ref\": \"<id>\"} or null", j);
@@ -200,14 +198,14 @@ bool FieldReader::readReference(const json& j, RefRequest::Want want, const Fiel
     return true;
 }
 
-bool FieldReader::readPath(const json& j, std::string_view what, std::string& out) {
+bool FieldReader::readPath(const Json& j, std::string_view what, std::string& out) {
     if (!j.is_string()) return ctx_->failExpected(fmt::format("{} (a content path string) or null", what), j);
     out = j.get<std::string>();
     if (std::string problem = ContentPaths::check(out); !problem.empty()) return ctx_->fail(fmt::format("{}: '{}'", problem, out));
     return true;
 }
 
-bool FieldReader::readTemplate(const json& j, FieldValue& out) {
+bool FieldReader::readTemplate(const Json& j, FieldValue& out) {
     out.null = j.is_null();
     if (out.null) return true;
     if (!readPath(j, "a template path", out.text)) return false;
@@ -218,7 +216,7 @@ bool FieldReader::readTemplate(const json& j, FieldValue& out) {
     return true;
 }
 
-bool FieldReader::readAsset(const json& j, const FieldType& type, FieldValue& out) {
+bool FieldReader::readAsset(const Json& j, const FieldType& type, FieldValue& out) {
     out.null = j.is_null();
     if (out.null) return true;
     if (!readPath(j, "an asset path", out.text)) return false;
@@ -234,7 +232,7 @@ bool FieldReader::readAsset(const json& j, const FieldType& type, FieldValue& ou
     return true;
 }
 
-bool FieldReader::readEvents(const json& j, FieldValue& out) {
+bool FieldReader::readEvents(const Json& j, FieldValue& out) {
     if (j.is_null()) return true;
     if (!j.is_array()) return ctx_->failExpected("an event list (an array of {\"target\", \"operation\", \"arg\"})", j);
     bool ok = true;
@@ -246,12 +244,12 @@ bool FieldReader::readEvents(const json& j, FieldValue& out) {
     return ok;
 }
 
-bool FieldReader::readEvent(const json& j, EventCall& out) {
+bool FieldReader::readEvent(const Json& j, EventCall& out) {
     if (!j.is_object()) return ctx_->failExpected("an event entry {\"target\", \"operation\", \"arg\"}", j);
     bool ok = true;
     std::string targetPointer, operationPointer, argumentPointer;
     std::optional<ArgKind> argument;
-    const json* target = nullptr;
+    const Json* target = nullptr;
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
         if (key == "target") {
@@ -291,12 +289,12 @@ bool FieldReader::readEvent(const json& j, EventCall& out) {
     return true;
 }
 
-bool FieldReader::readArgument(const json& j, EventCall& out, ArgKind& kind) {
+bool FieldReader::readArgument(const Json& j, EventCall& out, ArgKind& kind) {
     if (!j.is_object() || j.size() != 1)
         return ctx_->failExpected("one argument: {\"int\": n}, {\"float\": x}, {\"string\": s}, {\"bool\": b} or {\"object\": ref}", j);
     const auto only = j.begin();
     const std::string& key = only.key();
-    const json& value = only.value();
+    const Json& value = only.value();
     auto scope = ctx_->at(key);
     if (key == "int") {
         double n = 0;
@@ -326,7 +324,7 @@ bool FieldReader::readArgument(const json& j, EventCall& out, ArgKind& kind) {
     return true;
 }
 
-bool FieldReader::readList(const json& j, const FieldType& type, FieldValue& out) {
+bool FieldReader::readList(const Json& j, const FieldType& type, FieldValue& out) {
     if (!j.is_array()) return ctx_->failExpected(fmt::format("a list (array) of {}", fieldKindName(type.element->kind)), j);
     bool ok = true;
     out.items.resize(j.size());
@@ -337,13 +335,13 @@ bool FieldReader::readList(const json& j, const FieldType& type, FieldValue& out
     return ok;
 }
 
-bool FieldReader::readStruct(const json& j, const FieldType& type, FieldValue& out) {
+bool FieldReader::readStruct(const Json& j, const FieldType& type, FieldValue& out) {
     const StructInfo* info = FieldTypes::instance().findStruct(type.type);
     if (!info) return ctx_->fail("this record type is not registered (registerStruct)");
     return readMembers(j, info->fields, info->name, out);
 }
 
-bool FieldReader::readMembers(const json& j, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out) {
+bool FieldReader::readMembers(const Json& j, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out) {
     if (!j.is_object()) return ctx_->failExpected(fmt::format("{} fields (an object)", owner), j);
     bool ok = true;
     for (const auto& [key, value] : j.items()) {

@@ -4,7 +4,7 @@
 #include "engine/content/ParseContext.h"
 #include "engine/content/RefRequest.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/content/Json.h"
 
 #include <vector>
 
@@ -19,29 +19,29 @@ public:
         : ctx_(&ctx), requests_(requests), slots_(slots) {}
 
     // False when the value does not fit; errors are in the context.
-    bool read(const nlohmann::json& json, const FieldType& type, FieldValue& out);
+    bool read(const Json& json, const FieldType& type, FieldValue& out);
 
     // Reads a record's members ({"name": value, ...}) against its declared fields.
-    bool readMembers(const nlohmann::json& json, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out);
+    bool readMembers(const Json& json, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out);
 
     // Number helpers shared with the document reader.
-    bool readInt(const nlohmann::json& json, double& out);
-    bool readFloat(const nlohmann::json& json, float& out);
-    bool readVector(const nlohmann::json& json, int size, Vec4& out);
+    bool readInt(const Json& json, double& out);
+    bool readFloat(const Json& json, float& out);
+    bool readVector(const Json& json, int size, Vec4& out);
 
 private:
-    bool readLayerMask(const nlohmann::json& json, double& out);
-    bool readEnum(const nlohmann::json& json, const FieldType& type, double& out);
-    bool readRotation(const nlohmann::json& json, Quat& out);
-    bool readReference(const nlohmann::json& json, RefRequest::Want want, const FieldType* type, int& slot);
-    bool readTemplate(const nlohmann::json& json, FieldValue& out);
-    bool readAsset(const nlohmann::json& json, const FieldType& type, FieldValue& out);
-    bool readEvents(const nlohmann::json& json, FieldValue& out);
-    bool readEvent(const nlohmann::json& json, EventCall& out);
-    bool readArgument(const nlohmann::json& json, EventCall& out, ArgKind& kind);
-    bool readList(const nlohmann::json& json, const FieldType& type, FieldValue& out);
-    bool readStruct(const nlohmann::json& json, const FieldType& type, FieldValue& out);
-    bool readPath(const nlohmann::json& json, std::string_view what, std::string& out);
+    bool readLayerMask(const Json& json, double& out);
+    bool readEnum(const Json& json, const FieldType& type, double& out);
+    bool readRotation(const Json& json, Quat& out);
+    bool readReference(const Json& json, RefRequest::Want want, const FieldType* type, int& slot);
+    bool readTemplate(const Json& json, FieldValue& out);
+    bool readAsset(const Json& json, const FieldType& type, FieldValue& out);
+    bool readEvents(const Json& json, FieldValue& out);
+    bool readEvent(const Json& json, EventCall& out);
+    bool readArgument(const Json& json, EventCall& out, ArgKind& kind);
+    bool readList(const Json& json, const FieldType& type, FieldValue& out);
+    bool readStruct(const Json& json, const FieldType& type, FieldValue& out);
+    bool readPath(const Json& json, std::string_view what, std::string& out);
 
     ParseContext* ctx_;
     std::vector<RefRequest>* requests_;

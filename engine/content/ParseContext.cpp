@@ -49,7 +49,7 @@ void ParseContext::errorAt(std::string pointer, std::string message) {
     errors_->push_back(ContentError{file_, std::move(pointer), std::move(message)});
 }
 
-void ParseContext::expected(std::string_view what, const nlohmann::json& got) {
+void ParseContext::expected(std::string_view what, const Json& got) {
     error(fmt::format("expected {}, got {}", what, typeName(got)));
 }
 
@@ -63,14 +63,14 @@ ParseContext::Scope::Scope(ParseContext& ctx, std::size_t index) : ctx_(&ctx), l
     ctx.pointer_ += std::to_string(index);
 }
 
-bool ParseContext::parseJson(std::string_view text, nlohmann::json& out) {
+bool ParseContext::parseJson(std::string_view text, Json& out) {
     if (nestingDepth(text) > kMaxDepth) {
         error(fmt::format("nesting deeper than {} levels", kMaxDepth));
         return false;
     }
     try {
-        out = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
+        out = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
         // Drop the library's "[json.exception.parse_error.101] " tag.
         std::string_view what = e.what();
         if (auto tag = what.find("] "); what.starts_with("[json.") && tag != std::string_view::npos) what.remove_prefix(tag + 2);
@@ -102,16 +102,16 @@ std::string ParseContext::withArticle(std::string_view name) {
     return fmt::format("{} {}", vowel ? "an" : "a", name);
 }
 
-const char* ParseContext::typeName(const nlohmann::json& value) {
+const char* ParseContext::typeName(const Json& value) {
     switch (value.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "bool";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "integer";
-    case nlohmann::json::value_t::number_float: return "number";
-    case nlohmann::json::value_t::string: return "string";
-    case nlohmann::json::value_t::array: return "array";
-    case nlohmann::json::value_t::object: return "object";
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "bool";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "integer";
+    case Json::value_t::number_float: return "number";
+    case Json::value_t::string: return "string";
+    case Json::value_t::array: return "array";
+    case Json::value_t::object: return "object";
     default: return "value";
     }
 }

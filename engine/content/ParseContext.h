@@ -2,7 +2,7 @@
 
 #include "engine/content/ContentError.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/content/Json.h"
 
 #include <cstddef>
 #include <string>
@@ -31,13 +31,13 @@ public:
     void error(std::string message) { errorAt(pointer_, std::move(message)); }
     void errorAt(std::string pointer, std::string message);
     // "expected int, got string"
-    void expected(std::string_view what, const nlohmann::json& got);
+    void expected(std::string_view what, const Json& got);
     // The same, returning false for one-line early exits.
     bool fail(std::string message) {
         error(std::move(message));
         return false;
     }
-    bool failExpected(std::string_view what, const nlohmann::json& got) {
+    bool failExpected(std::string_view what, const Json& got) {
         expected(what, got);
         return false;
     }
@@ -59,11 +59,11 @@ public:
     Scope at(std::size_t index) { return Scope(*this, index); }
 
     // Parses JSON text; false (with an error) on a syntax error or nesting past kMaxDepth.
-    bool parseJson(std::string_view text, nlohmann::json& out);
+    bool parseJson(std::string_view text, Json& out);
     // Reads a whole file; false (with an error) when it cannot be read.
     bool readFile(const std::string& path, std::string& out);
 
-    static const char* typeName(const nlohmann::json& value);
+    static const char* typeName(const Json& value);
     // "a Marker", "an OtherTable"
     static std::string withArticle(std::string_view name);
 

@@ -40,7 +40,7 @@ FileKind kindByShape(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto doc = Json::parse(text.str(), nullptr, false);
     if (doc.is_object() && doc.contains("scenes")) return FileKind::BuildList;
     if (doc.is_object() && doc.contains("type")) return FileKind::Asset;
     return FileKind::Scene;

@@ -4,7 +4,6 @@
 #include "engine/core/Math.h"
 
 #include <LinearMath/btTransform.h>
-
 #include <cmath>
 
 namespace engine {
@@ -21,7 +20,8 @@ inline bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) &
 inline Vec3 matrixScale(const Mat4& m) { return Vec3(glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))); }
 inline Quat matrixRotation(const Mat4& m) {
     const Vec3 s = matrixScale(m);
-    const glm::mat3 r{Vec3(m[0]) / (s.x > 0 ? s.x : 1.0f), Vec3(m[1]) / (s.y > 0 ? s.y : 1.0f), Vec3(m[2]) / (s.z > 0 ? s.z : 1.0f)};
+    const glm::mat3 r{Vec3(m[0]) / (s.x > 0 ? s.x : 1.0f), Vec3(m[1]) / (s.y > 0 ? s.y : 1.0f),
+                      Vec3(m[2]) / (s.z > 0 ? s.z : 1.0f)};
     return glm::normalize(glm::quat_cast(r));
 }
 

@@ -6,7 +6,6 @@
 #include "engine/reflect/Registry.h"
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-
 #include <algorithm>
 
 namespace engine {

@@ -8,7 +8,6 @@
 #include "engine/runtime/Time.h"
 
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -143,7 +142,8 @@ void CharacterController::depenetrate(Vec3& position, const Capsule& cap) {
 
 bool CharacterController::groundBelow(Vec3 position, const Capsule& cap) const {
     const float skin = std::max(1e-3f, std::isfinite(skinWidth) ? skinWidth : 0.02f);
-    const auto hit = physicsWorld()->sweepCapsule(cap.radius, cap.cylinder, position, position - Vec3(0, skin + kGroundProbe, 0), transform());
+    const auto hit =
+        physicsWorld()->sweepCapsule(cap.radius, cap.cylinder, position, position - Vec3(0, skin + kGroundProbe, 0), transform());
     return hit && classify(hit->normal) == CollisionFlags::kBelow;
 }
 

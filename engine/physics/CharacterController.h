@@ -20,9 +20,9 @@ inline constexpr unsigned kBelow = 4u;
 class CharacterController : public Collider {
 public:
     float radius = 0.5f;
-    float height = 2.0f;       // full length, caps included
-    float slopeLimit = 45.0f;  // degrees
-    float skinWidth = 0.02f;   // gap kept between the capsule and what it touches
+    float height = 2.0f;      // full length, caps included
+    float slopeLimit = 45.0f; // degrees
+    float skinWidth = 0.02f;  // gap kept between the capsule and what it touches
     float minMoveDistance = 0.0f;
 
     // Moves by `motion` (world units, gravity included by the caller); returns the collision flags.

@@ -8,7 +8,6 @@
 #include "engine/runtime/Engine.h"
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
-
 #include <algorithm>
 
 namespace engine {
@@ -36,7 +35,9 @@ glm::mat3 jointBasis(Vec3 axis, Vec3 swing) {
     return glm::mat3(x, y, glm::cross(x, y));
 }
 
-float radians(float degrees, float lo, float hi) { return glm::radians(std::clamp(std::isfinite(degrees) ? degrees : 0.0f, lo, hi)); }
+float radians(float degrees, float lo, float hi) {
+    return glm::radians(std::clamp(std::isfinite(degrees) ? degrees : 0.0f, lo, hi));
+}
 
 } // namespace
 
@@ -66,7 +67,8 @@ void CharacterJoint::connect(btDiscreteDynamicsWorld& world, const PhysicsBody& 
     const btTransform inA = a.getWorldTransform().inverse() * frame;
     std::unique_ptr<btGeneric6DofSpring2Constraint> c;
     if (other)
-        c = std::make_unique<btGeneric6DofSpring2Constraint>(a, *other->rigid(), inA, other->object->getWorldTransform().inverse() * frame);
+        c = std::make_unique<btGeneric6DofSpring2Constraint>(a, *other->rigid(), inA,
+                                                             other->object->getWorldTransform().inverse() * frame);
     else
         c = std::make_unique<btGeneric6DofSpring2Constraint>(a, inA);
     c->setLinearLowerLimit(btVector3(0, 0, 0));

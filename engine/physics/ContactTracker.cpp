@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-Collider* colliderAtPoint(const PhysicsBody& body, int index) { return body.colliderAt(body.kind == BodyKind::Rigid ? index : 0); }
+Collider* colliderAtPoint(const PhysicsBody& body, int index) {
+    return body.colliderAt(body.kind == BodyKind::Rigid ? index : 0);
+}
 
 } // namespace
 

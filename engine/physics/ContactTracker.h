@@ -27,7 +27,9 @@ public:
 private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
     struct PairHash {
-        std::size_t operator()(const Pair& p) const { return std::hash<std::uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second); }
+        std::size_t operator()(const Pair& p) const {
+            return std::hash<std::uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+        }
     };
     std::unordered_set<Pair, PairHash> touching_;
 };

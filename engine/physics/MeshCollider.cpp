@@ -38,9 +38,12 @@ MeshData primitiveMesh(MeshPrimitive p) {
         m.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
         return m;
     }
-    case MeshPrimitive::Plane: return {{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2}};
-    case MeshPrimitive::Quad: return {{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}, {0, 1, 2, 0, 2, 3}};
-    case MeshPrimitive::None: break;
+    case MeshPrimitive::Plane:
+        return {{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2}};
+    case MeshPrimitive::Quad:
+        return {{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}}, {0, 1, 2, 0, 2, 3}};
+    case MeshPrimitive::None:
+        break;
     }
     return {};
 }
@@ -61,7 +64,12 @@ void MeshCollider::setPrimitive(MeshPrimitive p) {
 }
 
 Collider::ShapeParams MeshCollider::shapeParams() const {
-    return {float(static_cast<int>(primitive)), convex ? 1.0f : 0.0f, float(vertices.size()), float(indices.size()), float(version_), 0};
+    return {float(static_cast<int>(primitive)),
+            convex ? 1.0f : 0.0f,
+            float(vertices.size()),
+            float(indices.size()),
+            float(version_),
+            0};
 }
 
 std::unique_ptr<PhysicsShape> MeshCollider::buildShape(Vec3 scale) const {
@@ -105,8 +113,8 @@ std::unique_ptr<PhysicsShape> MeshCollider::buildShape(Vec3 scale) const {
         mesh->addTriangle(toBt(verts[a] * s), toBt(verts[b] * s), toBt(verts[c] * s), true);
     }
     if (skipped > 0 || tris.size() % 3 != 0)
-        log::warn("MeshCollider on '{}': {} triangles with indices out of range and {} trailing indices skipped", gameObject().name(),
-                  skipped, tris.size() % 3);
+        log::warn("MeshCollider on '{}': skipped {} triangle(s) with indices out of range and {} trailing index(es)",
+                  gameObject().name(), skipped, tris.size() % 3);
     if (mesh->getNumTriangles() == 0) {
         log::warn("MeshCollider on '{}' has no triangles; it takes no part in physics", gameObject().name());
         return nullptr;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, QueryTriggers triggers) {
+std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                           QueryTriggers triggers) {
     return PhysicsWorld::current().raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
@@ -13,7 +14,8 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, un
     return PhysicsWorld::current().raycast(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                            QueryTriggers triggers) {
     return PhysicsWorld::current().raycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 

@@ -27,12 +27,15 @@ public:
     // The closest hit along the ray. Rays starting inside a shape do not hit that shape; trigger
     // colliders are skipped unless `triggers` is Collide.
     static std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
-                                             unsigned layerMask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Ignore);
-    static std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kInfinity, unsigned layerMask = kDefaultRaycastLayers,
+                                             unsigned layerMask = kDefaultRaycastLayers,
+                                             QueryTriggers triggers = QueryTriggers::Ignore);
+    static std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kInfinity,
+                                             unsigned layerMask = kDefaultRaycastLayers,
                                              QueryTriggers triggers = QueryTriggers::Ignore);
     // Every collider along the ray, nearest first, one hit each.
     static std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
-                                              unsigned layerMask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Ignore);
+                                              unsigned layerMask = kDefaultRaycastLayers,
+                                              QueryTriggers triggers = QueryTriggers::Ignore);
     // Colliders that really overlap the sphere (merely touching is not enough), triggers included
     // unless `triggers` is Ignore, in creation order. A body with several colliders inside
     // appears once per collider.

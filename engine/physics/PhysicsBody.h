@@ -4,7 +4,6 @@
 #include "engine/core/Math.h"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,10 +40,10 @@ public:
     std::vector<Collider*> colliders; // Rigid: compound children in order; lone: exactly one
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCompoundShape> compound;
-    std::vector<Mat4> childPoses;     // Rigid: each child's world matrix when last placed in the compound
+    std::vector<Mat4> childPoses; // Rigid: each child's world matrix when last placed in the compound
 
-    Vec3 centerOfMass{0, 0, 0};  // Rigid: body origin in the object's (rotated, unscaled) frame
-    Mat4 synced{0.0f};           // transform matrix the pose was last taken from
+    Vec3 centerOfMass{0, 0, 0};    // Rigid: body origin in the object's (rotated, unscaled) frame
+    Mat4 synced{0.0f};             // transform matrix the pose was last taken from
     Vec3 writtenPosition{0, 0, 0}; // Rigid: object pose last taken or written back
     Quat writtenRotation{1, 0, 0, 0};
     Vec3 preStepVelocity{0, 0, 0};
@@ -64,7 +63,7 @@ public:
     // Identity for events: one per rigid body, else one per collider object.
     std::uint64_t eventKey() const;
     Collider* colliderAt(int index) const; // the compound child (Rigid) or the lone collider
-    Transform& transform() const; // the transform the object's pose comes from
+    Transform& transform() const;          // the transform the object's pose comes from
 
     // World pose of the Bullet object from its transform now (lone: the collider's centre).
     btTransform poseFromTransform() const;

@@ -3,6 +3,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/RayShapes.h"
 
 #include <algorithm>
 
@@ -12,54 +13,109 @@ namespace {
 
 bool onLayers(const Collider& c, unsigned mask) { return (mask >> (c.gameObject().layer() & 31)) & 1u; }
 
-// A compound reports the child it hit through the shape info's triangle index.
+// A compound sweep reports the child it hit through the shape info's triangle index.
 Collider* colliderOf(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
     const PhysicsBody* body = bodyOf(object);
     if (!body) return nullptr;
     return body->colliderAt(body->kind == BodyKind::Rigid ? (info ? info->m_triangleIndex : -1) : 0);
 }
 
-class RayCallback final : public btCollisionWorld::RayResultCallback {
+// Bullet's general ray test, for the shapes without a closed form (meshes, hulls): the nearest hit.
+class NearestRay final : public btCollisionWorld::RayResultCallback {
 public:
-    RayCallback(Vec3 from, Vec3 to, unsigned mask, QueryTriggers triggers, bool all)
-        : from_(from), to_(to), mask_(mask), triggers_(triggers == QueryTriggers::Collide), all_(all) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* body = bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!body || (body->kind == BodyKind::Trigger && !triggers_)) return false;
-        // A compound's children are checked one by one as they are hit.
-        if (body->kind == BodyKind::Rigid) return !body->colliders.empty();
-        return accepts(*body->colliders.front());
-    }
-
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        Collider* c = colliderOf(r.m_collisionObject, r.m_localShapeInfo);
-        if (!c || !accepts(*c) || (!all_ && r.m_hitFraction >= m_closestHitFraction)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const float t = float(r.m_hitFraction);
-        RaycastHit hit;
-        hit.point = from_ + (to_ - from_) * t;
-        hit.normal = n.length2() > 0 ? toVec3(n.normalized()) : Vec3(0);
-        hit.distance = glm::length(to_ - from_) * t;
-        hit.collider = c;
-        hit.gameObject = &c->gameObject();
-        hit.rigidbody = c->attachedRigidbody();
+        if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
-        if (all_) {
-            hits.push_back(hit);
-        } else {
-            m_closestHitFraction = r.m_hitFraction;
-            hits.assign(1, hit);
-        }
+        normal =
+            normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return m_closestHitFraction;
     }
+    btVector3 normal{0, 0, 0};
+};
+
+// Walks the broadphase along the ray and tests each collider it meets; in nearest-hit mode
+// every hit shortens the ray, so farther boxes of the tree are never opened.
+class RayTraversal final : public btBroadphaseRayCallback {
+public:
+    RayTraversal(Vec3 from, Vec3 to, unsigned mask, QueryTriggers triggers, bool all)
+        : from_(toBt(from)), to_(toBt(to)), length_((to_ - from_).length()), dir_((to_ - from_) / length_), mask_(mask),
+          triggers_(triggers == QueryTriggers::Collide), all_(all) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir_[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir_[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length_;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!all_ && m_lambda_max <= 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsBody* body = bodyOf(object);
+        if (!body || body->colliders.empty() || (body->kind == BodyKind::Trigger && !triggers_)) return true;
+        if (body->kind != BodyKind::Rigid) {
+            Collider* c = body->colliders.front();
+            if (accepts(*c)) test(*c, *object->getCollisionShape(), object->getWorldTransform(), object);
+            return true;
+        }
+        const btCompoundShape& compound = *body->compound;
+        const int children = std::min(compound.getNumChildShapes(), static_cast<int>(body->colliders.size()));
+        for (int i = 0; i < children; ++i) {
+            Collider* c = body->colliders[static_cast<std::size_t>(i)];
+            if (accepts(*c))
+                test(*c, *compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i), object);
+        }
+        return true;
+    }
+
+    void run(btBroadphaseInterface& broadphase) { broadphase.rayTest(from_, to_, *this); }
 
     std::vector<RaycastHit> hits;
 
 private:
     bool accepts(const Collider& c) const { return onLayers(c, mask_) && (triggers_ || !c.isTrigger); }
 
-    Vec3 from_, to_;
+    void test(Collider& c, const btCollisionShape& shape, const btTransform& pose, btCollisionObject* object) {
+        const btScalar reach = all_ ? length_ : m_lambda_max;
+        btScalar t = 0;
+        btVector3 n;
+        switch (rayShape(shape, pose, from_, dir_, reach, t, n)) {
+        case RayShapeResult::Hit:
+            add(c, t, n);
+            break;
+        case RayShapeResult::Miss:
+            break;
+        case RayShapeResult::Unsupported: {
+            NearestRay nearest;
+            nearest.m_closestHitFraction = reach / length_;
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from_),
+                                            btTransform(btQuaternion::getIdentity(), to_), object, &shape, pose, nearest);
+            if (nearest.hasHit()) add(c, nearest.m_closestHitFraction * length_, nearest.normal);
+            break;
+        }
+        }
+    }
+
+    void add(Collider& c, btScalar t, const btVector3& n) {
+        if (!all_ && t >= m_lambda_max) return;
+        RaycastHit hit;
+        hit.point = toVec3(from_ + dir_ * t);
+        hit.normal = n.length2() > 0 ? toVec3(n.normalized()) : Vec3(0);
+        hit.distance = float(t);
+        hit.collider = &c;
+        hit.gameObject = &c.gameObject();
+        hit.rigidbody = c.attachedRigidbody();
+        if (all_) {
+            hits.push_back(hit);
+        } else {
+            hits.assign(1, hit);
+            m_lambda_max = t;
+        }
+    }
+
+    btVector3 from_, to_;
+    btScalar length_;
+    btVector3 dir_;
     unsigned mask_;
     bool triggers_, all_;
 };
@@ -74,8 +130,8 @@ public:
         return object != probe_ && body && !body->colliders.empty() && (!filter_->body || filter_->body(*body));
     }
 
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0, const btCollisionObjectWrapper* w1,
-                             int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() >= filter_->maxDistance) return 0;
         const bool probeFirst = w0->getCollisionObject() == probe_;
         const btCollisionObjectWrapper* other = probeFirst ? w1 : w0;
@@ -85,7 +141,8 @@ public:
         if (!c || (filter_->collider && !filter_->collider(*c))) return 0;
         // The manifold normal points from its second object toward its first.
         const Vec3 n = toVec3(cp.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f);
-        found.push_back({c, body, toVec3(probeFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA()), n, float(cp.getDistance())});
+        found.push_back(
+            {c, body, toVec3(probeFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA()), n, float(cp.getDistance())});
         return 0;
     }
 
@@ -110,7 +167,8 @@ public:
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         Collider* c = colliderOf(r.m_hitCollisionObject, r.m_localShapeInfo);
         if (!c || (filter_->collider && !filter_->collider(*c))) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n =
+            normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() <= 0) return m_closestHitFraction;
         const Vec3 normal = toVec3(n.normalized());
         // Touching a surface while moving along it or away from it is no obstacle.
@@ -130,16 +188,11 @@ private:
 } // namespace
 
 std::vector<RaycastHit> PhysicsQuery::ray(Vec3 from, Vec3 to, unsigned layerMask, QueryTriggers triggers, bool all) const {
-    RayCallback callback(from, to, layerMask, triggers, all);
-    world_->rayTest(toBt(from), toBt(to), callback);
-    auto hits = std::move(callback.hits);
-    if (!all) return hits;
+    RayTraversal traversal(from, to, layerMask, triggers, all);
+    traversal.run(*world_->getBroadphase());
+    auto hits = std::move(traversal.hits);
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    // A mesh reports every triangle it crosses: keep each collider's nearest hit.
-    std::vector<RaycastHit> unique;
-    for (const RaycastHit& h : hits)
-        if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; })) unique.push_back(h);
-    return unique;
+    return hits;
 }
 
 std::vector<ProbeContact> PhysicsQuery::contacts(btCollisionObject& probe, const ProbeFilter& filter) const {

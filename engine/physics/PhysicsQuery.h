@@ -29,7 +29,7 @@ struct ProbeContact {
 struct SweepHit {
     float fraction = 1.0f; // of the way from start to end
     Vec3 point{0, 0, 0};
-    Vec3 normal{0, 0, 0};  // facing the swept shape
+    Vec3 normal{0, 0, 0}; // facing the swept shape
     Collider* collider = nullptr;
 };
 

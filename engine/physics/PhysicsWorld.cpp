@@ -462,9 +462,13 @@ void PhysicsWorld::addToWorld(PhysicsBody& b) {
         else
             bt_->world.addRigidBody(b.rigid(), kGroupDynamic, kGroupDynamic | kGroupFixed);
         break;
-    case BodyKind::Trigger: bt_->world.addCollisionObject(b.object.get(), kGroupTrigger, 0); break;
+    case BodyKind::Trigger:
+        bt_->world.addCollisionObject(b.object.get(), kGroupTrigger, 0);
+        break;
     case BodyKind::Static:
-    case BodyKind::Character: bt_->world.addCollisionObject(b.object.get(), kGroupFixed, kGroupDynamic); break;
+    case BodyKind::Character:
+        bt_->world.addCollisionObject(b.object.get(), kGroupFixed, kGroupDynamic);
+        break;
     }
     b.inWorld = true;
 }
@@ -628,7 +632,8 @@ ProbeFilter characterFilter(const Transform& self) {
 
 } // namespace
 
-std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, QueryTriggers triggers) {
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                                QueryTriggers triggers) {
     flush();
     const auto to = rayEnd(origin, direction, maxDistance);
     if (!to) return std::nullopt;
@@ -637,7 +642,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     return hits.front();
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, QueryTriggers triggers) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                                 QueryTriggers triggers) {
     flush();
     const auto to = rayEnd(origin, direction, maxDistance);
     if (!to) return {};
@@ -660,7 +666,8 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, un
     std::vector<Collider*> found;
     for (const ProbeContact& contact : query_->contacts(probe, filter))
         if (std::find(found.begin(), found.end(), contact.collider) == found.end()) found.push_back(contact.collider);
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
     return found;
 }
 

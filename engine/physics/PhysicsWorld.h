@@ -48,7 +48,8 @@ public:
 
     // Direction need not be normalised; a zero direction hits nothing.
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, QueryTriggers triggers);
-    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask, QueryTriggers triggers);
+    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                       QueryTriggers triggers);
     // Colliders that really overlap the sphere (touching is not enough), in creation order.
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, unsigned layerMask, QueryTriggers triggers);
 
@@ -104,7 +105,7 @@ private:
     std::unique_ptr<PhysicsQuery> query_;
     Vec3 gravity_{0, -9.81f, 0};
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
-    std::vector<Collider*> colliders_;   // registered, in order of enabling
+    std::vector<Collider*> colliders_; // registered, in order of enabling
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<CharacterJoint*> joints_;
     std::vector<PhysicsBody*> rigidOrder_; // rigid bodies, parents before children

@@ -72,10 +72,18 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     const btVector3 f = toBt(force);
     const btScalar m = b->getInvMass() > 0 ? 1 / b->getInvMass() : 0;
     switch (mode) {
-    case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f * m); break;
-    case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f); break;
+    case ForceMode::Force:
+        b->applyCentralForce(f);
+        break;
+    case ForceMode::Acceleration:
+        b->applyCentralForce(f * m);
+        break;
+    case ForceMode::Impulse:
+        b->applyCentralImpulse(f);
+        break;
+    case ForceMode::VelocityChange:
+        b->setLinearVelocity(b->getLinearVelocity() + f);
+        break;
     }
     b->activate(true);
 }
@@ -87,10 +95,18 @@ void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) 
     const btScalar m = b->getInvMass() > 0 ? 1 / b->getInvMass() : 0;
     const btVector3 f = toBt(force);
     switch (mode) {
-    case ForceMode::Force: b->applyForce(f, arm); break;
-    case ForceMode::Acceleration: b->applyForce(f * m, arm); break;
-    case ForceMode::Impulse: b->applyImpulse(f, arm); break;
-    case ForceMode::VelocityChange: b->applyImpulse(f * m, arm); break;
+    case ForceMode::Force:
+        b->applyForce(f, arm);
+        break;
+    case ForceMode::Acceleration:
+        b->applyForce(f * m, arm);
+        break;
+    case ForceMode::Impulse:
+        b->applyImpulse(f, arm);
+        break;
+    case ForceMode::VelocityChange:
+        b->applyImpulse(f * m, arm);
+        break;
     }
     b->activate(true);
 }
@@ -101,10 +117,18 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     const btVector3 t = toBt(torque);
     const btMatrix3x3 inertia = b->getInvInertiaTensorWorld().inverse();
     switch (mode) {
-    case ForceMode::Force: b->applyTorque(t); break;
-    case ForceMode::Acceleration: b->applyTorque(inertia * t); break;
-    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t); break;
+    case ForceMode::Force:
+        b->applyTorque(t);
+        break;
+    case ForceMode::Acceleration:
+        b->applyTorque(inertia * t);
+        break;
+    case ForceMode::Impulse:
+        b->applyTorqueImpulse(t);
+        break;
+    case ForceMode::VelocityChange:
+        b->setAngularVelocity(b->getAngularVelocity() + t);
+        break;
     }
     b->activate(true);
 }

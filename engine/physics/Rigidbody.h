@@ -23,8 +23,8 @@ enum class ForceMode { Force = 0, Acceleration = 1, Impulse = 2, VelocityChange 
 class Rigidbody : public Component {
 public:
     float mass = 1.0f;
-    float drag = 0.0f;          // linear damping per second
-    float angularDrag = 0.05f;  // angular damping per second
+    float drag = 0.0f;         // linear damping per second
+    float angularDrag = 0.05f; // angular damping per second
     bool useGravity = true;
     bool isKinematic = false;
 

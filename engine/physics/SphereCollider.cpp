@@ -5,7 +5,6 @@
 #include "engine/reflect/Registry.h"
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-
 #include <algorithm>
 
 namespace engine {

@@ -45,8 +45,9 @@ std::vector<TriggerEvent> probeTriggers(const std::vector<std::unique_ptr<Physic
                 entered.push_back({Ref<Collider>(trigger.colliders.front()), Ref<Collider>(collider)});
         }
         // The map walks keys in order; report entries by collider age so a run is reproducible.
-        std::sort(entered.begin(), entered.end(),
-                  [](const TriggerEvent& a, const TriggerEvent& b) { return a.other->creationOrder() < b.other->creationOrder(); });
+        std::sort(entered.begin(), entered.end(), [](const TriggerEvent& a, const TriggerEvent& b) {
+            return a.other->creationOrder() < b.other->creationOrder();
+        });
         events.insert(events.end(), entered.begin(), entered.end());
         trigger.inside = std::move(keys);
     }

@@ -1,6 +1,7 @@
 #include "game/mission/CutSceneTimeline.h"
 
 #include "engine/reflect/Registry.h"
+#include "game/mission/GameStateManager.h"
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
@@ -18,11 +19,15 @@ engine::Routine CutSceneTimeline::play() {
         co_await engine::waitUntil([start, cue] { return engine::Time::time() - start >= cue->time; });
         cue->events.invoke();
     }
+    co_await engine::waitUntil([this, start] { return engine::Time::time() - start >= length; });
+    if (completeAtEnd && GameStateManager::instance) GameStateManager::instance->CutSceneCompleted();
 }
 
 [[maybe_unused]] static const bool cueRegistered = engine::registerStruct<CutSceneCue>(
     "CutSceneCue", [](engine::StructBuilder<CutSceneCue>& s) { s.field("time", &CutSceneCue::time).field("events", &CutSceneCue::events); });
 
-LONGSHOT_COMPONENT(CutSceneTimeline) { type.field("cues", &CutSceneTimeline::cues); }
+LONGSHOT_COMPONENT(CutSceneTimeline) {
+    type.field("cues", &CutSceneTimeline::cues).field("length", &CutSceneTimeline::length).field("completeAtEnd", &CutSceneTimeline::completeAtEnd);
+}
 
 } // namespace game

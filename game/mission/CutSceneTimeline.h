@@ -13,9 +13,13 @@ struct CutSceneCue {
 };
 
 // A level's cut scene as a list of timed cues: each cue's events run once its time has passed.
+// After `length` seconds the mission controller hears that the cut scene is complete (it then
+// shows the play button).
 class CutSceneTimeline : public engine::Component {
 public:
     std::vector<CutSceneCue> cues;
+    float length = 5.0f;
+    bool completeAtEnd = true;
 
     void Start() override;
 

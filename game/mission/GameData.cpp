@@ -1,5 +1,6 @@
 #include "game/mission/GameData.h"
 
+#include "engine/content/AssetTypes.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -40,6 +41,22 @@ const std::vector<std::string>* GameData::hints(int mode) const {
     case 200: return &levelHints_StoryThree;
     default: return nullptr;
     }
+}
+
+LONGSHOT_ASSET(GameData) {
+    type.field("levelObjectives_StoryOne", &GameData::levelObjectives_StoryOne)
+        .field("levelHints_StoryOne", &GameData::levelHints_StoryOne)
+        .field("levelCash_StoryOne", &GameData::levelCash_StoryOne)
+        .field("levelExperience_StoryOne", &GameData::levelExperience_StoryOne)
+        .field("levelObjectives_StoryTwo", &GameData::levelObjectives_StoryTwo)
+        .field("levelHints_StoryTwo", &GameData::levelHints_StoryTwo)
+        .field("levelCash_StoryTwo", &GameData::levelCash_StoryTwo)
+        .field("levelExperience_StoryTwo", &GameData::levelExperience_StoryTwo)
+        .field("levelObjectives_StoryThree", &GameData::levelObjectives_StoryThree)
+        .field("levelHints_StoryThree", &GameData::levelHints_StoryThree)
+        .field("levelCash_StoryThree", &GameData::levelCash_StoryThree)
+        .field("levelExperience_StoryThree", &GameData::levelExperience_StoryThree)
+        .field("gunPrice", &GameData::gunPrice);
 }
 
 } // namespace game

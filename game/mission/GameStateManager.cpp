@@ -53,7 +53,12 @@ std::string countdownLabel(float minutes, float seconds) {
 
 // --- Lifecycle -------------------------------------------------------------------------------
 
-void GameStateManager::Awake() { instance = this; }
+void GameStateManager::Awake() {
+    instance = this;
+    kits::MissionRequests::setCurrent(this); // path movers' mission hooks
+}
+
+void GameStateManager::OnDestroy() { kits::MissionRequests::clearCurrent(this); }
 
 void GameStateManager::OnEnable() { InitializeSettings(); }
 

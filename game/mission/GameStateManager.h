@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/mission/GameData.h"
 #include "game/profile/SceneLoading.h"
+#include "kits/mission/MissionRequests.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ class InfoDialoge;
 // screen: objective texts, cut scene or play button, play, pause, in-mission sound switches, the
 // outline button, the countdown, the end of the mission with its payments, and the buttons that
 // leave it.
-class GameStateManager : public engine::Component {
+class GameStateManager : public engine::Component, public kits::MissionRequests {
 public:
     engine::Event<> onGamePlay;
     static engine::Ref<GameStateManager> instance;
@@ -119,6 +120,7 @@ public:
 
     // Lifecycle.
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -165,9 +167,9 @@ public:
     // The end of a mission, its payments and offers.
     void TimeDown();
     void TimeFailed();
-    void LevelFailed(float time);
-    void LevelFailed();
-    void LevelCompleted(float time);
+    void LevelFailed(float time) override;
+    void LevelFailed() override;
+    void LevelCompleted(float time) override;
     void LevelCompleted();
     void PrisonerKilled(int num);
     void HeadshotKilled();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/opponents/PerformActionOn.h"
 
 namespace game {
@@ -15,9 +16,15 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
 
     void Awake() override;
+    void Start() override;
+    void OnDisable() override;
     void PlaySoundOnFire();
     void Delay();
     void StopScreaming();
+
+private:
+    // The notification subscribed to before the first frame; the same one is left on deactivation.
+    engine::Event<>* subscribed_ = nullptr;
 };
 
 } // namespace game

@@ -8,17 +8,17 @@
 
 namespace kits {
 
-// How kits copy content templates (hit particles, broken props). The content layer installs the
-// real copier; until then a copy request is logged and yields nothing, and callers skip the step.
+// How kits copy content templates (hit particles, broken props): through the content loader,
+// unless another copier is installed (tests, tools). A template that cannot be copied yields null
+// and callers skip the step.
 class TemplateSpawner {
 public:
     using Copier = std::function<engine::GameObject*(const engine::TemplateRef&, engine::Vec3 position, engine::Quat rotation,
                                                      engine::Transform* parent)>;
 
+    // An empty copier goes back to the content loader.
     static void install(Copier copier);
-    static bool installed();
-    // A copy at the given world pose, under `parent` when given; null for an empty reference or
-    // when nothing can copy templates.
+    // A copy at the given world pose, under `parent` when given; null for an empty reference.
     static engine::GameObject* spawn(const engine::TemplateRef& ref, engine::Vec3 position, engine::Quat rotation,
                                      engine::Transform* parent = nullptr);
 };

@@ -9,6 +9,11 @@ namespace kits {
 
 engine::Event<> RifleBase::onShot;
 
+void RifleBase::Awake() {
+    if (!animator) animator = gameObject().getComponent<engine::Animator>();
+    if (!audioSource) audioSource = gameObject().getComponent<engine::AudioSource>();
+}
+
 void RifleBase::zoomStep(int step) {
     if (zoomSteps.empty()) {
         zoomStepIndex = 0;
@@ -73,6 +78,13 @@ LONGSHOT_COMPONENT(RifleBase) {
         .field("hideGunWhileZoomed", &RifleBase::hideGunWhileZoomed)
         .field("zoomSteps", &RifleBase::zoomSteps)
         .field("aimOffset", &RifleBase::aimOffset)
+        .field("animator", &RifleBase::animator)
+        .field("audioSource", &RifleBase::audioSource)
+        .field("shotSound", &RifleBase::shotSound)
+        .field("boltStartSound", &RifleBase::boltStartSound)
+        .field("boltEndSound", &RifleBase::boltEndSound)
+        .field("reloadStartSound", &RifleBase::reloadStartSound)
+        .field("reloadEndSound", &RifleBase::reloadEndSound)
         .op("shoot", &RifleBase::shoot)
         .op("setZoom", &RifleBase::setZoom)
         .op("zoomStep", &RifleBase::zoomStep)

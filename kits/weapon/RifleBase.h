@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -63,10 +66,21 @@ public:
     std::vector<float> zoomSteps;
     engine::Vec2 aimOffset{0.0f};
 
+    // Animation and sound; the animator and the source default to the rifle's own.
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::AssetRef<engine::AudioClip> shotSound;
+    engine::AssetRef<engine::AudioClip> boltStartSound;
+    engine::AssetRef<engine::AudioClip> boltEndSound;
+    engine::AssetRef<engine::AudioClip> reloadStartSound;
+    engine::AssetRef<engine::AudioClip> reloadEndSound;
+
     engine::Ref<PlayerMotor> motor; // the holder's player motor, when it has one
 
     // Raised after every shot of any rifle.
     static engine::Event<> onShot;
+
+    void Awake() override;
 
     virtual void shoot() {}
     virtual void setZoom(bool on) { zoomed = on; }

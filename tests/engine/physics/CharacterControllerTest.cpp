@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Physics.h"
+
 #include "PhysicsScene.h"
+#include "engine/physics/Physics.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -52,8 +53,8 @@ TEST_F(CharacterControllerTest, StandsOnGroundAndFallsOffALedge) {
 
 TEST_F(CharacterControllerTest, SlidesAlongAWallIntoACornerWithoutPassingThrough) {
     ground();
-    box("wall", {0, 1, 3}, {20, 2, 1});   // face at z = 2.5
-    box("side", {5, 1, 0}, {1, 2, 20});   // face at x = 4.5
+    box("wall", {0, 1, 3}, {20, 2, 1}); // face at z = 2.5
+    box("side", {5, 1, 0}, {1, 2, 20}); // face at x = 4.5
     CharacterController* cc = makeCharacter({0, 0, 0});
     auto check = [&](const char* when) {
         const Vec3 p = cc->transform().position();

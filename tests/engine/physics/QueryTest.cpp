@@ -1,6 +1,7 @@
+#include "PhysicsScene.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "PhysicsScene.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ TEST_F(QueryTest, RayCastAllReturnsEveryColliderNearestFirst) {
 
 TEST_F(QueryTest, OverlapSphereKeepsRealOverlapsOnTheMaskedLayers) {
     sphere("inside", {0, 0, 0}, 0.5f, 0);
-    sphere("edge", {2.0f, 0, 0}, 0.5f, 0);   // surface 1.5 from the centre: within 1.6, not 1.5
+    sphere("edge", {2.0f, 0, 0}, 0.5f, 0); // surface 1.5 from the centre: within 1.6, not 1.5
     sphere("layer3", {0, 1.0f, 0}, 0.5f, 3);
     box("trigger", {0, 0, 1.0f}, Vec3(0.5f))->getComponent<BoxCollider>()->isTrigger = true;
 
@@ -116,6 +117,33 @@ TEST_F(QueryTest, CompoundChildrenAnswerForThemselves) {
     auto found = Physics::overlapSphere({0, 2, 5}, 0.5f, Physics::layerBit(6));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(&found[0]->gameObject(), head);
+
+    // An animated child of a kinematic body carries its shape along.
+    head->transform().setPosition({3, 2, 5});
+    tick(1, 0.02);
+    EXPECT_FALSE(Physics::raycast({0, 2, 0}, {0, 0, 1}));
+    EXPECT_EQ(Physics::raycast({3, 2, 0}, {0, 0, 1})->gameObject, head);
+}
+
+TEST_F(QueryTest, MeshCollidersFromListsAndPrimitives) {
+    GameObject* floor = GameObject::create("floor");
+    floor->addComponent<MeshCollider>()->primitive = MeshPrimitive::Plane;
+    floor->transform().setLocalScale({2, 1, 2}); // 20 x 20
+    GameObject* ramp = GameObject::create("ramp");
+    ramp->transform().setPosition({30, 0, 0});
+    // One good triangle, one with an index out of range, a trailing index.
+    ramp->addComponent<MeshCollider>()->setMesh({{-1, 0, -1}, {1, 0, -1}, {0, 1, 1}}, {0, 1, 2, 0, 1, 7, 2});
+    GameObject* empty = GameObject::create("empty");
+    empty->addComponent<MeshCollider>();
+
+    auto hit = Physics::raycast({9, 5, 9}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject, floor);
+    EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f) << "faces the ray";
+    EXPECT_FALSE(Physics::raycast({11, 5, 0}, {0, -1, 0})) << "beyond the scaled plane";
+    EXPECT_EQ(Physics::raycast({30, 5, 0}, {0, -1, 0})->gameObject, ramp);
+    EXPECT_FALSE(empty->getComponent<MeshCollider>()->bounds().extents.x > 0);
 }
 
 TEST_F(QueryTest, DeactivatedAndDestroyedCollidersLeaveTheQueries) {

@@ -1,7 +1,7 @@
+#include "PhysicsScene.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "PhysicsScene.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -74,7 +74,8 @@ TEST_F(RagdollTest, AnImpulseMovesItsLimbMostAndTheRestFollows) {
     r.leftArm->getComponent<Rigidbody>()->addForce({0, 0, 3}, ForceMode::Impulse);
     runFor(0.4);
     std::vector<float> moved;
-    for (std::size_t i = 0; i < before.size(); ++i) moved.push_back(glm::length(r.parts()[i]->transform().position() - before[i]));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        moved.push_back(glm::length(r.parts()[i]->transform().position() - before[i]));
 
     EXPECT_GT(moved[2], moved[0]) << "the struck arm moves more than the torso";
     EXPECT_GT(moved[2], moved[3]) << "and more than the other arm";

@@ -1,6 +1,6 @@
+#include "PhysicsScene.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
-#include "PhysicsScene.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

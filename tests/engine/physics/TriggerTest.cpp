@@ -1,5 +1,5 @@
-#include "engine/physics/Physics.h"
 #include "PhysicsScene.h"
+#include "engine/physics/Physics.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers) and runs the
+# content fuzzer for a bounded time: scripts/fuzz.sh [SECONDS] (default 60).
+# Findings land in build-fuzz/findings/; the corpus grows in build-fuzz/corpus/ (seeded from
+# fuzz/corpus/).
+set -euo pipefail
+
+seconds="${1:-60}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+jobs="${FUZZ_JOBS:-1}"
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLONGSHOT_FUZZ=ON \
+  -DLONGSHOT_DESKTOP=OFF -DLONGSHOT_TESTS=OFF -DLONGSHOT_BENCH=OFF >/dev/null
+cmake --build "$build" -j6 --target content_fuzz
+
+mkdir -p "$build/corpus" "$build/findings"
+cp -n "$root"/fuzz/corpus/* "$build/corpus/" 2>/dev/null || true
+# Worker logs (fuzz-N.log) go to the working directory.
+cd "$build"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+"$build/content_fuzz" "$build/corpus" \
+  -dict="$root/fuzz/content.dict" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  -jobs="$jobs" -workers="$jobs" \
+  -artifact_prefix="$build/findings/" -print_final_stats=1

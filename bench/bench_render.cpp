@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 namespace {
@@ -59,7 +58,8 @@ void BM_TextCacheHit(benchmark::State& state) {
     if (!font()) return state.SkipWithError("no DejaVu Sans");
     app::ui::TextCache cache(*font());
     const std::string text = "Eliminate the target before he reaches the car. Civilians must not be harmed.";
-    for (auto _ : state) benchmark::DoNotOptimize(&cache.get(1, text, {{0, 0}, {900, 300}}, 36, engine::TextAlignment::MiddleCenter, ~0u));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(&cache.get(1, text, {{0, 0}, {900, 300}}, 36, engine::TextAlignment::MiddleCenter, ~0u));
 }
 BENCHMARK(BM_TextCacheHit);
 
@@ -98,7 +98,8 @@ BENCHMARK(BM_SynthShot)->Unit(benchmark::kMillisecond);
 // One device buffer (1024 frames at 44.1 kHz, 23 ms of sound) with N voices at odd pitches.
 void BM_MixBuffer(benchmark::State& state) {
     app::audio::Mixer mixer(44100);
-    auto music = std::make_shared<app::audio::SampleBuffer>(app::audio::SampleBuffer{app::audio::synthesize("music"), app::audio::kSynthRate});
+    auto music = std::make_shared<app::audio::SampleBuffer>(
+        app::audio::SampleBuffer{app::audio::synthesize("music"), app::audio::kSynthRate});
     for (int i = 0; i < state.range(0); ++i) {
         engine::AudioParams p;
         p.loop = true;

@@ -24,11 +24,10 @@
 #include "game/frontend/SliderSettings.h"
 #include "kits/weapon/PlayerMotor.h"
 
-#include <stb_image_write.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stb_image_write.h>
 #include <vector>
 
 namespace demo {
@@ -57,7 +56,8 @@ LONGSHOT_COMPONENT(DemoController) {}
 
 constexpr int kGunLayer = 8;
 
-GameObject* shape(const char* name, engine::PrimitiveType type, Vec3 position, Vec3 scale, Vec4 color, GameObject* parent = nullptr) {
+GameObject* shape(const char* name, engine::PrimitiveType type, Vec3 position, Vec3 scale, Vec4 color,
+                  GameObject* parent = nullptr) {
     GameObject* o = GameObject::create(name, parent ? &parent->transform() : nullptr);
     o->transform().setLocalPosition(position);
     o->transform().setLocalScale(scale);
@@ -83,7 +83,8 @@ engine::Image* image(GameObject* o, Vec4 color, std::string sprite = {}) {
     return i;
 }
 
-engine::Text* label(GameObject* o, std::string text, int size, engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
+engine::Text* label(GameObject* o, std::string text, int size,
+                    engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
     auto* t = o->addComponent<engine::Text>();
     t->text = std::move(text);
     t->fontSize = size;
@@ -133,7 +134,8 @@ void buildHud() {
     click->clip = synthClip("click", 0.06f);
     button->onClick.addListener([buttonLabel, click] {
         click->play();
-        engine::QualitySettings::setQualityLevel((engine::QualitySettings::qualityLevel() + 1) % engine::QualitySettings::presetCount());
+        engine::QualitySettings::setQualityLevel((engine::QualitySettings::qualityLevel() + 1) %
+                                                 engine::QualitySettings::presetCount());
         buttonLabel->text = "Quality: " + std::to_string(engine::QualitySettings::qualityLevel());
     });
 
@@ -184,8 +186,9 @@ void buildScene(engine::World&) {
     shape("Sign", engine::PrimitiveType::Quad, {-6, 2, 14}, {3, 2, 1}, {0.9f, 0.9f, 0.9f, 1});
     shape("Glass", engine::PrimitiveType::Cube, {1.5f, 0.6f, 7}, {1, 1.2f, 0.2f}, {0.6f, 0.9f, 1.0f, 0.4f});
     for (int i = 0; i < 12; ++i)
-        shape("Post", engine::PrimitiveType::Cylinder, {-20.0f + 4.0f * static_cast<float>(i), 2, 30.0f + 8.0f * static_cast<float>(i)},
-              {0.6f, 2, 0.6f}, {0.55f, 0.45f, 0.35f, 1});
+        shape("Post", engine::PrimitiveType::Cylinder,
+              {-20.0f + 4.0f * static_cast<float>(i), 2, 30.0f + 8.0f * static_cast<float>(i)}, {0.6f, 2, 0.6f},
+              {0.55f, 0.45f, 0.35f, 1});
 
     GameObject* player = GameObject::create("Player");
     player->transform().setPosition({0, 1.7f, 0});
@@ -200,9 +203,11 @@ void buildScene(engine::World&) {
     gunCam->clearDepthOnly = true;
     gunCam->cullingMask = 1u << kGunLayer;
     gunCam->fieldOfView = 50;
-    GameObject* gun = shape("Gun", engine::PrimitiveType::Cube, {0.3f, -0.32f, 0.9f}, {0.07f, 0.09f, 0.9f}, {0.2f, 0.17f, 0.14f, 1}, gunView);
+    GameObject* gun =
+        shape("Gun", engine::PrimitiveType::Cube, {0.3f, -0.32f, 0.9f}, {0.07f, 0.09f, 0.9f}, {0.2f, 0.17f, 0.14f, 1}, gunView);
     gun->setLayer(kGunLayer);
-    GameObject* scope = shape("Scope", engine::PrimitiveType::Cylinder, {0.3f, -0.22f, 0.85f}, {0.06f, 0.22f, 0.06f}, {0.08f, 0.08f, 0.09f, 1}, gunView);
+    GameObject* scope = shape("Scope", engine::PrimitiveType::Cylinder, {0.3f, -0.22f, 0.85f}, {0.06f, 0.22f, 0.06f},
+                              {0.08f, 0.08f, 0.09f, 1}, gunView);
     scope->transform().setLocalEulerAngles({90, 0, 0});
     scope->setLayer(kGunLayer);
     auto* motor = player->addComponent<kits::PlayerMotor>();

@@ -5,7 +5,6 @@
 #include "engine/input/VirtualInput.h"
 
 #include <SDL.h>
-
 #include <optional>
 
 namespace app {

@@ -2,12 +2,11 @@
 
 #include "engine/core/Log.h"
 
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
-
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
 
 namespace app::ui {
 

@@ -80,8 +80,8 @@ std::vector<Line> breakLines(const FontAtlas& font, std::string_view text, float
 
 } // namespace
 
-void layoutText(const FontAtlas& font, std::string_view text, const engine::Rect& rect, float size, engine::TextAlignment alignment,
-                std::uint32_t color, TextMesh& out) {
+void layoutText(const FontAtlas& font, std::string_view text, const engine::Rect& rect, float size,
+                engine::TextAlignment alignment, std::uint32_t color, TextMesh& out) {
     out.vertices.clear();
     out.lines = 0;
     if (size <= 0) return;

@@ -1,10 +1,10 @@
 #include "app/desktop/audio/SdlAudioBackend.h"
-#include "engine/audio/AudioClip.h"
 
-#include <gtest/gtest.h>
+#include "engine/audio/AudioClip.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/platform/Application.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

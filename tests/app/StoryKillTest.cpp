@@ -83,3 +83,22 @@ TEST_F(StoryKillTest, ABulletAtTheCivilianFailsTheMission) {
 }
 
 } // namespace
+
+namespace {
+
+// Enemy shots reach the player's health as the "TakeDamage" message; each accepted hit is followed
+// by three seconds of protection, and the mission fails two seconds after health runs out.
+TEST_F(StoryKillTest, EnemyShotsWearThePlayerDownAndFailTheMission) {
+    GameObject* player = game::GameStateManager::instance->currentPlayer.get();
+    ASSERT_TRUE(player && player->activeInHierarchy());
+    for (int shot = 0; shot < 3; ++shot) {
+        player->sendMessage("TakeDamage", 40.0f);
+        player->sendMessage("TakeDamage", 40.0f); // inside the protection: no effect
+        tick(static_cast<int>(3.5 * 30));
+    }
+    EXPECT_FALSE(player->activeSelf()); // the health component's object is switched off at death
+    EXPECT_TRUE(shows("LevelFailScreen"));
+    EXPECT_FALSE(shows("LevelCompletedScreen"));
+}
+
+} // namespace

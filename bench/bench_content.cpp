@@ -1,4 +1,5 @@
 // Content loading: parsing and building a large scene document, and copying a template many times.
+#include "engine/content/BuildList.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ContentPaths.h"
@@ -143,5 +144,33 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_InstantiateTemplate)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The largest shipped scene, a gameplay scene, from its files: parse of the scene and every
+// template it and its level copy in (nothing cached), then building it up to the first frame.
+void BM_LoadShippedGameplayScene(benchmark::State& state) {
+    engine::ContentPaths::setRoot(std::string(LONGSHOT_SOURCE_DIR) + "/content");
+    std::unique_ptr<engine::Engine> engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.reset();
+        engine::ContentLibrary::clear();
+        engine = std::make_unique<engine::Engine>();
+        engine->prefs().setInt("Map", 1);
+        std::string error;
+        engine::loadBuildList(*engine, error);
+        const int index = engine->scenes().buildIndexOf("StoryOne_Levels");
+        state.ResumeTiming();
+        engine->start(index);
+        engine->tick(0.0); // Start: the level loader copies the level in
+        benchmark::DoNotOptimize(engine->world().objects().size());
+    }
+    state.counters["objects"] = static_cast<double>(engine->world().objects().size());
+    engine.reset();
+}
+BENCHMARK(BM_LoadShippedGameplayScene)->Unit(benchmark::kMillisecond);
 
 } // namespace

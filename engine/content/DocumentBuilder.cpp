@@ -7,7 +7,8 @@
 
 namespace engine {
 
-std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& world, Transform* parent, const std::optional<Pose>& pose) {
+std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& world, Transform* parent,
+                                                const std::optional<Pose>& pose) {
     std::vector<GameObject*> objects(doc.objects.size(), nullptr);
     std::vector<Component*> components(doc.components.size(), nullptr);
     std::vector<GameObject*> roots;

@@ -3,9 +3,8 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/reflect/Registry.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -27,7 +26,8 @@ std::string keyList(std::initializer_list<std::string_view> keys) {
 
 } // namespace
 
-std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std::string& file, DocumentKind kind, ContentErrors& errors) {
+std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std::string& file, DocumentKind kind,
+                                                ContentErrors& errors) {
     ParseContext ctx(file, errors);
     Json root;
     if (!ctx.parseJson(text, root)) return nullptr;
@@ -130,8 +130,10 @@ void DocumentParser::readObjectProperties(const Json& j, DocumentObject& object)
         auto scope = ctx_->at("layer");
         double layer = 0;
         if (reader_.readInt(*it, layer)) {
-            if (layer < 0 || layer > 31) ctx_->error(fmt::format("expected a layer number 0..31, got {}", layer));
-            else object.layer = static_cast<int>(layer);
+            if (layer < 0 || layer > 31)
+                ctx_->error(fmt::format("expected a layer number 0..31, got {}", layer));
+            else
+                object.layer = static_cast<int>(layer);
         }
     }
     if (auto it = j.find("transform"); it != j.end()) {
@@ -191,7 +193,8 @@ const TypeInfo* DocumentParser::readComponentType(const Json& j) {
     if (!readString(*it, name)) return nullptr;
     const TypeInfo* type = Registry::instance().find(name);
     if (!type) return ctx_->error(fmt::format("unknown component type '{}'", name)), nullptr;
-    if (!type->create || !type->self) return ctx_->error(fmt::format("component type '{}' cannot be created from content", name)), nullptr;
+    if (!type->create || !type->self)
+        return ctx_->error(fmt::format("component type '{}' cannot be created from content", name)), nullptr;
     return type;
 }
 

@@ -1,16 +1,14 @@
 #include "engine/content/FieldReader.h"
 
-#include "engine/content/Assets.h"
 #include "engine/content/AssetTypes.h"
+#include "engine/content/Assets.h"
 #include "engine/content/ContentPaths.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fmt/format.h>
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -26,8 +24,10 @@ std::string enumNames(const EnumInfo& info) {
 
 bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
     switch (type.kind) {
-    case FieldKind::Int: return readInt(j, out.number);
-    case FieldKind::UInt: return readLayerMask(j, out.number);
+    case FieldKind::Int:
+        return readInt(j, out.number);
+    case FieldKind::UInt:
+        return readLayerMask(j, out.number);
     case FieldKind::Float: {
         float f = 0;
         if (!readFloat(j, f)) return false;
@@ -42,11 +42,16 @@ bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
         if (!j.is_string()) return ctx_->failExpected("string", j);
         out.text = j.get<std::string>();
         return true;
-    case FieldKind::Enum: return readEnum(j, type, out.number);
-    case FieldKind::Vec2: return readVector(j, 2, out.vector);
-    case FieldKind::Vec3: return readVector(j, 3, out.vector);
-    case FieldKind::Vec4: return readVector(j, 4, out.vector);
-    case FieldKind::Quat: return readRotation(j, out.rotation);
+    case FieldKind::Enum:
+        return readEnum(j, type, out.number);
+    case FieldKind::Vec2:
+        return readVector(j, 2, out.vector);
+    case FieldKind::Vec3:
+        return readVector(j, 3, out.vector);
+    case FieldKind::Vec4:
+        return readVector(j, 4, out.vector);
+    case FieldKind::Quat:
+        return readRotation(j, out.rotation);
     case FieldKind::ObjectRef:
         if (!readReference(j, RefRequest::Want::Object, &type, out.ref)) return false;
         out.null = out.ref < 0;
@@ -55,11 +60,16 @@ bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
         if (!readReference(j, RefRequest::Want::Component, &type, out.ref)) return false;
         out.null = out.ref < 0;
         return true;
-    case FieldKind::Template: return readTemplate(j, out);
-    case FieldKind::Asset: return readAsset(j, type, out);
-    case FieldKind::Events: return readEvents(j, out);
-    case FieldKind::List: return readList(j, type, out);
-    case FieldKind::Struct: return readStruct(j, type, out);
+    case FieldKind::Template:
+        return readTemplate(j, out);
+    case FieldKind::Asset:
+        return readAsset(j, type, out);
+    case FieldKind::Events:
+        return readEvents(j, out);
+    case FieldKind::List:
+        return readList(j, type, out);
+    case FieldKind::Struct:
+        return readStruct(j, type, out);
     }
     return false;
 }
@@ -201,7 +211,8 @@ bool FieldReader::readReference(const Json& j, RefRequest::Want want, const Fiel
 bool FieldReader::readPath(const Json& j, std::string_view what, std::string& out) {
     if (!j.is_string()) return ctx_->failExpected(fmt::format("{} (a content path string) or null", what), j);
     out = j.get<std::string>();
-    if (std::string problem = ContentPaths::check(out); !problem.empty()) return ctx_->fail(fmt::format("{}: '{}'", problem, out));
+    if (std::string problem = ContentPaths::check(out); !problem.empty())
+        return ctx_->fail(fmt::format("{}: '{}'", problem, out));
     return true;
 }
 
@@ -225,9 +236,11 @@ bool FieldReader::readAsset(const Json& j, const FieldType& type, FieldValue& ou
     if (!out.asset) return ctx_->fail(problem);
     if (type.acceptsAsset && !type.acceptsAsset(out.asset.get())) {
         const AssetTypeInfo* want = AssetTypes::instance().find(type.type);
-        const AssetTypeInfo* got = AssetTypes::instance().find(std::type_index(typeid(*out.asset)));
-        return ctx_->fail(fmt::format("expected {} asset, '{}' is {}", want ? ParseContext::withArticle(want->name) : "another kind of",
-                                      out.text, got ? ParseContext::withArticle(got->name) : "of another type"));
+        const Asset& loaded = *out.asset;
+        const AssetTypeInfo* got = AssetTypes::instance().find(std::type_index(typeid(loaded)));
+        return ctx_->fail(fmt::format("expected {} asset, '{}' is {}",
+                                      want ? ParseContext::withArticle(want->name) : "another kind of", out.text,
+                                      got ? ParseContext::withArticle(got->name) : "of another type"));
     }
     return true;
 }
@@ -266,8 +279,10 @@ bool FieldReader::readEvent(const Json& j, EventCall& out) {
         } else if (key == "arg") {
             argumentPointer = ctx_->pointer();
             ArgKind kind = ArgKind::None;
-            if (readArgument(value, out, kind)) argument = kind;
-            else ok = false;
+            if (readArgument(value, out, kind))
+                argument = kind;
+            else
+                ok = false;
         } else {
             ctx_->error(fmt::format("unknown key '{}' in an event entry (expected \"target\", \"operation\", \"arg\")", key));
             ok = false;
@@ -291,7 +306,8 @@ bool FieldReader::readEvent(const Json& j, EventCall& out) {
 
 bool FieldReader::readArgument(const Json& j, EventCall& out, ArgKind& kind) {
     if (!j.is_object() || j.size() != 1)
-        return ctx_->failExpected("one argument: {\"int\": n}, {\"float\": x}, {\"string\": s}, {\"bool\": b} or {\"object\": ref}", j);
+        return ctx_->failExpected(
+            "one argument: {\"int\": n}, {\"float\": x}, {\"string\": s}, {\"bool\": b} or {\"object\": ref}", j);
     const auto only = j.begin();
     const std::string& key = only.key();
     const Json& value = only.value();

@@ -5,7 +5,6 @@
 #include "engine/reflect/Registry.h"
 
 #include <fmt/format.h>
-
 #include <map>
 #include <memory>
 
@@ -51,7 +50,8 @@ void ReferenceResolver::resolve(const std::vector<RefRequest>& requests) {
 }
 
 std::string ReferenceResolver::describe(const RefSlot& slot) const {
-    if (slot.component >= 0) return ParseContext::withArticle(doc_->components[static_cast<std::size_t>(slot.component)].type->name) + " component";
+    if (slot.component >= 0)
+        return ParseContext::withArticle(doc_->components[static_cast<std::size_t>(slot.component)].type->name) + " component";
     return "an object";
 }
 
@@ -64,7 +64,8 @@ bool ReferenceResolver::resolveOne(const RefRequest& r, RefSlot& out) {
     const RefSlot found = it->second;
     if (found.component == kBrokenComponent) return false;
     if (found.component >= 0 && !r.componentType.empty()) {
-        ctx_->errorAt(r.pointer + "/component", fmt::format("'{}' is a component already; \"component\" goes with an object id", r.id));
+        ctx_->errorAt(r.pointer + "/component",
+                      fmt::format("'{}' is a component already; \"component\" goes with an object id", r.id));
         return false;
     }
     switch (r.want) {
@@ -82,8 +83,9 @@ bool ReferenceResolver::resolveOne(const RefRequest& r, RefSlot& out) {
     case RefRequest::Want::Component:
         if (found.component < 0) return pickComponent(r, found.object, out);
         if (!fits(*doc_->components[static_cast<std::size_t>(found.component)].type, *r.field)) {
-            ctx_->errorAt(r.pointer + "/ref", fmt::format("expected a reference to {} component, '{}' is {}",
-                                                          ParseContext::withArticle(componentName(*r.field)), r.id, describe(found)));
+            ctx_->errorAt(r.pointer + "/ref",
+                          fmt::format("expected a reference to {} component, '{}' is {}",
+                                      ParseContext::withArticle(componentName(*r.field)), r.id, describe(found)));
             return false;
         }
         out = found;
@@ -112,8 +114,9 @@ bool ReferenceResolver::pickComponent(const RefRequest& r, int object, RefSlot& 
         if (wanted && !isA(type, *wanted)) continue;
         if (needsFit && !fits(type, *r.field)) {
             if (!wanted) continue;
-            ctx_->errorAt(r.pointer + "/component", fmt::format("expected a reference to {} component, {} is not one",
-                                                                ParseContext::withArticle(componentName(*r.field)), r.componentType));
+            ctx_->errorAt(r.pointer + "/component",
+                          fmt::format("expected a reference to {} component, {} is not one",
+                                      ParseContext::withArticle(componentName(*r.field)), r.componentType));
             return false;
         }
         out = RefSlot{object, c};
@@ -156,8 +159,8 @@ bool ReferenceResolver::checkOperation(const RefRequest& r, const RefSlot& targe
     }
     // An int literal is fine where a float is wanted, as it would be in code.
     if (*r.argument == takes || (takes == ArgKind::Float && *r.argument == ArgKind::Int)) return true;
-    ctx_->errorAt(r.argumentPointer, fmt::format("{}.{} takes {} argument, got {}", owner, r.operation, ParseContext::withArticle(argKindName(takes)),
-                                                 argKindName(*r.argument)));
+    ctx_->errorAt(r.argumentPointer, fmt::format("{}.{} takes {} argument, got {}", owner, r.operation,
+                                                 ParseContext::withArticle(argKindName(takes)), argKindName(*r.argument)));
     return false;
 }
 

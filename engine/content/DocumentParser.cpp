@@ -200,6 +200,7 @@ const TypeInfo* DocumentParser::readComponentType(const Json& j) {
 
 void DocumentParser::readFields(const Json& j, DocumentComponent& component) {
     if (!j.is_object()) return ctx_->expected(fmt::format("{} fields (an object)", component.type->name), j);
+    component.fields.reserve(j.size());
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
         auto [field, owner] = findField(*component.type, key);

@@ -260,14 +260,13 @@ bool FieldReader::readEvents(const Json& j, FieldValue& out) {
 bool FieldReader::readEvent(const Json& j, EventCall& out) {
     if (!j.is_object()) return ctx_->failExpected("an event entry {\"target\", \"operation\", \"arg\"}", j);
     bool ok = true;
-    std::string targetPointer, operationPointer, argumentPointer;
+    std::string operationPointer, argumentPointer;
     std::optional<ArgKind> argument;
     const Json* target = nullptr;
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
         if (key == "target") {
             target = &value;
-            targetPointer = ctx_->pointer();
         } else if (key == "operation") {
             operationPointer = ctx_->pointer();
             if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
@@ -295,8 +294,13 @@ bool FieldReader::readEvent(const Json& j, EventCall& out) {
         auto scope = ctx_->at("target");
         if (!readReference(*target, RefRequest::Want::Target, nullptr, out.target)) return false;
     }
-    if (!ok || out.target < 0) return ok;
+    if (out.target < 0) return ok;
     RefRequest& request = requests_->back();
+    if (!ok) {
+        // The entry is reported already; only check that its target exists.
+        request.want = RefRequest::Want::Any;
+        return false;
+    }
     request.operation = out.operation;
     request.operationPointer = operationPointer;
     request.argument = argument;
@@ -360,6 +364,8 @@ bool FieldReader::readStruct(const Json& j, const FieldType& type, FieldValue& o
 bool FieldReader::readMembers(const Json& j, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out) {
     if (!j.is_object()) return ctx_->failExpected(fmt::format("{} fields (an object)", owner), j);
     bool ok = true;
+    out.members.reserve(j.size());
+    out.items.reserve(j.size());
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
         const FieldInfo* field = nullptr;

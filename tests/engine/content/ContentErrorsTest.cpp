@@ -76,6 +76,8 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedByFilePointerAndExpectation) {
         {"argument to an operation without one",
          probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Ping", "arg": {"bool": true}}])"),
          kProbe + "/fields/onFire/0/arg", "Probe.Ping takes no argument"},
+        {"argument value", probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Add", "arg": {"int": "x"}}])"),
+         kProbe + "/fields/onFire/0/arg/int", "expected int, got string"},
         {"duplicate id", probeDoc("", R"(, {"id": "m"})"), "/objects/2/id", "id 'm' is used twice"},
         {"misspelt object key", R"({"objects": [{"compnents": []}]})", "/objects/0/compnents",
          "unknown key 'compnents' in an object"},

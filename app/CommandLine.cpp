@@ -23,14 +23,24 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 std::string usage() {
-    return "usage: longshot [--headless] [options]\n"
+    return "usage: longshot [--headless | --window] [options]\n"
            "       longshot validate [PATH...]\n"
            "\n"
            "  --headless        run without a window (the default when there is no display)\n"
+           "  --window          open the game window even when no display is detected\n"
+           "  --fullscreen      window: fill the screen\n"
+           "  --touch           window: show the on-screen touch controls\n"
+           "  --screenshot FILE window: write a PNG after --frames frames (default 1), then quit;\n"
+           "                    frames then step a fixed 1/30 s so frame N is the same moment anywhere\n"
+           "  --stats           window: print mean and worst frame times and draw calls at exit\n"
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds of game time (headless default 6)\n"
            "  --seed N          seed of the game's random numbers (default 0)\n"
            "  --profile PATH    player profile database (default $XDG_DATA_HOME/longshot/profile.db)\n"
+           "  --script FILE     play a scenario script headless (see docs/scenario-scripts.md)\n"
+           "  --scene NAME      start a gameplay scene directly (StoryOne_Levels, StoryTwo_Levels,\n"
+           "                    StoryThree_Levels, Survival, PVP), writing its mode code under \"Map\"\n"
+           "  --level N         with --scene: the level to play, from 1 (ignored by Survival and PVP)\n"
            "  --help            show this text\n";
 }
 
@@ -58,6 +68,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.mode = Options::Mode::Help;
         } else if (a == "--headless") {
             o.mode = Options::Mode::Headless;
+        } else if (a == "--window") {
+            o.mode = Options::Mode::Desktop;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--touch") {
+            o.touch = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v || v->empty() || v->front() == '-') return fail("--screenshot needs a PNG file path");
+            o.screenshot = *v;
         } else if (a == "--frames") {
             const std::string* v = value("--frames");
             long n = 0;
@@ -73,6 +95,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             std::uint32_t n = 0;
             if (!v || !parseNumber(*v, n)) return fail("--seed needs a whole number from 0 to 4294967295");
             o.seed = n;
+        } else if (a == "--script") {
+            const std::string* v = value("--script");
+            if (!v || v->empty()) return fail("--script needs a file path");
+            o.script = *v;
+        } else if (a == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v || v->empty()) return fail("--scene needs a scene name");
+            o.scene = *v;
+        } else if (a == "--level") {
+            const std::string* v = value("--level");
+            int n = 0;
+            if (!v || !parseNumber(*v, n) || n < 1) return fail("--level needs a level number, 1 or more");
+            o.level = n;
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");
@@ -81,6 +116,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "' (see longshot --help)");
         }
     }
+    if (o.mode == Options::Mode::Headless && (o.screenshot || o.fullscreen || o.touch))
+        return fail("--screenshot, --fullscreen and --touch need the window; drop --headless");
+    if (o.level && !o.scene) return fail("--level goes with --scene");
     return result;
 }
 

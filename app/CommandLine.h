@@ -14,7 +14,15 @@ struct Options {
     std::optional<double> seconds;     // stop after this much game time
     std::uint32_t seed = 0;
     std::optional<std::string> profile; // profile database path
+    std::optional<std::string> script;  // headless scenario script
+    std::optional<std::string> scene;   // start this gameplay scene directly
+    std::optional<int> level;           // one-based level of that scene's campaign
     std::vector<std::string> paths;     // validate: documents to check
+    // Desktop front end.
+    bool fullscreen = false;
+    bool touch = false;                    // on-screen touch controls even without a touch device
+    std::optional<std::string> screenshot; // PNG written after `frames` frames, then quit
+    bool stats = false;                    // frame-time figures at exit
 };
 
 struct ParsedCommandLine {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
@@ -9,10 +10,13 @@
 namespace app {
 
 // The engine of a game run: its profile (SQLite at --profile or the XDG data directory), the build
-// settings and the scene build list. Shared by the desktop and headless front ends.
-std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform);
+// settings and the scene build list from content. Null (logged) when the content cannot be read.
+// Shared by the desktop and headless front ends; a null audio backend is the silent one.
+std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
+                                           std::unique_ptr<engine::AudioBackend> audio = nullptr);
 
-// The scenes of the game in build order.
-std::vector<engine::SceneDefinition> gameBuildList();
+// Build index of the scene a run starts with: 0, or the --scene gameplay scene after writing its
+// mode code and level into the profile. -1 (and a logged error) for an unknown scene.
+int startSceneIndex(engine::Engine& game, const Options& options);
 
 } // namespace app

@@ -1,11 +1,27 @@
 #include "app/CommandLine.h"
 #include "app/headless/HeadlessRunner.h"
+#include "engine/content/Validator.h"
 #include "engine/core/Log.h"
+#ifdef LONGSHOT_HAVE_DESKTOP
+#include "app/desktop/DesktopApp.h"
+#endif
+
+#include <iostream>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+namespace {
+
+[[maybe_unused]] bool displayPresent() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,17 +31,34 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
+    bool window = false;
     switch (options.mode) {
     case app::Options::Mode::Help:
         std::fputs(app::usage().c_str(), stdout);
         return 0;
-    case app::Options::Mode::Validate:
-        std::fputs("longshot: validate is not available in this build\n", stderr);
-        return 2;
+    case app::Options::Mode::Validate: return engine::validateContent(options.paths, std::cout);
     case app::Options::Mode::Auto:
-    case app::Options::Mode::Headless:
-    case app::Options::Mode::Desktop:
+#ifdef LONGSHOT_HAVE_DESKTOP
+        window = displayPresent();
+#endif
         break;
+    case app::Options::Mode::Headless:
+        break;
+    case app::Options::Mode::Desktop:
+        window = true;
+        break;
+    }
+#ifdef LONGSHOT_HAVE_DESKTOP
+    if (window) return app::runDesktop(options);
+#else
+    if (window) {
+        std::fputs("longshot: this build has no window (configure with -DLONGSHOT_DESKTOP=ON)\n", stderr);
+        return 2;
+    }
+#endif
+    if (options.screenshot) {
+        std::fputs("longshot: --screenshot needs a display (none found; try xvfb-run)\n", stderr);
+        return 2;
     }
     return app::runHeadless(options);
 }

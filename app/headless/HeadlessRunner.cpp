@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/headless/HeadlessPlatform.h"
+#include "app/headless/Scenario.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -42,10 +43,22 @@ void printSummary(engine::Engine& game) {
 } // namespace
 
 int runHeadless(const Options& options) {
-    auto game = createGame(options, std::make_unique<HeadlessPlatform>());
-    if (!game->start()) return 1;
+    // A malformed script is refused before anything runs.
+    std::optional<ScenarioRunner> scenario;
+    if (options.script) {
+        Scenario script;
+        if (!loadScenarioFile(*options.script, script)) return 2;
+        scenario.emplace(std::move(script));
+    }
 
-    const double seconds = options.seconds.value_or(options.frames ? 1e300 : 6.0);
+    auto game = createGame(options, std::make_unique<HeadlessPlatform>());
+    if (!game) return 1;
+    const int first = startSceneIndex(*game, options);
+    if (first < 0) return 2;
+    if (!game->start(first)) return 1;
+
+    const bool openEnded = options.frames || scenario;
+    const double seconds = options.seconds.value_or(openEnded ? 1e300 : 6.0);
     // A world frozen at time scale 0 would never reach `seconds` of game time: cap the real time too.
     const double realCap = options.seconds ? std::max(100.0 * seconds, 60.0) : 1e300;
     TextWatcher watcher;
@@ -53,9 +66,20 @@ int runHeadless(const Options& options) {
         if (options.frames && static_cast<long>(game->time().frameCount) >= *options.frames) break;
         if (game->time().gameTime >= seconds - 1e-9 || game->time().realTime >= realCap) break;
         if (game->platform().quitRequested()) break;
+        if (scenario) {
+            if (auto failure = scenario->runDue()) {
+                printSummary(*game);
+                std::fprintf(stderr, "scenario failed at %s\n", failure->c_str());
+                return 1;
+            }
+            if (scenario->quitRequested()) break;
+            if (scenario->done() && !options.frames && !options.seconds) break;
+        }
         game->tick(kFrameDelta);
         watcher.report();
+        if (scenario) scenario->afterFrame();
     }
+    if (scenario) std::printf("scenario passed\n");
     printSummary(*game);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Asset.h"
 #include "engine/reflect/Field.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +22,9 @@ struct AssetTypeInfo {
     std::function<std::shared_ptr<Asset>()> create;
     void* (*self)(Asset*) = nullptr; // what the fields' address functions expect
     std::vector<FieldInfo> fields;
+    // Asset types with a format of their own read their "fields" object themselves; null with
+    // `error` (a JSON pointer inside "fields" and what is wrong) when it is bad.
+    std::function<std::shared_ptr<Asset>(const nlohmann::json& fields, std::string& error)> parse;
 };
 
 // Every asset type content can name ({"type": "GameData", "fields": {...}}).
@@ -44,7 +49,18 @@ template <class T> bool registerAssetType(std::string name, void (*reflect)(Stru
     if (reflect) reflect(builder);
     AssetTypes::instance().add(AssetTypeInfo{std::move(name), std::type_index(typeid(T)),
                                              [] { return std::shared_ptr<Asset>(std::make_shared<T>()); },
-                                             [](Asset* a) -> void* { return static_cast<T*>(a); }, std::move(fields.fields)});
+                                             [](Asset* a) -> void* { return static_cast<T*>(a); }, std::move(fields.fields), {}});
+    return true;
+}
+
+// Registers an asset class whose "fields" object has a format of its own (an animator controller).
+template <class T>
+bool registerAssetParser(std::string name, std::function<std::shared_ptr<T>(const nlohmann::json&, std::string&)> parse) {
+    static_assert(std::is_base_of_v<Asset, T>, "asset types derive from engine::Asset");
+    AssetTypeInfo info{name, std::type_index(typeid(T)), [] { return std::shared_ptr<Asset>(std::make_shared<T>()); },
+                       [](Asset* a) -> void* { return static_cast<T*>(a); }, {}, {}};
+    info.parse = [parse](const nlohmann::json& j, std::string& error) -> std::shared_ptr<Asset> { return parse(j, error); };
+    AssetTypes::instance().add(std::move(info));
     return true;
 }
 

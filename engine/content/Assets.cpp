@@ -94,6 +94,18 @@ std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path
         }
     }
     if (!doc.contains("type")) ctx.error("missing \"type\"");
+    if (type && fields && type->parse) {
+        auto scope = ctx.at("fields");
+        std::string problem;
+        std::shared_ptr<Asset> asset = type->parse(*fields, problem);
+        if (!asset) {
+            ctx.error(problem.empty() ? std::string("not a valid ") + type->name : problem);
+            return nullptr;
+        }
+        if (ctx.errorCount() > 0) return nullptr;
+        asset->path = std::move(path);
+        return asset;
+    }
     FieldValue values;
     if (type && fields) {
         auto scope = ctx.at("fields");

@@ -21,6 +21,7 @@ struct AssetRef {
 
     T* get() const { return asset.get(); }
     T* operator->() const { return asset.get(); }
+    T& operator*() const { return *asset; }
     explicit operator bool() const { return static_cast<bool>(asset); }
 };
 

@@ -83,6 +83,15 @@ Ray Camera::screenPointToRay(Vec2 screen) const {
     return r;
 }
 
-LONGSHOT_COMPONENT(Camera) {}
+LONGSHOT_COMPONENT(Camera) {
+    type.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("depth", &Camera::depth)
+        .field("cullingMask", &Camera::cullingMask)
+        .field("clearDepthOnly", &Camera::clearDepthOnly)
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("viewport", &Camera::viewport);
+}
 
 } // namespace engine

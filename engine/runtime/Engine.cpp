@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ Engine::Engine(EngineConfig config)
     : random_(config.seed),
       prefs_(config.prefs ? std::move(config.prefs) : makeMemoryPreferenceStore()),
       platform_(config.platform ? std::move(config.platform) : std::make_unique<NullPlatform>()),
+      audio_(config.audio ? std::move(config.audio) : std::make_unique<NullAudioBackend>()),
       world_(*this),
       scenes_(world_) {
     engineStack.push_back(this);
@@ -60,6 +62,7 @@ void Engine::removeFixedStepSystem(FixedStepSystem* system) { std::erase(fixedSy
 
 void Engine::tick(double realDelta) {
     time_.beginFrame(realDelta);
+    input_.beginFrame();
     scenes_.advanceLoads();
     world_.runStart();
     runFixedSteps();

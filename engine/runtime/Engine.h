@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Random.h"
+#include "engine/input/VirtualInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/RoutineRunner.h"
@@ -13,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,10 +28,18 @@ public:
     virtual void step(float dt) = 0;
 };
 
+// A subsystem attached to an engine on first use (the physics world). Services are destroyed after
+// every scene object of their engine, so components may still reach them while being torn down.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
+
 struct EngineConfig {
     std::uint32_t seed = 0;
     std::unique_ptr<PreferenceStore> prefs;  // memory store when null
     std::unique_ptr<Platform> platform;      // NullPlatform when null
+    std::unique_ptr<AudioBackend> audio;     // NullAudioBackend when null
 };
 
 // The running game: clocks, objects, scheduler, routines, scenes, random numbers, profile store
@@ -56,26 +68,47 @@ public:
     RandomGenerator& random() { return random_; }
     PreferenceStore& prefs() { return *prefs_; }
     Platform& platform() { return *platform_; }
+    AudioBackend& audio() { return *audio_; }
     Settings& settings() { return settings_; }
+    VirtualInput& input() { return input_; }
 
     void addFixedStepSystem(FixedStepSystem* system);
     void removeFixedStepSystem(FixedStepSystem* system);
     // Hooks run once per physics step after the systems (contact and trigger callbacks).
     std::vector<std::function<void()>> afterFixedStep;
 
+    // The engine's service of type T, made with T(Engine&) on first use.
+    template <class T> T& service() {
+        if (T* found = findService<T>()) return *found;
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        services_.emplace_back(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T> T* findService() const {
+        for (const auto& [type, s] : services_)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+        return nullptr;
+    }
+
 private:
     void runFixedSteps();
+
+    // Declared first so that they outlive the world: services unregister their systems on the way out.
+    std::vector<FixedStepSystem*> fixedSystems_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
 
     TimeState time_;
     RandomGenerator random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<AudioBackend> audio_; // outlives the world, whose sources talk to it
     Settings settings_;
+    VirtualInput input_;
     Scheduler scheduler_;
     RoutineRunner routines_;
     World world_;
     SceneManager scenes_;
-    std::vector<FixedStepSystem*> fixedSystems_;
 };
 
 template <class T> T* findObjectOfType(bool includeInactive = false) { return Engine::current().world().findFirst<T>(includeInactive); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+// Frame-time figures of a desktop run, split into simulation (input and the engine frame) and
+// drawing (3D view, interface and presenting), with draw calls per frame.
+class FrameStats {
+public:
+    void add(double simulationSeconds, double drawingSeconds, int drawCalls);
+
+    std::uint64_t frames() const { return frames_; }
+    double meanFrameMs() const { return mean(simulation_ + drawing_); }
+    double worstFrameMs() const { return worstFrame_ * 1000.0; }
+    double meanSimulationMs() const { return mean(simulation_); }
+    double worstSimulationMs() const { return worstSimulation_ * 1000.0; }
+    double meanDrawingMs() const { return mean(drawing_); }
+    double worstDrawingMs() const { return worstDrawing_ * 1000.0; }
+    double meanDrawCalls() const { return frames_ ? static_cast<double>(drawCalls_) / static_cast<double>(frames_) : 0.0; }
+    int mostDrawCalls() const { return mostDrawCalls_; }
+
+    // One log line with all of the above.
+    std::string summary() const;
+
+private:
+    double mean(double total) const { return frames_ ? total * 1000.0 / static_cast<double>(frames_) : 0.0; }
+
+    std::uint64_t frames_ = 0;
+    double simulation_ = 0, drawing_ = 0;
+    double worstFrame_ = 0, worstSimulation_ = 0, worstDrawing_ = 0;
+    std::uint64_t drawCalls_ = 0;
+    int mostDrawCalls_ = 0;
+};
+
+} // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Reads the frame just drawn into the window's back buffer (before it is presented).
+std::vector<std::uint8_t> readFramePixels(int width, int height);
+// Writes RGB rows stored bottom row first (as OpenGL reads them) as a PNG, top row first.
+bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbBottomUp, int width, int height);
+
+} // namespace app

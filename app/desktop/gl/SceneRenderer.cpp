@@ -1,0 +1,214 @@
+#include "app/desktop/gl/SceneRenderer.h"
+
+#include "app/desktop/gl/RenderQuality.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ObjMesh.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app::gl {
+
+namespace {
+
+struct Sun {
+    engine::Vec3 direction{0.3f, -0.8f, 0.5f};
+    engine::Vec3 color{1.0f, 0.97f, 0.9f};
+    engine::Vec3 ambient{0.4f, 0.42f, 0.48f};
+};
+
+Sun currentSun() {
+    Sun sun;
+    if (engine::Light* light = engine::Light::main()) {
+        sun.direction = light->direction();
+        sun.color = light->color * light->intensity;
+        sun.ambient = light->ambientColor;
+    }
+    sun.direction = glm::normalize(sun.direction);
+    return sun;
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentRoot) : textures_(&textures), contentRoot_(std::move(contentRoot)) {}
+
+bool SceneRenderer::init() {
+    const GlslDialect d = currentDialect();
+    using S = ShaderStage;
+    bool ok = litVertexFog_.build("lit", assembleShader(d, S::Vertex, shaders::kLitVertex),
+                                  assembleShader(d, S::Fragment, shaders::kLitFragment));
+    ok = litPixelFog_.build("lit (per-pixel fog)", assembleShader(d, S::Vertex, shaders::kLitVertex, {"FOG_PER_PIXEL"}),
+                            assembleShader(d, S::Fragment, shaders::kLitFragment, {"FOG_PER_PIXEL"})) && ok;
+    ok = sky_.build("sky", assembleShader(d, S::Vertex, shaders::kSkyVertex), assembleShader(d, S::Fragment, shaders::kSkyFragment)) && ok;
+    glGenVertexArrays(1, &emptyVao_);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    for (std::size_t i = 0; i < primitives_.size(); ++i)
+        primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(static_cast<engine::PrimitiveType>(i)));
+    return ok;
+}
+
+GlProgram& SceneRenderer::litProgram() { return currentRenderQuality().perPixelFog ? litPixelFog_ : litVertexFog_; }
+
+const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
+    if (!filter.mesh.empty()) {
+        auto it = models_.find(filter.mesh);
+        if (it == models_.end()) {
+            std::unique_ptr<GpuMesh> loaded;
+            std::ifstream in(contentRoot_ + "/" + filter.mesh);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string error = in ? "" : "cannot read the file";
+            if (in)
+                if (auto mesh = engine::parseObj(text.str(), error)) loaded = std::make_unique<GpuMesh>(*mesh);
+            if (!loaded) engine::log::warn("model {}: {}; drawing its primitive instead", filter.mesh, error);
+            it = models_.emplace(filter.mesh, std::move(loaded)).first;
+        }
+        if (it->second) return it->second.get();
+    }
+    const auto index = static_cast<std::size_t>(filter.primitive);
+    return index < primitives_.size() ? primitives_[index].get() : primitives_[0].get();
+}
+
+void SceneRenderer::render(GLuint window, int width, int height) {
+    drawCalls_ = 0;
+    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    if (cameras.empty()) {
+        // Nothing to see (an interface-only scene): no offscreen view to fill and copy.
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const RenderQuality& quality = currentRenderQuality();
+    const int samples = std::min(quality.msaaSamples, maxSamples_);
+    const int w = std::max(1, static_cast<int>(std::lround(width * quality.renderScale)));
+    const int h = std::max(1, static_cast<int>(std::lround(height * quality.renderScale)));
+    const bool offscreen = samples > 0 || w != width || h != height;
+    if (offscreen) {
+        target_.ensure(w, h, samples);
+        target_.bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+    }
+
+    // What no camera covers stays black, including under an overlay camera drawn first.
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    items_.clear();
+    for (engine::MeshRenderer* r : engine::findObjectsOfType<engine::MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>())
+            items_.push_back({r, meshFor(*filter), r->gameObject().layer(), 0.0f});
+    }
+    engine::RenderSettings* settings = engine::RenderSettings::current();
+    glEnable(GL_SCISSOR_TEST);
+    for (engine::Camera* camera : cameras) drawCamera(*camera, w, h, settings);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    if (offscreen) target_.present(window, width, height);
+}
+
+void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targetHeight, engine::RenderSettings* settings) {
+    const engine::Vec4 vp = camera.viewport;
+    const int x = static_cast<int>(std::lround(vp.x * targetWidth)), y = static_cast<int>(std::lround(vp.y * targetHeight));
+    const int w = static_cast<int>(std::lround(vp.z * targetWidth)), h = static_cast<int>(std::lround(vp.w * targetHeight));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    if (camera.clearDepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        const engine::Vec4 bg = camera.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (settings) drawSky(camera, *settings);
+    }
+
+    const engine::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    const engine::Vec3 eye = camera.transform().position();
+    const Sun sun = currentSun();
+    const bool fog = settings && settings->fog;
+    GlProgram& program = litProgram();
+    program.use();
+    program.set("uViewProjection", viewProjection);
+    program.set("uCameraPosition", eye);
+    program.set("uLightDirection", sun.direction);
+    program.set("uLightColor", sun.color);
+    program.set("uAmbient", sun.ambient);
+    program.set("uFogColor", fog ? settings->fogColor : engine::Vec3(0));
+    program.set("uFog", fog ? engine::Vec3(settings->fogStartDistance, settings->fogEndDistance, 1.0f) : engine::Vec3(0));
+    program.set("uMainTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // see engine/render/Mesh.h: outward by the cross product in a left-handed space
+    glDisable(GL_BLEND);
+
+    std::vector<Item> blended;
+    for (Item& item : items_) {
+        if (item.layer < 0 || item.layer > 31 || !(camera.cullingMask & (1u << item.layer))) continue;
+        if (item.renderer->material.color.a < 0.999f) {
+            item.distance = glm::length(item.renderer->transform().position() - eye);
+            blended.push_back(item);
+            continue;
+        }
+        drawItem(program, item);
+    }
+    if (!blended.empty()) {
+        // See-through surfaces last, farthest first, without hiding what lies behind them.
+        std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const Item& item : blended) drawItem(program, item);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::drawItem(GlProgram& program, const Item& item) {
+    const engine::Material& m = item.renderer->material;
+    const engine::Mat4& model = item.renderer->transform().localToWorld();
+    program.set("uModel", model);
+    program.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+    program.set("uColor", m.color);
+    program.set("uTextureOffset", m.mainTextureOffset);
+    glBindTexture(GL_TEXTURE_2D, textures_->get(m.mainTexture).id);
+    item.mesh->draw();
+    ++drawCalls_;
+}
+
+void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSettings& settings) {
+    sky_.use();
+    sky_.set("uInverseViewProjection", glm::inverse(camera.projectionMatrix() * camera.viewMatrix()));
+    sky_.set("uSkyTop", settings.skyTopColor);
+    sky_.set("uSkyHorizon", settings.skyHorizonColor);
+    sky_.set("uSkyGround", settings.skyGroundColor);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace app::gl

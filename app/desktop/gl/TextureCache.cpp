@@ -1,0 +1,61 @@
+#include "app/desktop/gl/TextureCache.h"
+
+#include "engine/core/Log.h"
+
+#include <stb_image.h>
+
+namespace app::gl {
+
+namespace {
+
+GLuint upload(const unsigned char* rgba, int width, int height, bool mipmaps) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    return id;
+}
+
+} // namespace
+
+TextureCache::TextureCache(std::string contentRoot) : root_(std::move(contentRoot)) {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    white_.id = upload(white, 1, 1, false);
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [path, t] : textures_)
+        if (t.id != white_.id) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &white_.id);
+}
+
+const Texture& TextureCache::get(const std::string& path) {
+    if (path.empty()) return white_;
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    const std::string file = path.front() == '/' ? path : root_ + "/" + path;
+    int w = 0, h = 0, channels = 0;
+    // Images are stored top row first; GL's texture origin is the bottom left.
+    stbi_set_flip_vertically_on_load(1);
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    Texture t = white_;
+    if (pixels) {
+        t = {upload(pixels, w, h, true), w, h};
+        stbi_image_free(pixels);
+    } else {
+        engine::log::warn("texture {}: {}", file, stbi_failure_reason() ? stbi_failure_reason() : "cannot read");
+    }
+    return textures_.emplace(path, t).first->second;
+}
+
+} // namespace app::gl

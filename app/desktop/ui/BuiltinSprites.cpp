@@ -1,0 +1,36 @@
+#include "app/desktop/ui/BuiltinSprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app::ui {
+
+namespace {
+
+constexpr int kSize = 256;
+
+// Coverage of a ring between inner and outer radius (fractions of half the size), with a
+// one-pixel soft edge.
+SpritePixels ring(float inner, float outer) {
+    SpritePixels s{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4, 255)};
+    const float half = kSize * 0.5f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half);
+            const float a = std::clamp(outer * half - d + 0.5f, 0.0f, 1.0f) * std::clamp(d - inner * half + 0.5f, 0.0f, 1.0f);
+            s.rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        }
+    return s;
+}
+
+} // namespace
+
+bool isBuiltinSprite(std::string_view name) { return name == "builtin:ring" || name == "builtin:circle"; }
+
+SpritePixels builtinSprite(std::string_view name) {
+    if (name == "builtin:ring") return ring(0.78f, 0.98f);
+    if (name == "builtin:circle") return ring(-1.0f, 0.98f);
+    return {};
+}
+
+} // namespace app::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace app::ui {
+
+// Shapes an image can name as its sprite without a texture file: "builtin:ring" (a loading
+// ring), "builtin:circle" (a disc). RGBA8, white with coverage in alpha, bottom row first.
+struct SpritePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+bool isBuiltinSprite(std::string_view name);
+SpritePixels builtinSprite(std::string_view name); // empty for unknown names
+
+} // namespace app::ui

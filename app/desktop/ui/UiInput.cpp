@@ -1,0 +1,166 @@
+#include "app/desktop/ui/UiInput.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace app::ui {
+
+namespace {
+
+struct Hit {
+    const engine::Graphic* graphic;
+    engine::Rect rect;
+};
+
+// Every drawn element, in drawing order (the last is on top).
+void collect(const engine::GameObject& object, const CanvasSpace& space, std::vector<Hit>& out) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (auto* g = dynamic_cast<const engine::Graphic*>(c.get()); g && g->enabled()) out.push_back({g, pixelRect(object, space)});
+    for (const engine::Transform* child : object.transform().children()) collect(child->gameObject(), space, out);
+}
+
+std::vector<Hit> drawnElements(engine::Vec2 window) {
+    std::vector<engine::Canvas*> canvases;
+    for (engine::Canvas* c : engine::findObjectsOfType<engine::Canvas>()) {
+        const engine::Transform* up = c->transform().parent();
+        while (up && !up->gameObject().getComponent<engine::Canvas>()) up = up->parent();
+        if (!up && c->enabled()) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+    std::vector<Hit> hits;
+    for (engine::Canvas* c : canvases) collect(c->gameObject(), canvasSpace(*c, window), hits);
+    return hits;
+}
+
+engine::Canvas* canvasOf(const engine::GameObject& object) { return object.getComponentInParent<engine::Canvas>(true); }
+
+} // namespace
+
+engine::Selectable* UiInput::controlAt(engine::Vec2 at, bool* blocked) const {
+    if (blocked) *blocked = false;
+    const std::vector<Hit> hits = drawnElements(window_);
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        if (!it->rect.contains(at)) continue;
+        auto* control = it->graphic->gameObject().getComponentInParent<engine::Selectable>();
+        if (control && control->isActiveAndEnabled()) {
+            if (blocked) *blocked = true;
+            return control;
+        }
+        // Labels let presses through; any visible image stops them.
+        if (dynamic_cast<const engine::Image*>(it->graphic) && it->graphic->color.a > 0.01f) {
+            if (blocked) *blocked = true;
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool UiInput::pointerDown(PointerId pointer, engine::Vec2 at) {
+    bool blocked = false;
+    engine::Selectable* control = controlAt(at, &blocked);
+    if (focused_ && control != focused_.get()) endEdit();
+    Press press{control && control->isInteractable() ? control : nullptr, blocked};
+    if (press.target) {
+        states_->pressed.insert(press.target->instanceId());
+        if (dynamic_cast<engine::Slider*>(press.target.get())) dragSlider(*press.target, at);
+    }
+    presses_[pointer] = press;
+    return blocked;
+}
+
+void UiInput::pointerMove(PointerId pointer, engine::Vec2 at) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end() || !it->second.target) return;
+    if (dynamic_cast<engine::Slider*>(it->second.target.get())) dragSlider(*it->second.target, at);
+}
+
+bool UiInput::pointerUp(PointerId pointer, engine::Vec2 at) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end()) return false;
+    const Press press = it->second;
+    presses_.erase(it);
+    engine::Selectable* target = press.target.get();
+    if (!target) return press.onInterface;
+    states_->pressed.erase(target->instanceId());
+    if (!target->isInteractable() || controlAt(at) != target) return true;
+    if (auto* button = dynamic_cast<engine::Button*>(target)) button->click();
+    else if (auto* toggle = dynamic_cast<engine::Toggle*>(target)) toggle->click();
+    else if (dynamic_cast<engine::InputField*>(target)) {
+        focused_ = target;
+        states_->focusedField = target->instanceId();
+    }
+    return true;
+}
+
+void UiInput::hover(engine::Vec2 at) {
+    engine::Selectable* control = controlAt(at);
+    states_->hovered = control && control->isInteractable() ? control->instanceId() : 0;
+}
+
+void UiInput::cancelPointers() {
+    presses_.clear();
+    states_->pressed.clear();
+    states_->hovered = 0;
+}
+
+void UiInput::dragSlider(engine::Selectable& control, engine::Vec2 at) const {
+    auto& slider = static_cast<engine::Slider&>(control);
+    // The handle moves within its parent's rect, as the fill does within its parent's.
+    const engine::GameObject* area = &slider.gameObject();
+    if (auto* handle = slider.handleRect.get(); handle && handle->transform().parent()) area = &handle->transform().parent()->gameObject();
+    else if (auto* fill = slider.fillRect.get(); fill && fill->transform().parent()) area = &fill->transform().parent()->gameObject();
+    const engine::Canvas* canvas = canvasOf(*area);
+    if (!canvas) return;
+    const engine::Rect r = pixelRect(*area, canvasSpace(*canvas, window_));
+    const float width = r.size().x;
+    if (width <= 0) return;
+    slider.setNormalizedValue(std::clamp((at.x - r.min.x) / width, 0.0f, 1.0f));
+}
+
+bool UiInput::editing() const { return focused_ && focused_->isInteractable(); }
+
+bool UiInput::typeText(const std::string& utf8) {
+    if (!editing()) return false;
+    auto* field = static_cast<engine::InputField*>(focused_.get());
+    field->setText(field->text() + utf8);
+    return true;
+}
+
+bool UiInput::backspace() {
+    if (!editing()) return false;
+    auto* field = static_cast<engine::InputField*>(focused_.get());
+    std::string text = field->text();
+    // Drop the whole last character, not its last byte.
+    std::size_t cut = text.size();
+    while (cut > 0 && (static_cast<unsigned char>(text[cut - 1]) & 0xC0) == 0x80) --cut;
+    if (cut > 0) --cut;
+    text.resize(cut);
+    field->setText(text);
+    return true;
+}
+
+bool UiInput::confirm() {
+    if (!editing()) return false;
+    endEdit();
+    return true;
+}
+
+bool UiInput::cancel() { return confirm(); }
+
+void UiInput::endEdit() {
+    engine::Ref<engine::Selectable> field = focused_;
+    focused_ = nullptr;
+    states_->focusedField = 0;
+    if (auto* f = dynamic_cast<engine::InputField*>(field.get())) f->endEdit();
+}
+
+} // namespace app::ui

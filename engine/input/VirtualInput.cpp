@@ -1,0 +1,97 @@
+#include "engine/input/VirtualInput.h"
+
+namespace engine {
+
+void VirtualInput::Control::press() {
+    if (down) return;
+    down = true;
+    pressed = true;
+}
+
+void VirtualInput::Control::release() {
+    if (!down) return;
+    down = false;
+    released = true;
+}
+
+void VirtualInput::Control::begin() {
+    frameDown = pressed;
+    frameUp = released;
+    held = down || pressed;
+    pressed = released = false;
+}
+
+float VirtualInput::getAxis(std::string_view name) const {
+    auto it = axes_.find(name);
+    return it == axes_.end() ? 0.0f : it->second.value + it->second.frameDelta;
+}
+
+const VirtualInput::Control* VirtualInput::findButton(std::string_view name) const {
+    auto it = buttons_.find(name);
+    return it == buttons_.end() ? nullptr : &it->second;
+}
+
+bool VirtualInput::getButton(std::string_view name) const {
+    const Control* c = findButton(name);
+    return c && c->held;
+}
+bool VirtualInput::getButtonDown(std::string_view name) const {
+    const Control* c = findButton(name);
+    return c && c->frameDown;
+}
+bool VirtualInput::getButtonUp(std::string_view name) const {
+    const Control* c = findButton(name);
+    return c && c->frameUp;
+}
+
+bool VirtualInput::getKey(KeyCode k) const { return k < KeyCode::Count && key(k).held; }
+bool VirtualInput::getKeyDown(KeyCode k) const { return k < KeyCode::Count && key(k).frameDown; }
+bool VirtualInput::getKeyUp(KeyCode k) const { return k < KeyCode::Count && key(k).frameUp; }
+
+void VirtualInput::setAxis(std::string_view name, float value) {
+    auto it = axes_.find(name);
+    if (it == axes_.end()) it = axes_.emplace(std::string(name), Axis{}).first;
+    it->second.value = value;
+}
+
+void VirtualInput::addAxisDelta(std::string_view name, float delta) {
+    auto it = axes_.find(name);
+    if (it == axes_.end()) it = axes_.emplace(std::string(name), Axis{}).first;
+    it->second.pendingDelta += delta;
+}
+
+void VirtualInput::pressButton(std::string_view name) {
+    auto it = buttons_.find(name);
+    if (it == buttons_.end()) it = buttons_.emplace(std::string(name), Control{}).first;
+    it->second.press();
+}
+
+void VirtualInput::releaseButton(std::string_view name) {
+    auto it = buttons_.find(name);
+    if (it != buttons_.end()) it->second.release();
+}
+
+void VirtualInput::pressKey(KeyCode k) {
+    if (k > KeyCode::None && k < KeyCode::Count) keys_[static_cast<std::size_t>(k)].press();
+}
+
+void VirtualInput::releaseKey(KeyCode k) {
+    if (k > KeyCode::None && k < KeyCode::Count) keys_[static_cast<std::size_t>(k)].release();
+}
+
+void VirtualInput::releaseAll() {
+    for (auto& [name, b] : buttons_) b.release();
+    for (auto& k : keys_) k.release();
+    for (auto& [name, a] : axes_) a.value = a.pendingDelta = 0;
+}
+
+void VirtualInput::beginFrame() {
+    for (auto& [name, a] : axes_) {
+        a.frameDelta = a.pendingDelta;
+        a.pendingDelta = 0;
+    }
+    for (auto& [name, b] : buttons_) b.begin();
+    for (auto& k : keys_) k.begin();
+}
+
+} // namespace engine

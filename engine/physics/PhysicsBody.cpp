@@ -1,0 +1,38 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+PhysicsBody::~PhysicsBody() {
+    // The object refers to the compound: release it first.
+    object.reset();
+    compound.reset();
+}
+
+std::uint64_t PhysicsBody::eventKey() const {
+    if (rigidbody) return rigidbody->instanceId();
+    return colliders.empty() ? 0 : colliders.front()->gameObject().instanceId();
+}
+
+Collider* PhysicsBody::colliderAt(int index) const {
+    if (kind != BodyKind::Rigid) return colliders.empty() ? nullptr : colliders.front();
+    if (index < 0 || index >= static_cast<int>(colliders.size())) return nullptr;
+    return colliders[static_cast<std::size_t>(index)];
+}
+
+Transform& PhysicsBody::transform() const {
+    if (kind == BodyKind::Rigid) return rigidbody->transform();
+    return colliders.front()->transform();
+}
+
+btTransform PhysicsBody::poseFromTransform() const {
+    const Mat4& m = transform().localToWorld();
+    const Quat rotation = matrixRotation(m);
+    if (kind == BodyKind::Rigid) return toBt(Vec3(m[3]) + rotation * centerOfMass, rotation);
+    return toBt(Vec3(m * Vec4(colliders.front()->center, 1.0f)), rotation);
+}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// One Bullet collision object and the colliders it stands for (internal to engine/physics).
+
+#include "engine/core/Math.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+// Static: a lone collider without a rigid body (level geometry, animated hit zones).
+// Trigger: a lone trigger collider. Character: a character controller's capsule.
+// Rigid: a rigid body whose compound shape holds every collider of its object and of the
+// children that have no rigid body of their own.
+enum class BodyKind : int { Static, Trigger, Character, Rigid };
+
+// Broadphase groups: dynamic bodies meet everything solid; fixed geometry meets only dynamic
+// bodies; triggers pair with nothing (they are probed by query each step).
+inline constexpr int kGroupDynamic = 1;
+inline constexpr int kGroupFixed = 2;
+inline constexpr int kGroupTrigger = 4;
+
+class PhysicsBody {
+public:
+    PhysicsBody(BodyKind kind, Rigidbody* rigidbody) : kind(kind), rigidbody(rigidbody) {}
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    BodyKind kind;
+    // Rigid: the owner. Lone colliders: the rigid body they belong to but are not a shape of (a
+    // trigger or a concave mesh under a rigid body), else null.
+    Rigidbody* rigidbody;
+    std::vector<Collider*> colliders; // Rigid: compound children in order; lone: exactly one
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<Mat4> childPoses; // Rigid: each child's world matrix when last placed in the compound
+
+    Vec3 centerOfMass{0, 0, 0};    // Rigid: body origin in the object's (rotated, unscaled) frame
+    Mat4 synced{0.0f};             // transform matrix the pose was last taken from
+    Vec3 writtenPosition{0, 0, 0}; // Rigid: object pose last taken or written back
+    Quat writtenRotation{1, 0, 0, 0};
+    Vec3 preStepVelocity{0, 0, 0};
+    bool inWorld = false;
+    bool compoundDirty = true;
+    // Rigid: the Rigidbody settings as last applied.
+    bool kinematic = false;
+    float appliedMass = 0, appliedDrag = 0, appliedAngularDrag = 0;
+    bool appliedGravity = true;
+
+    std::vector<std::uint64_t> inside; // Trigger: event keys of the bodies inside, sorted
+
+    btRigidBody* rigid() const { return kind == BodyKind::Rigid ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    bool dynamic() const { return kind == BodyKind::Rigid && !kinematic; }
+    // Has a rigid body or is a character: such bodies set trigger events off.
+    bool movable() const { return rigidbody != nullptr || kind == BodyKind::Character; }
+    // Identity for events: one per rigid body, else one per collider object.
+    std::uint64_t eventKey() const;
+    Collider* colliderAt(int index) const; // the compound child (Rigid) or the lone collider
+    Transform& transform() const;          // the transform the object's pose comes from
+
+    // World pose of the Bullet object from its transform now (lone: the collider's centre).
+    btTransform poseFromTransform() const;
+};
+
+inline PhysicsBody* bodyOf(const btCollisionObject* object) {
+    return object ? static_cast<PhysicsBody*>(object->getUserPointer()) : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,689 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/PhysicsShape.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerProbe.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr float kMaxRayDistance = 1e5f; // 100 km: further than any level, finite for Bullet
+
+bool sameScale(Vec3 a, Vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), Vec3(1e-5f))); }
+
+float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+int depthOf(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+// Child pose in the rigid body object's frame (rotated and placed, not scaled).
+btTransform childPose(const Collider& c, Vec3 bodyPosition, Quat inverseRotation) {
+    const Mat4& m = c.transform().localToWorld();
+    const Vec3 center = Vec3(m * Vec4(c.center, 1.0f));
+    return toBt(inverseRotation * (center - bodyPosition), inverseRotation * matrixRotation(m));
+}
+
+} // namespace
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btSphereShape placeholder{0.05f}; // the shape of a rigid body without colliders
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(&engine), bt_(std::make_unique<Bullet>()), contacts_(std::make_unique<ContactTracker>()),
+      query_(std::make_unique<PhysicsQuery>(bt_->world)) {
+    bt_->world.setGravity(toBt(gravity_));
+    // Fixed geometry updates its bounds when it moves, not every step.
+    bt_->world.setForceUpdateAllAabbs(false);
+    engine.addFixedStepSystem(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    engine_->removeFixedStepSystem(this);
+    // Components still registered (none, normally: the scene goes first) forget this world.
+    for (CharacterJoint* j : joints_) {
+        j->release();
+        j->world_ = nullptr;
+    }
+    for (Collider* c : colliders_) c->world_ = nullptr, c->body_ = nullptr, c->attached_ = nullptr;
+    for (Rigidbody* rb : rigidbodies_) rb->world_ = nullptr, rb->body_ = nullptr;
+    for (auto& b : bodies_) removeFromWorld(*b);
+    bodies_.clear();
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::dynamics() { return bt_->world; }
+
+void PhysicsWorld::setGravity(Vec3 g) {
+    gravity_ = g;
+    bt_->world.setGravity(toBt(g));
+    for (auto& b : bodies_)
+        if (b->kind == BodyKind::Rigid) applySettings(*b);
+}
+
+// ---- the step -------------------------------------------------------------------------------
+
+void PhysicsWorld::step(float dt) {
+    applyRigidSettings();
+    checkShapes();
+    flush();
+    syncBodies();
+    for (auto& b : bodies_)
+        if (btRigidBody* r = b->rigid()) b->preStepVelocity = toVec3(r->getLinearVelocity());
+    bt_->world.stepSimulation(dt, 0);
+    writeBack();
+    syncFollowers();
+    const auto contactEvents = contacts_->update(bt_->dispatcher);
+    const auto triggerEvents = probeTriggers(bodies_, *query_);
+    deliverContactEvents(contactEvents);
+    deliverTriggerEvents(triggerEvents);
+}
+
+void PhysicsWorld::applyRigidSettings() {
+    for (Rigidbody* rb : rigidbodies_) {
+        PhysicsBody* b = rb->body_;
+        if (!b || b->compoundDirty) continue;
+        if (rb->isKinematic != b->kinematic) {
+            // Kinematic and dynamic bodies sit in different broadphase groups.
+            removeFromWorld(*b);
+            releaseJoints(*b);
+            applySettings(*b);
+            addToWorld(*b);
+            dirty_ = true;
+        } else if (rb->mass != b->appliedMass || rb->drag != b->appliedDrag || rb->angularDrag != b->appliedAngularDrag ||
+                   rb->useGravity != b->appliedGravity) {
+            applySettings(*b);
+        }
+    }
+}
+
+// Field edits (radius, size, trigger flag) rebuild what they change.
+void PhysicsWorld::checkShapes() {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        PhysicsBody* b = c.body_;
+        if (!b) continue;
+        if (c.isTrigger != (b->kind == BodyKind::Trigger)) {
+            place(c);
+            dirty_ = true;
+        } else if (c.shapeParams() != c.builtParams_) {
+            rebuildCollider(c);
+        }
+    }
+}
+
+void PhysicsWorld::syncBodies() {
+    for (auto& owned : bodies_) {
+        PhysicsBody& b = *owned;
+        if (!b.inWorld) continue;
+        if (b.kind != BodyKind::Rigid)
+            syncLone(b);
+        else if (b.kinematic)
+            syncKinematic(b);
+        else
+            syncDynamic(b);
+    }
+}
+
+void PhysicsWorld::syncTransforms() {
+    flush();
+    for (auto& b : bodies_)
+        if (b->inWorld && b->kind != BodyKind::Rigid) syncLone(*b);
+}
+
+void PhysicsWorld::syncLone(PhysicsBody& b) {
+    Collider& c = *b.colliders.front();
+    const Mat4& m = c.transform().localToWorld();
+    if (m == b.synced) return;
+    b.synced = m;
+    const Vec3 scale = matrixScale(m);
+    if (!sameScale(scale, c.builtScale_)) {
+        removeFromWorld(b);
+        if (!ensureShape(c, scale)) {
+            destroyBody(b); // c keeps waiting for usable values
+            return;
+        }
+        b.object->setCollisionShape(c.shape_->shape.get());
+        addToWorld(b);
+    }
+    const btTransform pose = b.poseFromTransform();
+    b.object->setWorldTransform(pose);
+    b.object->setInterpolationWorldTransform(pose);
+    bt_->world.updateSingleAabb(b.object.get());
+}
+
+void PhysicsWorld::syncKinematic(PhysicsBody& b) {
+    Rigidbody& rb = *b.rigidbody;
+    if (rb.targetPosition_) rb.transform().setPosition(*rb.targetPosition_);
+    if (rb.targetRotation_) rb.transform().setRotation(*rb.targetRotation_);
+    rb.targetPosition_.reset();
+    rb.targetRotation_.reset();
+
+    // Children of a kinematic body may be animated: their shapes follow.
+    const Mat4& m = rb.transform().localToWorld();
+    const Vec3 position = Vec3(m[3]);
+    const Quat inverse = glm::conjugate(matrixRotation(m));
+    bool childMoved = false;
+    for (std::size_t i = 0; i < b.colliders.size(); ++i) {
+        const Mat4& mc = b.colliders[i]->transform().localToWorld();
+        if (mc == b.childPoses[i] && m == b.synced) continue;
+        b.childPoses[i] = mc;
+        btTransform local = childPose(*b.colliders[i], position, inverse);
+        local.setOrigin(local.getOrigin() - toBt(b.centerOfMass));
+        b.compound->updateChildTransform(static_cast<int>(i), local, false);
+        childMoved = true;
+    }
+    if (childMoved) b.compound->recalculateLocalAabb();
+    if (m == b.synced && !childMoved) return;
+    b.synced = m;
+    // Bullet derives the kinematic velocity from the last pose and this one.
+    b.object->setWorldTransform(b.poseFromTransform());
+    bt_->world.updateSingleAabb(b.object.get());
+}
+
+void PhysicsWorld::syncDynamic(PhysicsBody& b) {
+    Rigidbody& rb = *b.rigidbody;
+    if (rb.targetPosition_) rb.transform().setPosition(*rb.targetPosition_);
+    if (rb.targetRotation_) rb.transform().setRotation(*rb.targetRotation_);
+    rb.targetPosition_.reset();
+    rb.targetRotation_.reset();
+    const Mat4& m = rb.transform().localToWorld();
+    if (m == b.synced) return;
+    // Someone moved the transform since the last write-back: teleport, keeping the velocity.
+    b.synced = m;
+    const btTransform pose = b.poseFromTransform();
+    b.object->setWorldTransform(pose);
+    b.object->setInterpolationWorldTransform(pose);
+    b.object->activate(true);
+    bt_->world.updateSingleAabb(b.object.get());
+}
+
+void PhysicsWorld::writeBack() {
+    for (PhysicsBody* b : rigidOrder_) {
+        if (!b->inWorld || b->kinematic || !b->object->isActive()) continue;
+        const btTransform& t = b->object->getWorldTransform();
+        const Quat rotation = glm::normalize(toQuat(t.getRotation()));
+        b->rigidbody->transform().setPositionAndRotation(toVec3(t.getOrigin()) - rotation * b->centerOfMass, rotation);
+    }
+    // Read back only once every body is placed: children's matrices depend on their parents'.
+    for (PhysicsBody* b : rigidOrder_)
+        if (b->inWorld && !b->kinematic) b->synced = b->rigidbody->transform().localToWorld();
+}
+
+// Triggers and meshes that hang under a rigid body follow it after the step.
+void PhysicsWorld::syncFollowers() {
+    for (auto& b : bodies_)
+        if (b->inWorld && b->kind != BodyKind::Rigid && b->rigidbody) syncLone(*b);
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+void PhysicsWorld::flush() {
+    if (!dirty_) return;
+    dirty_ = false;
+    for (Rigidbody* rb : rigidbodies_)
+        if (!rb->body_) createRigidBody(*rb);
+    const bool all = ownersDirty_;
+    ownersDirty_ = false;
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (all || !colliders_[i]->body_) place(*colliders_[i]);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]->kind == BodyKind::Rigid && bodies_[i]->compoundDirty) rebuildCompound(*bodies_[i]);
+    connectJoints();
+    orderRigidBodies();
+}
+
+Rigidbody* PhysicsWorld::ownerOf(const Collider& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        for (const auto& component : t->gameObject().components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->world_ == this) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::place(Collider& c) {
+    Rigidbody* owner = ownerOf(c);
+    const bool character = dynamic_cast<CharacterController*>(&c) != nullptr;
+    if (c.isTrigger || character || c.concave() || !owner) {
+        const BodyKind kind = c.isTrigger ? BodyKind::Trigger : character ? BodyKind::Character : BodyKind::Static;
+        if (PhysicsBody* b = c.body_; b && b->kind == kind) {
+            if (b->rigidbody != owner) forget(b->eventKey());
+            b->rigidbody = owner;
+            c.attached_ = owner;
+            return;
+        }
+        detach(c);
+        createLoneBody(c, kind, owner);
+        return;
+    }
+    PhysicsBody* target = owner->body_;
+    if (c.body_ == target) return;
+    detach(c);
+    target->colliders.push_back(&c);
+    target->compoundDirty = true;
+    c.body_ = target;
+    c.attached_ = owner;
+    c.childIndex_ = static_cast<int>(target->colliders.size()) - 1;
+    dirty_ = true;
+}
+
+void PhysicsWorld::detach(Collider& c) {
+    PhysicsBody* b = c.body_;
+    if (!b) return;
+    c.body_ = nullptr;
+    c.attached_ = nullptr;
+    c.childIndex_ = -1;
+    if (b->kind != BodyKind::Rigid) {
+        forget(b->eventKey());
+        destroyBody(*b);
+        return;
+    }
+    // The compound is rebuilt at the next flush; until then it must not refer to this shape.
+    if (c.shape_ && c.shape_->shape) b->compound->removeChildShape(c.shape_->shape.get());
+    std::erase(b->colliders, &c);
+    for (std::size_t i = 0; i < b->colliders.size(); ++i) b->colliders[i]->childIndex_ = static_cast<int>(i);
+    b->compoundDirty = true;
+    dirty_ = true;
+}
+
+bool PhysicsWorld::ensureShape(Collider& c, Vec3 scale) {
+    const Collider::ShapeParams params = c.shapeParams();
+    if (c.shape_ && params == c.builtParams_ && sameScale(scale, c.builtScale_)) return true;
+    if (!c.shape_ && c.shapeTried_ && params == c.builtParams_ && sameScale(scale, c.builtScale_)) return false;
+    c.shape_ = c.buildShape(scale);
+    c.builtParams_ = params;
+    c.builtScale_ = scale;
+    c.shapeTried_ = true;
+    if (c.shape_ && !c.shape_->shape) c.shape_.reset();
+    return c.shape_ != nullptr;
+}
+
+void PhysicsWorld::createLoneBody(Collider& c, BodyKind kind, Rigidbody* owner) {
+    const Mat4& m = c.transform().localToWorld();
+    if (!ensureShape(c, matrixScale(m))) return;
+    auto owned = std::make_unique<PhysicsBody>(kind, owner);
+    PhysicsBody& b = *owned;
+    b.colliders = {&c};
+    b.object = std::make_unique<btCollisionObject>();
+    b.object->setCollisionShape(c.shape_->shape.get());
+    b.object->setUserPointer(&b);
+    if (kind == BodyKind::Character) {
+        b.object->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        b.object->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        const int noResponse = kind == BodyKind::Trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+        b.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | noResponse);
+        b.object->setActivationState(ISLAND_SLEEPING);
+    }
+    b.synced = m;
+    const btTransform pose = b.poseFromTransform();
+    b.object->setWorldTransform(pose);
+    b.object->setInterpolationWorldTransform(pose);
+    c.body_ = &b;
+    c.attached_ = owner;
+    c.childIndex_ = -1;
+    bodies_.push_back(std::move(owned));
+    addToWorld(b);
+}
+
+void PhysicsWorld::createRigidBody(Rigidbody& rb) {
+    auto owned = std::make_unique<PhysicsBody>(BodyKind::Rigid, &rb);
+    PhysicsBody& b = *owned;
+    b.compound = std::make_unique<btCompoundShape>(true, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &bt_->placeholder, btVector3(1, 1, 1));
+    b.object = std::make_unique<btRigidBody>(info);
+    b.object->setUserPointer(&b);
+    b.compoundDirty = true;
+    rb.body_ = &b;
+    bodies_.push_back(std::move(owned));
+}
+
+void PhysicsWorld::rebuildCompound(PhysicsBody& b) {
+    removeFromWorld(b);
+    releaseJoints(b);
+    btRigidBody& body = *b.rigid();
+    const Mat4& m = b.rigidbody->transform().localToWorld();
+    const Vec3 position = Vec3(m[3]);
+    const Quat rotation = matrixRotation(m);
+    const Quat inverse = glm::conjugate(rotation);
+
+    // Colliders whose values make no shape wait outside until they do.
+    std::vector<Collider*> kept;
+    for (Collider* c : b.colliders) {
+        if (ensureShape(*c, matrixScale(c->transform().localToWorld()))) {
+            kept.push_back(c);
+        } else {
+            c->body_ = nullptr;
+            c->attached_ = nullptr;
+            c->childIndex_ = -1;
+        }
+    }
+    b.colliders = kept;
+
+    std::vector<btTransform> poses;
+    Vec3 weighted(0);
+    float volume = 0;
+    for (Collider* c : b.colliders) {
+        poses.push_back(childPose(*c, position, inverse));
+        const float v = std::max(c->shape_->volume, 1e-9f);
+        weighted += toVec3(poses.back().getOrigin()) * v;
+        volume += v;
+    }
+    b.centerOfMass = volume > 0 ? weighted / volume : Vec3(0);
+
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.colliders.size()));
+    b.childPoses.assign(b.colliders.size(), Mat4(0.0f));
+    for (std::size_t i = 0; i < b.colliders.size(); ++i) {
+        btTransform local = poses[i];
+        local.setOrigin(local.getOrigin() - toBt(b.centerOfMass));
+        compound->addChildShape(local, b.colliders[i]->shape_->shape.get());
+        b.colliders[i]->childIndex_ = static_cast<int>(i);
+        b.childPoses[i] = b.colliders[i]->transform().localToWorld();
+    }
+    body.setCollisionShape(b.colliders.empty() ? static_cast<btCollisionShape*>(&bt_->placeholder) : compound.get());
+    b.compound = std::move(compound);
+    b.compoundDirty = false;
+    applySettings(b);
+
+    b.synced = m;
+    const btTransform pose = b.poseFromTransform();
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    addToWorld(b);
+    dirty_ = true; // joints reconnect at the end of this flush
+}
+
+void PhysicsWorld::applySettings(PhysicsBody& b) {
+    Rigidbody& rb = *b.rigidbody;
+    btRigidBody& body = *b.rigid();
+    const float mass = std::clamp(finiteOr(rb.mass, 1.0f), 1e-4f, 1e7f);
+    b.kinematic = rb.isKinematic;
+    if (b.kinematic) {
+        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setMassProps(0, btVector3(0, 0, 0));
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        btVector3 inertia(1, 1, 1);
+        if (!b.colliders.empty()) b.compound->calculateLocalInertia(mass, inertia);
+        body.setMassProps(mass, inertia);
+        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+        body.activate(true);
+        // Small fast bodies (shells, limbs) are swept rather than stepped through walls.
+        if (!b.colliders.empty()) {
+            btVector3 lo, hi;
+            b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+            const btVector3 half = (hi - lo) * 0.5f;
+            const float smallest = float(std::min({half.x(), half.y(), half.z()}));
+            body.setCcdMotionThreshold(smallest);
+            body.setCcdSweptSphereRadius(smallest * 0.8f);
+        }
+    }
+    body.updateInertiaTensor();
+    const float drag = std::max(0.0f, finiteOr(rb.drag, 0.0f)), angular = std::max(0.0f, finiteOr(rb.angularDrag, 0.0f));
+    body.setDamping(1.0f - std::exp(-drag), 1.0f - std::exp(-angular));
+    // Gravity is set per body, so sleeping bodies follow a change of the world's gravity too.
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(rb.useGravity && !b.kinematic ? toBt(gravity_) : btVector3(0, 0, 0));
+    b.appliedMass = rb.mass;
+    b.appliedDrag = rb.drag;
+    b.appliedAngularDrag = rb.angularDrag;
+    b.appliedGravity = rb.useGravity;
+}
+
+void PhysicsWorld::addToWorld(PhysicsBody& b) {
+    if (b.inWorld) return;
+    switch (b.kind) {
+    case BodyKind::Rigid:
+        if (b.colliders.empty())
+            bt_->world.addRigidBody(b.rigid(), 0, 0);
+        else if (b.kinematic)
+            bt_->world.addRigidBody(b.rigid(), kGroupFixed, kGroupDynamic);
+        else
+            bt_->world.addRigidBody(b.rigid(), kGroupDynamic, kGroupDynamic | kGroupFixed);
+        break;
+    case BodyKind::Trigger:
+        bt_->world.addCollisionObject(b.object.get(), kGroupTrigger, 0);
+        break;
+    case BodyKind::Static:
+    case BodyKind::Character:
+        bt_->world.addCollisionObject(b.object.get(), kGroupFixed, kGroupDynamic);
+        break;
+    }
+    b.inWorld = true;
+}
+
+void PhysicsWorld::removeFromWorld(PhysicsBody& b) {
+    if (!b.inWorld) return;
+    if (b.kind == BodyKind::Rigid)
+        bt_->world.removeRigidBody(b.rigid());
+    else
+        bt_->world.removeCollisionObject(b.object.get());
+    b.inWorld = false;
+}
+
+void PhysicsWorld::destroyBody(PhysicsBody& b) {
+    removeFromWorld(b);
+    releaseJoints(b);
+    std::erase(rigidOrder_, &b);
+    std::erase_if(bodies_, [&](const std::unique_ptr<PhysicsBody>& p) { return p.get() == &b; });
+}
+
+void PhysicsWorld::releaseJoints(const PhysicsBody& b) {
+    for (CharacterJoint* j : joints_)
+        if (j->references(b)) {
+            j->release();
+            dirty_ = true;
+        }
+}
+
+void PhysicsWorld::connectJoints() {
+    for (CharacterJoint* j : joints_) {
+        if (j->connected()) continue;
+        Rigidbody* own = j->gameObject().getComponent<Rigidbody>();
+        Rigidbody* other = j->connectedBody.get();
+        if (!own || !own->body_ || !own->body_->inWorld || own == other) continue;
+        if (other && (!other->body_ || !other->body_->inWorld)) continue;
+        j->connect(bt_->world, *own->body_, other ? other->body_ : nullptr);
+    }
+}
+
+void PhysicsWorld::forget(std::uint64_t key) {
+    contacts_->forget(key);
+    for (auto& b : bodies_)
+        if (b->kind == BodyKind::Trigger) std::erase(b->inside, key);
+}
+
+void PhysicsWorld::orderRigidBodies() {
+    rigidOrder_.clear();
+    for (auto& b : bodies_)
+        if (b->kind == BodyKind::Rigid) rigidOrder_.push_back(b.get());
+    std::stable_sort(rigidOrder_.begin(), rigidOrder_.end(), [](const PhysicsBody* a, const PhysicsBody* b) {
+        return depthOf(a->rigidbody->transform()) < depthOf(b->rigidbody->transform());
+    });
+}
+
+// ---- registration ---------------------------------------------------------------------------
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (c.world_) return;
+    c.world_ = this;
+    colliders_.push_back(&c);
+    dirty_ = true;
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    if (c.world_ != this) return;
+    detach(c);
+    std::erase(colliders_, &c);
+    c.world_ = nullptr;
+    c.shape_.reset();
+    c.shapeTried_ = false;
+}
+
+void PhysicsWorld::rebuildCollider(Collider& c) {
+    PhysicsBody* b = c.body_;
+    if (!b) {
+        c.shapeTried_ = false; // try the new values at the next flush
+        dirty_ = true;
+        return;
+    }
+    if (b->kind == BodyKind::Rigid) {
+        b->compoundDirty = true;
+        dirty_ = true;
+        return;
+    }
+    removeFromWorld(*b);
+    c.shapeTried_ = false;
+    c.shape_.reset();
+    if (!ensureShape(c, matrixScale(c.transform().localToWorld()))) {
+        detach(c);
+        return;
+    }
+    b->object->setCollisionShape(c.shape_->shape.get());
+    addToWorld(*b);
+    b->synced = Mat4(0.0f); // re-posed at the next sync
+    syncLone(*b);
+}
+
+void PhysicsWorld::colliderMoved(Collider& c) {
+    if (c.body_ && c.body_->kind != BodyKind::Rigid && c.body_->inWorld) syncLone(*c.body_);
+}
+
+void PhysicsWorld::addRigidbody(Rigidbody& rb) {
+    if (rb.world_) return;
+    rb.world_ = this;
+    rigidbodies_.push_back(&rb);
+    dirty_ = ownersDirty_ = true;
+}
+
+void PhysicsWorld::removeRigidbody(Rigidbody& rb) {
+    if (rb.world_ != this) return;
+    std::erase(rigidbodies_, &rb);
+    rb.world_ = nullptr;
+    PhysicsBody* b = rb.body_;
+    rb.body_ = nullptr;
+    dirty_ = ownersDirty_ = true;
+    if (!b) return;
+    forget(b->eventKey());
+    for (Collider* c : b->colliders) c->body_ = nullptr, c->attached_ = nullptr, c->childIndex_ = -1;
+    for (auto& other : bodies_)
+        if (other.get() != b && other->rigidbody == &rb) {
+            other->rigidbody = nullptr;
+            other->colliders.front()->attached_ = nullptr;
+        }
+    destroyBody(*b);
+}
+
+void PhysicsWorld::addJoint(CharacterJoint& joint) {
+    if (joint.world_) return;
+    joint.world_ = this;
+    joints_.push_back(&joint);
+    dirty_ = true;
+}
+
+void PhysicsWorld::removeJoint(CharacterJoint& joint) {
+    if (joint.world_ != this) return;
+    joint.release();
+    std::erase(joints_, &joint);
+    joint.world_ = nullptr;
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+namespace {
+
+// The far end of a ray, or nothing for a ray that cannot hit (no direction, no length).
+std::optional<Vec3> rayEnd(Vec3 origin, Vec3 direction, float maxDistance) {
+    const float length2 = glm::dot(direction, direction);
+    if (!(length2 > 1e-12f) || !std::isfinite(length2) || !(maxDistance > 0) || !isFinite(origin)) return std::nullopt;
+    return origin + direction / std::sqrt(length2) * std::min(maxDistance, kMaxRayDistance);
+}
+
+// What a character bumps into: solid geometry that does not give way, outside its own hierarchy.
+ProbeFilter characterFilter(const Transform& self) {
+    ProbeFilter f;
+    f.body = [](const PhysicsBody& b) {
+        return b.kind == BodyKind::Static || b.kind == BodyKind::Character || (b.kind == BodyKind::Rigid && b.kinematic);
+    };
+    f.collider = [&self](const Collider& c) { return !c.isTrigger && !c.transform().isChildOf(self); };
+    return f;
+}
+
+} // namespace
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                                QueryTriggers triggers) {
+    flush();
+    const auto to = rayEnd(origin, direction, maxDistance);
+    if (!to) return std::nullopt;
+    auto hits = query_->ray(origin, *to, layerMask, triggers, false);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask,
+                                                 QueryTriggers triggers) {
+    flush();
+    const auto to = rayEnd(origin, direction, maxDistance);
+    if (!to) return {};
+    return query_->ray(origin, *to, layerMask, triggers, true);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, unsigned layerMask, QueryTriggers triggers) {
+    flush();
+    if (!(radius > 0) || !std::isfinite(radius) || !isFinite(center)) return {};
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
+    const bool withTriggers = triggers == QueryTriggers::Collide;
+    ProbeFilter filter;
+    filter.body = [withTriggers](const PhysicsBody& b) { return withTriggers || b.kind != BodyKind::Trigger; };
+    filter.collider = [&](const Collider& c) {
+        return ((layerMask >> (c.gameObject().layer() & 31)) & 1u) && (withTriggers || !c.isTrigger);
+    };
+    std::vector<Collider*> found;
+    for (const ProbeContact& contact : query_->contacts(probe, filter))
+        if (std::find(found.begin(), found.end(), contact.collider) == found.end()) found.push_back(contact.collider);
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->creationOrder() < b->creationOrder(); });
+    return found;
+}
+
+std::optional<SweepHit> PhysicsWorld::sweepCapsule(float radius, float cylinder, Vec3 from, Vec3 to, const Transform& self) {
+    flush();
+    const btCapsuleShape capsule(radius, cylinder);
+    return query_->sweep(capsule, from, to, characterFilter(self));
+}
+
+std::vector<ProbeContact> PhysicsWorld::capsuleContacts(float radius, float cylinder, Vec3 at, const Transform& self) {
+    flush();
+    btCapsuleShape capsule(radius, cylinder);
+    btCollisionObject probe;
+    probe.setCollisionShape(&capsule);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(at)));
+    return query_->contacts(probe, characterFilter(self));
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/ui/Button.h"
+
+#include "engine/reflect/Registry.h"
+
+namespace engine {
+
+void Button::click() {
+    if (isInteractable()) onClick.invoke();
+}
+
+LONGSHOT_COMPONENT(Button) { type.base<Selectable>().field("onClick", &Button::onClick).op("Click", &Button::click); }
+
+} // namespace engine

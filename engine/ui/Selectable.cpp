@@ -1,0 +1,9 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/reflect/Registry.h"
+
+namespace engine {
+
+LONGSHOT_COMPONENT(Selectable) { type.field("interactable", &Selectable::interactable); }
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "game/frontend/InfoDialoge.h"
+
+#include "engine/reflect/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "game/profile/Splash.h"
+
+namespace game {
+
+void InfoDialoge::ShowInformation(const std::string& msg) {
+    if (infoText) infoText->text = msg;
+    if (infoDialogeMenu) infoDialogeMenu->setActive(true);
+}
+
+void InfoDialoge::ShowInformation(const std::string& msg, engine::GameObject* extraObj) {
+    ShowInformation(msg);
+    extraDialogeToHide = extraObj;
+}
+
+void InfoDialoge::ShowInformation(const std::string& msg, std::shared_ptr<ObjectList> extraObjs) {
+    ShowInformation(msg);
+    extraDialogesToHide = extraObjs ? std::move(extraObjs) : std::make_shared<ObjectList>();
+}
+
+void InfoDialoge::HideDialoges() {
+    if (infoDialogeMenu) infoDialogeMenu->setActive(false);
+    if (extraDialogeToHide) extraDialogeToHide->setActive(false);
+    for (const auto& panel : *extraDialogesToHide)
+        if (panel) panel->setActive(false);
+    extraDialogeToHide.reset();
+    extraDialogesToHide->clear();
+    // Closing a message of the start-up screen lets the start-up carry on.
+    if (auto* splash = engine::findObjectOfType<Splash>()) splash->ContinueLoading();
+}
+
+LONGSHOT_COMPONENT(InfoDialoge) {
+    type.field("infoText", &InfoDialoge::infoText)
+        .field("infoDialogeMenu", &InfoDialoge::infoDialogeMenu)
+        .op("ShowInformation", static_cast<void (InfoDialoge::*)(const std::string&)>(&InfoDialoge::ShowInformation))
+        .op("HideDialoges", &InfoDialoge::HideDialoges);
+}
+
+} // namespace game

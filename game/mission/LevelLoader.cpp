@@ -1,0 +1,61 @@
+#include "game/mission/LevelLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Registry.h"
+#include "game/profile/ModeCodes.h"
+#include "game/profile/PlayerPrefsManager.h"
+#include "game/services/AnalyticsScript.h"
+#include "game/services/Templates.h"
+
+namespace game {
+
+std::string LevelLoader::missionPath(int mode, int level) {
+    return "Map " + std::to_string(mode) + "/Missions/Level (" + std::to_string(level) + ")";
+}
+
+std::string LevelLoader::environmentPath(int mode, int level) {
+    if (mode == kModeStoryThree) return {};
+    return "Map " + std::to_string(mode) + "/Enviroment/Level (" + std::to_string(level) + ")";
+}
+
+void LevelLoader::Start() {
+    const int mode = PlayerPrefsManager::GetMap();
+    if (!testingGame) loadLevel(mode);
+    recordStart(mode);
+}
+
+void LevelLoader::loadLevel(int mode) {
+    if (!isStoryMode(mode)) return;
+    levelToLoad = levelIndexOfMode(mode) + 1;
+    if (!spawnTemplate(engine::TemplateRef{missionPath(mode, levelToLoad)}))
+        engine::log::error("level {} of story {} has no mission content", levelToLoad, mode);
+    const std::string environment = environmentPath(mode, levelToLoad);
+    if (!environment.empty()) {
+        engine::Transform* parent = enviromentParent ? &enviromentParent->transform() : nullptr;
+        if (!spawnTemplate(engine::TemplateRef{environment}, parent))
+            engine::log::error("level {} of story {} has no environment content", levelToLoad, mode);
+    }
+}
+
+void LevelLoader::recordStart(int mode) {
+    AnalyticsScript* analytics = AnalyticsScript::instance.get();
+    if (!analytics) return;
+    if (isStoryMode(mode)) {
+        const std::string name = "Mode_" + std::to_string(mode) + "_level_Start";
+        const std::string n = std::to_string(levelIndexOfMode(mode) + 1);
+        analytics->Event(name, {{"level_index", n}});
+        analytics->Event(name + " " + n);
+    } else if (mode == kModeSurvival || mode == kModePvp) {
+        const std::string name = mode == kModeSurvival ? "Survival_Start" : "PVP_Start";
+        analytics->Event(name, {{"", std::to_string(mode)}});
+        analytics->Event(name);
+    }
+}
+
+LONGSHOT_COMPONENT(LevelLoader) {
+    type.field("levelToLoad", &LevelLoader::levelToLoad)
+        .field("testingGame", &LevelLoader::testingGame)
+        .field("enviromentParent", &LevelLoader::enviromentParent);
+}
+
+} // namespace game

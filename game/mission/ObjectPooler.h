@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+
+#include <vector>
+
+namespace game {
+
+// A pool of copies of one effect template (enemy muzzle flashes, projectile visuals), shared
+// through the mission controller. Destroyed copies are replaced on demand.
+class ObjectPooler : public engine::Component {
+public:
+    engine::TemplateRef m_pooledObject;
+    int m_pooledAmount = 20;
+    bool m_willGrow = true;
+    int m_hideFlags = 1; // editor visibility only; no effect in play
+    std::vector<engine::Ref<engine::GameObject>> m_pooledObjects;
+
+    void Start() override;
+    engine::GameObject* GetPooledObject();
+
+private:
+    engine::GameObject* makeCopy(bool deactivate);
+};
+
+} // namespace game

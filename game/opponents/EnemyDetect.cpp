@@ -1,0 +1,13 @@
+#include "game/opponents/EnemyDetect.h"
+
+#include "engine/reflect/Registry.h"
+
+namespace game {
+
+engine::Ref<EnemyDetect> EnemyDetect::instance;
+
+void EnemyDetect::Awake() { instance = this; }
+
+LONGSHOT_COMPONENT(EnemyDetect) { type.field("enemyNumber", &EnemyDetect::enemyNumber); }
+
+} // namespace game

@@ -1,0 +1,20 @@
+#include "game/opponents/HitDamage.h"
+
+#include "game/opponents/DamageManager.h"
+#include "kits/bullet/Bullet.h"
+#include "kits/bullet/HitReceiver.h"
+
+namespace game {
+
+void applyHitDamage(kits::HitReceiver& zone, DamageManager* damageManage, float damageMult, const engine::RaycastHit& hit,
+                    kits::Bullet& bullet) {
+    const float distance = glm::length(hit.point - bullet.shotOrigin);
+    if (damageManage) {
+        const int damage = static_cast<int>(damageMult * static_cast<float>(bullet.damage));
+        const engine::Vec3 velocity = bullet.forward * static_cast<float>(bullet.hitForce);
+        damageManage->ApplyDamage(damage, velocity, &zone.gameObject(), distance);
+    }
+    zone.kits::HitReceiver::OnHit(hit, bullet);
+}
+
+} // namespace game

@@ -1,0 +1,146 @@
+#include "app/desktop/ui/UiInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// A 1920 × 1080 window, so canvas units are pixels.
+class UiInputTest : public testsupport::EngineTest {
+protected:
+    UiInputTest() : input(states) {
+        input.setWindowSize({1920, 1080});
+        canvas = GameObject::create("Canvas");
+        canvas->addComponent<engine::Canvas>();
+    }
+
+    // An element with an image, centred at `centre` (pixels from the bottom left).
+    GameObject* element(const char* name, Vec2 centre, Vec2 size, GameObject* parent = nullptr) {
+        GameObject* o = GameObject::create(name, &(parent ? parent : canvas)->transform());
+        auto* rt = o->addComponent<engine::RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->anchoredPosition = centre;
+        rt->sizeDelta = size;
+        o->addComponent<engine::Image>();
+        return o;
+    }
+
+    void tap(Vec2 at, Vec2 release) {
+        input.pointerDown(1, at);
+        input.pointerUp(1, release);
+    }
+
+    app::ui::WidgetStates states;
+    app::ui::UiInput input;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UiInputTest, ButtonsActOnReleaseOverThemselves) {
+    auto* button = element("Play", {500, 500}, {200, 100})->addComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick.addListener([&] { ++clicks; });
+
+    EXPECT_TRUE(input.pointerDown(1, {520, 510}));
+    EXPECT_TRUE(states.pressed.count(button->instanceId()));
+    input.pointerUp(1, {540, 480});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(states.pressed.empty());
+
+    tap({520, 510}, {900, 900}); // dragged off before letting go
+    button->interactable = false;
+    tap({520, 510}, {520, 510});
+    EXPECT_EQ(clicks, 1);
+
+    // Presses beside the button reach the game.
+    EXPECT_FALSE(input.pointerDown(2, {100, 100}));
+    input.hover({500, 500});
+    EXPECT_EQ(states.hovered, 0u); // not interactable
+}
+
+TEST_F(UiInputTest, TopMostElementTakesThePress) {
+    auto* below = element("Below", {500, 500}, {200, 100})->addComponent<engine::Button>();
+    GameObject* panel = element("Panel", {500, 500}, {400, 400});
+    int belowClicks = 0;
+    below->onClick.addListener([&] { ++belowClicks; });
+    EXPECT_TRUE(input.pointerDown(1, {500, 500})); // the opaque panel drawn later covers it
+    input.pointerUp(1, {500, 500});
+    EXPECT_EQ(belowClicks, 0);
+
+    // An invisible panel and a label let the press through; a label on a button is the button.
+    panel->getComponent<engine::Image>()->color.a = 0;
+    GameObject* caption = GameObject::create("Caption", &below->transform());
+    caption->addComponent<engine::Text>()->text = "Play";
+    tap({500, 500}, {500, 500});
+    EXPECT_EQ(belowClicks, 1);
+
+    panel->setActive(false);
+    below->gameObject().setActive(false);
+    EXPECT_FALSE(input.pointerDown(1, {500, 500}));
+}
+
+TEST_F(UiInputTest, TogglesFlipAndSlidersFollowThePointer) {
+    auto* toggle = element("Sound", {200, 200}, {100, 100})->addComponent<engine::Toggle>();
+    tap({200, 200}, {200, 200});
+    EXPECT_TRUE(toggle->isOn());
+
+    // Track from x = 1000 to 1400; the handle slides in its parent's rect.
+    GameObject* sliderObj = element("Zoom", {1200, 800}, {400, 40});
+    GameObject* area = element("Handle Slide Area", {200, 20}, {400, 40}, sliderObj);
+    GameObject* handle = element("Handle", {0, 20}, {40, 40}, area);
+    auto* slider = sliderObj->addComponent<engine::Slider>();
+    slider->handleRect = handle->getComponent<engine::RectTransform>();
+    slider->setMinValue(6);
+    slider->setMaxValue(60);
+    input.pointerDown(1, {1100, 800});
+    EXPECT_NEAR(slider->value(), 6 + 54 * 0.25f, 1e-3f);
+    input.pointerMove(1, {1500, 900}); // past the end: clamped
+    EXPECT_FLOAT_EQ(slider->value(), 60);
+    input.pointerMove(2, {1000, 800}); // another pointer does not drag it
+    EXPECT_FLOAT_EQ(slider->value(), 60);
+    input.pointerUp(1, {1500, 900});
+    input.pointerMove(1, {1000, 800});
+    EXPECT_FLOAT_EQ(slider->value(), 60);
+}
+
+TEST_F(UiInputTest, TextFieldsTakeTypingUntilConfirmed) {
+    GameObject* fieldObj = element("Name", {960, 540}, {600, 80});
+    auto* shown = GameObject::create("Text", &fieldObj->transform())->addComponent<engine::Text>();
+    auto* field = fieldObj->addComponent<engine::InputField>();
+    field->textComponent = shown;
+    field->setCharacterLimit(6);
+    int ended = 0;
+    field->onEndEdit.addListener([&] { ++ended; });
+
+    EXPECT_FALSE(input.typeText("x"));
+    tap({960, 540}, {960, 540});
+    ASSERT_TRUE(input.editing());
+    EXPECT_EQ(states.focusedField, field->instanceId());
+    input.typeText("Kes");
+    input.typeText("tré");
+    input.backspace(); // removes the whole "é"
+    EXPECT_EQ(field->text(), "Kestr");
+    input.typeText("elwick");
+    EXPECT_EQ(field->text(), "Kestre"); // the field's limit
+    EXPECT_EQ(shown->text, "Kestre");
+    EXPECT_TRUE(input.confirm());
+    EXPECT_FALSE(input.editing());
+    EXPECT_EQ(ended, 1);
+
+    // A press elsewhere ends an edit as well.
+    tap({960, 540}, {960, 540});
+    input.pointerDown(1, {10, 10});
+    EXPECT_FALSE(input.editing());
+    EXPECT_EQ(ended, 2);
+}
+
+} // namespace

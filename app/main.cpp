@@ -6,10 +6,9 @@
 #include "app/desktop/DesktopApp.h"
 #endif
 
-#include <iostream>
-
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -36,10 +35,11 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Help:
         std::fputs(app::usage().c_str(), stdout);
         return 0;
-    case app::Options::Mode::Validate: return engine::validateContent(options.paths, std::cout);
+    case app::Options::Mode::Validate:
+        return engine::validateContent(options.paths, std::cout);
     case app::Options::Mode::Auto:
 #ifdef LONGSHOT_HAVE_DESKTOP
-        window = displayPresent();
+        window = displayPresent() && app::windowSystemAvailable();
 #endif
         break;
     case app::Options::Mode::Headless:

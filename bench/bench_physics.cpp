@@ -172,4 +172,20 @@ void BM_CharacterMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterMoves)->Unit(benchmark::kMicrosecond);
 
+// One physics step of the level while all 100 characters move (their 1,100 colliders follow).
+void BM_LevelStepMovingCharacters(benchmark::State& state) {
+    Engine engine;
+    RandomGenerator random(11);
+    level(random);
+    engine.tick(0.02);
+    PhysicsWorld& world = PhysicsWorld::of(engine);
+    auto characters = findObjectsOfType<CharacterController>();
+    for (auto _ : state) {
+        for (CharacterController* c : characters) c->transform().translate({0.01f, 0, 0});
+        world.step(0.02f);
+    }
+    state.counters["colliders"] = static_cast<double>(world.bodyCount());
+}
+BENCHMARK(BM_LevelStepMovingCharacters)->Unit(benchmark::kMicrosecond);
+
 } // namespace

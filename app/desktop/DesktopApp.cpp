@@ -1,6 +1,4 @@
 #include "app/desktop/DesktopApp.h"
-#include "app/headless/Scenario.h"
-#include "engine/content/ContentPaths.h"
 
 #include "app/GameSetup.h"
 #include "app/desktop/DesktopPlatform.h"
@@ -13,13 +11,14 @@
 #include "app/desktop/ui/TouchControls.h"
 #include "app/desktop/ui/UiInput.h"
 #include "app/desktop/ui/UiRenderer.h"
+#include "app/headless/Scenario.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 
 #include <SDL.h>
-
 #include <atomic>
 #include <memory>
 
@@ -34,10 +33,15 @@ std::atomic<bool> backgrounded{false};
 int SDLCALL backgroundFilter(void*, SDL_Event* e) {
     switch (e->type) {
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: backgrounded = true; return 0;
+    case SDL_APP_DIDENTERBACKGROUND:
+        backgrounded = true;
+        return 0;
     case SDL_APP_WILLENTERFOREGROUND:
-    case SDL_APP_DIDENTERFOREGROUND: backgrounded = false; return 0;
-    default: return 1;
+    case SDL_APP_DIDENTERFOREGROUND:
+        backgrounded = false;
+        return 0;
+    default:
+        return 1;
     }
 }
 
@@ -185,10 +189,14 @@ void DesktopApp::frame() {
 void DesktopApp::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) quit_ = true;
-        else if (e.type == SDL_WINDOWEVENT) handleWindowEvent(e.window);
-        else router_.handle(e, game_->input());
+        if (e.type == SDL_QUIT)
+            quit_ = true;
+        else if (e.type == SDL_WINDOWEVENT)
+            handleWindowEvent(e.window);
+        else
+            router_.handle(e, game_->input());
     }
+    router_.endEvents();
     // The on-screen keyboard (or the platform's text input) only while a field is being typed into.
     if (ui_.editing() != textInput_) {
         textInput_ = ui_.editing();
@@ -198,15 +206,20 @@ void DesktopApp::pollEvents() {
 
 void DesktopApp::handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resize();
+        break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
         focusLost_ = true;
         router_.releaseAll(game_->input());
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED: focusLost_ = false; break;
-    default: break;
+    case SDL_WINDOWEVENT_RESTORED:
+        focusLost_ = false;
+        break;
+    default:
+        break;
     }
 }
 
@@ -251,6 +264,12 @@ void DesktopApp::pace(double frameStart) const {
 }
 
 } // namespace
+
+bool windowSystemAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
 
 int runDesktop(const Options& options, const std::function<void(engine::Engine&)>& prepare) {
     DesktopApp app(options);

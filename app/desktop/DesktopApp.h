@@ -15,4 +15,7 @@ namespace app {
 // Returns the process exit code.
 int runDesktop(const Options& options, const std::function<void(engine::Engine&)>& prepare = {});
 
+// Whether the window system answers (a display variable can outlive its display).
+bool windowSystemAvailable();
+
 } // namespace app

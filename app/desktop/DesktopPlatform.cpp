@@ -4,7 +4,6 @@
 #include "engine/runtime/Engine.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 
@@ -36,8 +35,10 @@ std::string DesktopPlatform::applicationIdentifier() const {
 }
 
 void DesktopPlatform::keepScreenAwake(bool on) {
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 } // namespace app

@@ -17,10 +17,11 @@ void FrameStats::add(double simulationSeconds, double drawingSeconds, int drawCa
 }
 
 std::string FrameStats::summary() const {
-    return fmt::format("frame stats over {} frames: frame {:.2f} ms mean, {:.2f} ms worst; simulation {:.2f} ms mean, {:.2f} ms worst; "
-                       "drawing {:.2f} ms mean, {:.2f} ms worst; {:.1f} draw calls per frame ({} most)",
-                       frames_, meanFrameMs(), worstFrameMs(), meanSimulationMs(), worstSimulationMs(), meanDrawingMs(), worstDrawingMs(),
-                       meanDrawCalls(), mostDrawCalls_);
+    return fmt::format(
+        "frame stats over {} frames: frame {:.2f} ms mean, {:.2f} ms worst; simulation {:.2f} ms mean, {:.2f} ms worst; "
+        "drawing {:.2f} ms mean, {:.2f} ms worst; {:.1f} draw calls per frame ({} most)",
+        frames_, meanFrameMs(), worstFrameMs(), meanSimulationMs(), worstSimulationMs(), meanDrawingMs(), worstDrawingMs(),
+        meanDrawCalls(), mostDrawCalls_);
 }
 
 } // namespace app

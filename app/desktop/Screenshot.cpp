@@ -18,7 +18,8 @@ std::vector<std::uint8_t> readFramePixels(int width, int height) {
 
 bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgbBottomUp, int width, int height) {
     const int stride = width * 3;
-    if (width <= 0 || height <= 0 || rgbBottomUp.size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height)) return false;
+    if (width <= 0 || height <= 0 || rgbBottomUp.size() < static_cast<std::size_t>(stride) * static_cast<std::size_t>(height))
+        return false;
     stbi_flip_vertically_on_write(1);
     if (!stbi_write_png(path.c_str(), width, height, 3, rgbBottomUp.data(), stride)) {
         engine::log::error("cannot write the screenshot {}", path);

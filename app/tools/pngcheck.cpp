@@ -1,11 +1,10 @@
 // Checks screenshots: every file must be a readable PNG that is not a single colour, since a
 // frame that came out blank (one clear colour) means nothing was drawn.
 //   pngcheck FILE...    exit 0 when all pass; otherwise one line per failure and exit 1
-#include <stb_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stb_image.h>
 
 namespace {
 
@@ -30,7 +29,8 @@ bool check(const char* path) {
         std::fprintf(stderr, "pngcheck: %s: %dx%d image is a single colour\n", path, w, h);
         return false;
     }
-    std::printf("pngcheck: %s: %dx%d, %.1f%% of pixels differ from the corner\n", path, w, h, 100.0 * static_cast<double>(different) / static_cast<double>(n));
+    std::printf("pngcheck: %s: %dx%d, %.1f%% of pixels differ from the corner\n", path, w, h,
+                100.0 * static_cast<double>(different) / static_cast<double>(n));
     return true;
 }
 

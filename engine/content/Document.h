@@ -12,6 +12,7 @@
 namespace engine {
 
 struct TypeInfo;
+struct Document;
 
 // Marks the id of a component whose type could not be made (already reported).
 inline constexpr int kBrokenComponent = -2;
@@ -20,6 +21,7 @@ inline constexpr int kBrokenComponent = -2;
 struct RefSlot {
     int object = -1;
     int component = -1;
+    int instanceComponent = -1; // a component of a template instance's root, by position
 };
 
 // One configured entry of an event list: target and object argument index Document::refs.
@@ -70,7 +72,12 @@ struct DocumentObject {
     Vec3 scale{1.0f};
     int parent = -1;             // index of the parent object; -1 for a top-level object
     std::vector<int> components; // indices into Document::components, in order
+    // An instance of a template ({"template": "<path>"}): built as a copy of that document's root,
+    // with this object's name, active flag and transform where the document gives them.
+    std::shared_ptr<const Document> instance;
+    bool nameSet = false, activeSet = false, transformSet = false;
 };
+
 
 // A parsed, fully checked document. Objects are stored parents first (depth-first, in document
 // order), so building them in order needs no lookups. Immutable once parsed, and shared by every
@@ -82,5 +89,13 @@ struct Document {
     std::vector<RefSlot> refs;
     int rootCount = 0;
 };
+
+// The component types of a template instance's root, in order.
+inline std::vector<const TypeInfo*> instanceRootTypes(const Document& instance) {
+    std::vector<const TypeInfo*> out;
+    if (instance.objects.empty()) return out;
+    for (int c : instance.objects.front().components) out.push_back(instance.components[static_cast<std::size_t>(c)].type);
+    return out;
+}
 
 } // namespace engine

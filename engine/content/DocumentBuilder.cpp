@@ -7,6 +7,20 @@
 
 namespace engine {
 
+GameObject* DocumentBuilder::buildInstance(const DocumentObject& d, World& world, Transform* under) {
+    // Inside the open batch: the copy wakes with the rest of this document.
+    GameObject* root = build(*d.instance, world, under, std::nullopt).front();
+    if (d.nameSet) root->setName(d.name);
+    if (d.transformSet) {
+        Transform& t = root->transform();
+        t.setLocalPosition(d.position);
+        t.setLocalRotation(d.rotation);
+        t.setLocalScale(d.scale);
+    }
+    if (d.activeSet) root->setActive(d.active);
+    return root;
+}
+
 std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& world, Transform* parent,
                                                 const std::optional<Pose>& pose) {
     std::vector<GameObject*> objects(doc.objects.size(), nullptr);
@@ -18,6 +32,11 @@ std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& worl
     for (std::size_t i = 0; i < doc.objects.size(); ++i) {
         const DocumentObject& d = doc.objects[i];
         Transform* under = d.parent < 0 ? parent : &objects[static_cast<std::size_t>(d.parent)]->transform();
+        if (d.instance) {
+            objects[i] = buildInstance(d, world, under);
+            if (d.parent < 0) roots.push_back(objects[i]);
+            continue;
+        }
         GameObject* go = world.create(d.name, under);
         objects[i] = go;
         if (d.parent < 0) roots.push_back(go);

@@ -25,6 +25,9 @@ public:
     // pose, each of them is placed there in world space instead of at its own local pose.
     static std::vector<GameObject*> build(const Document& doc, World& world, Transform* parent = nullptr,
                                           const std::optional<Pose>& pose = std::nullopt);
+
+private:
+    static GameObject* buildInstance(const struct DocumentObject& object, World& world, Transform* under);
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/content/DocumentParser.h"
 
+#include "engine/content/ContentLibrary.h"
+
 #include "engine/content/ContentPaths.h"
 #include "engine/reflect/Registry.h"
 
@@ -85,6 +87,14 @@ void DocumentParser::readObject(const Json& j, int parent) {
     doc_->objects.back().parent = parent;
     if (parent < 0) ++doc_->rootCount;
     readObjectProperties(j, doc_->objects.back());
+    if (auto it = j.find("template"); it != j.end()) {
+        auto scope = ctx_->at("template");
+        readInstance(*it, doc_->objects[static_cast<std::size_t>(index)]);
+        for (const char* key : {"components", "children", "tag", "layer"})
+            if (j.contains(key))
+                ctx_->error(fmt::format("a template instance takes no \"{}\" (change the template, or wrap the instance)", key));
+        return;
+    }
     if (auto it = j.find("components"); it != j.end()) {
         auto scope = ctx_->at("components");
         if (!it->is_array()) {
@@ -107,8 +117,25 @@ void DocumentParser::readObject(const Json& j, int parent) {
     }
 }
 
+void DocumentParser::readInstance(const Json& j, DocumentObject& object) {
+    if (!j.is_string() || j.get_ref<const std::string&>().empty()) return ctx_->expected("a template content path", j);
+    const std::string& path = j.get_ref<const std::string&>();
+    ContentErrors inner;
+    std::shared_ptr<const Document> doc = ContentLibrary::templateDocument(path, inner);
+    if (!doc) {
+        // A template that includes itself arrives here too: it is still being read.
+        ctx_->error(fmt::format("template '{}' cannot be used here ({})", path,
+                                inner.empty() ? "it includes itself" : inner.front().message));
+        return;
+    }
+    object.instance = doc;
+}
+
 void DocumentParser::readObjectProperties(const Json& j, DocumentObject& object) {
-    checkKeys(j, {"id", "name", "active", "layer", "tag", "transform", "children", "components"}, "an object");
+    checkKeys(j, {"id", "name", "active", "layer", "tag", "transform", "children", "components", "template"}, "an object");
+    object.nameSet = j.contains("name");
+    object.activeSet = j.contains("active");
+    object.transformSet = j.contains("transform");
     const int index = static_cast<int>(&object - doc_->objects.data());
     if (auto it = j.find("id"); it != j.end()) {
         auto scope = ctx_->at("id");

@@ -32,6 +32,7 @@ private:
     void readDocument(const Json& json, DocumentKind kind);
     void readObject(const Json& json, int parent);
     void readObjectProperties(const Json& json, DocumentObject& object);
+    void readInstance(const Json& json, DocumentObject& object);
     void readTransform(const Json& json, DocumentObject& object);
     void readComponent(const Json& json, int object);
     const TypeInfo* readComponentType(const Json& json);

@@ -12,6 +12,11 @@ Object* FieldBinder::target(int slot) const {
     if (!doc_ || slot < 0 || slot >= static_cast<int>(doc_->refs.size())) return nullptr;
     const RefSlot& r = doc_->refs[static_cast<std::size_t>(slot)];
     if (r.component >= 0) return components_[static_cast<std::size_t>(r.component)];
+    if (r.instanceComponent >= 0 && r.object >= 0) {
+        GameObject* root = objects_[static_cast<std::size_t>(r.object)];
+        const auto k = static_cast<std::size_t>(r.instanceComponent);
+        return root && k < root->components().size() ? root->components()[k].get() : nullptr;
+    }
     if (r.object >= 0) return objects_[static_cast<std::size_t>(r.object)];
     return nullptr;
 }

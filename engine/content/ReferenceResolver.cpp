@@ -50,6 +50,11 @@ void ReferenceResolver::resolve(const std::vector<RefRequest>& requests) {
 }
 
 std::string ReferenceResolver::describe(const RefSlot& slot) const {
+    if (slot.instanceComponent >= 0)
+        return ParseContext::withArticle(instanceRootTypes(*doc_->objects[static_cast<std::size_t>(slot.object)]
+                                                                .instance)[static_cast<std::size_t>(slot.instanceComponent)]
+                                             ->name) +
+               " component";
     if (slot.component >= 0)
         return ParseContext::withArticle(doc_->components[static_cast<std::size_t>(slot.component)].type->name) + " component";
     return "an object";
@@ -109,6 +114,15 @@ bool ReferenceResolver::pickComponent(const RefRequest& r, int object, RefSlot& 
         return false;
     }
     const bool needsFit = r.want == RefRequest::Want::Component;
+    if (const auto& instance = doc_->objects[static_cast<std::size_t>(object)].instance) {
+        const auto types = instanceRootTypes(*instance);
+        for (std::size_t k = 0; k < types.size(); ++k) {
+            if (wanted && !isA(*types[k], *wanted)) continue;
+            if (needsFit && !fits(*types[k], *r.field)) continue;
+            out = RefSlot{object, -1, static_cast<int>(k)};
+            return true;
+        }
+    }
     for (int c : doc_->objects[static_cast<std::size_t>(object)].components) {
         const TypeInfo& type = *doc_->components[static_cast<std::size_t>(c)].type;
         if (wanted && !isA(type, *wanted)) continue;
@@ -130,8 +144,11 @@ bool ReferenceResolver::pickComponent(const RefRequest& r, int object, RefSlot& 
 bool ReferenceResolver::checkOperation(const RefRequest& r, const RefSlot& target) {
     ArgKind takes = ArgKind::None;
     std::string owner = "GameObject";
-    if (target.component >= 0) {
-        const TypeInfo& type = *doc_->components[static_cast<std::size_t>(target.component)].type;
+    if (target.component >= 0 || target.instanceComponent >= 0) {
+        const TypeInfo& type = target.instanceComponent >= 0
+                                   ? *instanceRootTypes(*doc_->objects[static_cast<std::size_t>(target.object)]
+                                                             .instance)[static_cast<std::size_t>(target.instanceComponent)]
+                                   : *doc_->components[static_cast<std::size_t>(target.component)].type;
         owner = type.name;
         const OperationInfo* op = type.findOperation(r.operation);
         if (!op) {

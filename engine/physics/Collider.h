@@ -59,6 +59,7 @@ private:
     ShapeParams builtParams_{};
     bool shapeTried_ = false; // built (or found unbuildable) from builtParams_ and builtScale_
     Vec3 builtScale_{1, 1, 1};
+    Vec3 placedCenter_{0, 0, 0}; // centre the body was last posed with
 };
 
 } // namespace engine

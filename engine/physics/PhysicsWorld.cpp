@@ -121,12 +121,21 @@ void PhysicsWorld::checkShapes() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& c = *colliders_[i];
         PhysicsBody* b = c.body_;
-        if (!b) continue;
-        if (c.isTrigger != (b->kind == BodyKind::Trigger)) {
-            place(c);
+        if (!b) {
+            if (c.shapeParams() != c.builtParams_) dirty_ = true; // values that made no shape may make one now
+        } else if (c.isTrigger != (b->kind == BodyKind::Trigger)) {
+            detach(c); // placed again by the flush
             dirty_ = true;
         } else if (c.shapeParams() != c.builtParams_) {
             rebuildCollider(c);
+        } else if (c.center != c.placedCenter_) {
+            c.placedCenter_ = c.center;
+            if (b->kind == BodyKind::Rigid) {
+                b->compoundDirty = true;
+                dirty_ = true;
+            } else {
+                b->synced = Mat4(0.0f); // posed again by the sync that follows
+            }
         }
     }
 }
@@ -157,13 +166,15 @@ void PhysicsWorld::syncLone(PhysicsBody& b) {
     b.synced = m;
     const Vec3 scale = matrixScale(m);
     if (!sameScale(scale, c.builtScale_)) {
-        removeFromWorld(b);
-        if (!ensureShape(c, scale)) {
-            destroyBody(b); // c keeps waiting for usable values
-            return;
+        // Scale is baked into the shape. Shapes of primitives are always buildable; a mesh that
+        // was buildable stays so, so the old shape is only ever replaced by a new one.
+        if (std::unique_ptr<PhysicsShape> shape = c.buildShape(scale); shape && shape->shape) {
+            removeFromWorld(b);
+            b.object->setCollisionShape(shape->shape.get());
+            c.shape_ = std::move(shape);
+            c.builtScale_ = scale;
+            addToWorld(b);
         }
-        b.object->setCollisionShape(c.shape_->shape.get());
-        addToWorld(b);
     }
     const btTransform pose = b.poseFromTransform();
     b.object->setWorldTransform(pose);
@@ -239,7 +250,6 @@ void PhysicsWorld::syncFollowers() {
 
 void PhysicsWorld::flush() {
     if (!dirty_) return;
-    dirty_ = false;
     for (Rigidbody* rb : rigidbodies_)
         if (!rb->body_) createRigidBody(*rb);
     const bool all = ownersDirty_;
@@ -250,6 +260,7 @@ void PhysicsWorld::flush() {
         if (bodies_[i]->kind == BodyKind::Rigid && bodies_[i]->compoundDirty) rebuildCompound(*bodies_[i]);
     connectJoints();
     orderRigidBodies();
+    dirty_ = false; // everything pending was built just now
 }
 
 Rigidbody* PhysicsWorld::ownerOf(const Collider& c) const {
@@ -260,6 +271,11 @@ Rigidbody* PhysicsWorld::ownerOf(const Collider& c) const {
 }
 
 void PhysicsWorld::place(Collider& c) {
+    // Values that make no shape (an empty mesh) leave the collider waiting, out of every body.
+    if (!ensureShape(c, matrixScale(c.transform().localToWorld()))) {
+        detach(c);
+        return;
+    }
     Rigidbody* owner = ownerOf(c);
     const bool character = dynamic_cast<CharacterController*>(&c) != nullptr;
     if (c.isTrigger || character || c.concave() || !owner) {
@@ -322,6 +338,7 @@ void PhysicsWorld::createLoneBody(Collider& c, BodyKind kind, Rigidbody* owner) 
     auto owned = std::make_unique<PhysicsBody>(kind, owner);
     PhysicsBody& b = *owned;
     b.colliders = {&c};
+    c.placedCenter_ = c.center;
     b.object = std::make_unique<btCollisionObject>();
     b.object->setCollisionShape(c.shape_->shape.get());
     b.object->setUserPointer(&b);
@@ -382,6 +399,7 @@ void PhysicsWorld::rebuildCompound(PhysicsBody& b) {
     Vec3 weighted(0);
     float volume = 0;
     for (Collider* c : b.colliders) {
+        c->placedCenter_ = c->center;
         poses.push_back(childPose(*c, position, inverse));
         const float v = std::max(c->shape_->volume, 1e-9f);
         weighted += toVec3(poses.back().getOrigin()) * v;
@@ -408,7 +426,6 @@ void PhysicsWorld::rebuildCompound(PhysicsBody& b) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     addToWorld(b);
-    dirty_ = true; // joints reconnect at the end of this flush
 }
 
 void PhysicsWorld::applySettings(PhysicsBody& b) {

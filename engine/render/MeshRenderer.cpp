@@ -5,7 +5,9 @@
 namespace engine {
 
 [[maybe_unused]] static const bool materialRegistered = registerStruct<Material>("Material", [](StructBuilder<Material>& s) {
-    s.field("color", &Material::color).field("mainTexture", &Material::mainTexture).field("mainTextureOffset", &Material::mainTextureOffset);
+    s.field("color", &Material::color)
+        .field("mainTexture", &Material::mainTexture)
+        .field("mainTextureOffset", &Material::mainTextureOffset);
 });
 
 LONGSHOT_COMPONENT(MeshRenderer) {

@@ -83,7 +83,8 @@ std::optional<Mesh> parseObj(std::string_view text, std::string& error) {
                 face.push_back(it->second);
             }
             if (face.size() < 3) return fail("a face needs at least three corners");
-            for (std::size_t i = 1; i + 1 < face.size(); ++i) mesh.indices.insert(mesh.indices.end(), {face[0], face[i], face[i + 1]});
+            for (std::size_t i = 1; i + 1 < face.size(); ++i)
+                mesh.indices.insert(mesh.indices.end(), {face[0], face[i], face[i + 1]});
         }
         // Groups, materials and smoothing lines do not change the shape.
     }
@@ -92,7 +93,8 @@ std::optional<Mesh> parseObj(std::string_view text, std::string& error) {
     std::vector<Vec3> summed(mesh.vertices.size(), Vec3(0));
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-        const Vec3 n = glm::cross(mesh.vertices[b].position - mesh.vertices[a].position, mesh.vertices[c].position - mesh.vertices[a].position);
+        const Vec3 n = glm::cross(mesh.vertices[b].position - mesh.vertices[a].position,
+                                  mesh.vertices[c].position - mesh.vertices[a].position);
         for (std::uint32_t v : {a, b, c}) summed[v] += n;
     }
     for (std::size_t v = 0; v < mesh.vertices.size(); ++v)

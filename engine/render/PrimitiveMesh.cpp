@@ -54,13 +54,16 @@ void addDisc(Mesh& m, float radius, float y, float facing) {
     }
     for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kSegments); ++j) {
         const std::uint32_t p = centre + 1 + j;
-        if (facing > 0) addTriangle(m, centre, p + 1, p);
-        else addTriangle(m, centre, p, p + 1);
+        if (facing > 0)
+            addTriangle(m, centre, p + 1, p);
+        else
+            addTriangle(m, centre, p, p + 1);
     }
 }
 
 // Rows of a hemisphere of radius r centred at height cy, from angle theta0 to theta1 (0 = top).
-void addSphereRows(std::vector<ProfilePoint>& rows, float r, float cy, float theta0, float theta1, int steps, float v0, float v1) {
+void addSphereRows(std::vector<ProfilePoint>& rows, float r, float cy, float theta0, float theta1, int steps, float v0,
+                   float v1) {
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
         const float theta = theta0 + (theta1 - theta0) * t;
@@ -141,12 +144,18 @@ Mesh quad() {
 
 Mesh buildPrimitiveMesh(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Cube: return cube();
-    case PrimitiveType::Sphere: return sphere();
-    case PrimitiveType::Capsule: return capsule();
-    case PrimitiveType::Cylinder: return cylinder();
-    case PrimitiveType::Plane: return plane();
-    case PrimitiveType::Quad: return quad();
+    case PrimitiveType::Cube:
+        return cube();
+    case PrimitiveType::Sphere:
+        return sphere();
+    case PrimitiveType::Capsule:
+        return capsule();
+    case PrimitiveType::Cylinder:
+        return cylinder();
+    case PrimitiveType::Plane:
+        return plane();
+    case PrimitiveType::Quad:
+        return quad();
     }
     return cube();
 }

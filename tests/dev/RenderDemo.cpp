@@ -4,6 +4,7 @@
 //   longshot_render_demo [--touch] [--screenshot FILE --frames N] [--stats]
 #include "app/CommandLine.h"
 #include "app/desktop/DesktopApp.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
@@ -23,10 +24,10 @@
 #include "game/frontend/SliderSettings.h"
 #include "kits/weapon/PlayerMotor.h"
 
-#include <stb_image_write.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <stb_image_write.h>
 #include <vector>
 
 namespace demo {
@@ -55,7 +56,8 @@ LONGSHOT_COMPONENT(DemoController) {}
 
 constexpr int kGunLayer = 8;
 
-GameObject* shape(const char* name, engine::PrimitiveType type, Vec3 position, Vec3 scale, Vec4 color, GameObject* parent = nullptr) {
+GameObject* shape(const char* name, engine::PrimitiveType type, Vec3 position, Vec3 scale, Vec4 color,
+                  GameObject* parent = nullptr) {
     GameObject* o = GameObject::create(name, parent ? &parent->transform() : nullptr);
     o->transform().setLocalPosition(position);
     o->transform().setLocalScale(scale);
@@ -81,7 +83,8 @@ engine::Image* image(GameObject* o, Vec4 color, std::string sprite = {}) {
     return i;
 }
 
-engine::Text* label(GameObject* o, std::string text, int size, engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
+engine::Text* label(GameObject* o, std::string text, int size,
+                    engine::TextAlignment align = engine::TextAlignment::MiddleCenter) {
     auto* t = o->addComponent<engine::Text>();
     t->text = std::move(text);
     t->fontSize = size;
@@ -105,6 +108,14 @@ std::string checkerTexture() {
     return path;
 }
 
+engine::AssetRef<engine::AudioClip> synthClip(const char* recipe, float length) {
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = recipe;
+    clip->synth = recipe;
+    clip->length = length;
+    return {std::string("synth/") + recipe, clip};
+}
+
 void buildHud() {
     GameObject* canvas = GameObject::create("HUD");
     canvas->addComponent<engine::Canvas>();
@@ -116,9 +127,15 @@ void buildHud() {
     GameObject* buttonObj = element("Button", canvas, {1, 1}, {1, 1}, {-220, -70}, {360, 90});
     image(buttonObj, {0.16f, 0.45f, 0.8f, 1});
     auto* button = buttonObj->addComponent<engine::Button>();
-    auto* buttonLabel = label(element("Label", buttonObj, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Quality: 0", 38);
-    button->onClick.addListener([buttonLabel] {
-        engine::QualitySettings::setQualityLevel((engine::QualitySettings::qualityLevel() + 1) % engine::QualitySettings::presetCount());
+    auto* buttonLabel = label(element("Label", buttonObj, {0, 0}, {1, 1}, {0, 0}, {0, 0}),
+                              "Quality: " + std::to_string(engine::QualitySettings::qualityLevel()), 38);
+    auto* click = buttonObj->addComponent<engine::AudioSource>();
+    click->playOnAwake = false;
+    click->clip = synthClip("click", 0.06f);
+    button->onClick.addListener([buttonLabel, click] {
+        click->play();
+        engine::QualitySettings::setQualityLevel((engine::QualitySettings::qualityLevel() + 1) %
+                                                 engine::QualitySettings::presetCount());
         buttonLabel->text = "Quality: " + std::to_string(engine::QualitySettings::qualityLevel());
     });
 
@@ -169,8 +186,9 @@ void buildScene(engine::World&) {
     shape("Sign", engine::PrimitiveType::Quad, {-6, 2, 14}, {3, 2, 1}, {0.9f, 0.9f, 0.9f, 1});
     shape("Glass", engine::PrimitiveType::Cube, {1.5f, 0.6f, 7}, {1, 1.2f, 0.2f}, {0.6f, 0.9f, 1.0f, 0.4f});
     for (int i = 0; i < 12; ++i)
-        shape("Post", engine::PrimitiveType::Cylinder, {-20.0f + 4.0f * static_cast<float>(i), 2, 30.0f + 8.0f * static_cast<float>(i)},
-              {0.6f, 2, 0.6f}, {0.55f, 0.45f, 0.35f, 1});
+        shape("Post", engine::PrimitiveType::Cylinder,
+              {-20.0f + 4.0f * static_cast<float>(i), 2, 30.0f + 8.0f * static_cast<float>(i)}, {0.6f, 2, 0.6f},
+              {0.55f, 0.45f, 0.35f, 1});
 
     GameObject* player = GameObject::create("Player");
     player->transform().setPosition({0, 1.7f, 0});
@@ -185,15 +203,22 @@ void buildScene(engine::World&) {
     gunCam->clearDepthOnly = true;
     gunCam->cullingMask = 1u << kGunLayer;
     gunCam->fieldOfView = 50;
-    GameObject* gun = shape("Gun", engine::PrimitiveType::Cube, {0.3f, -0.32f, 0.9f}, {0.07f, 0.09f, 0.9f}, {0.2f, 0.17f, 0.14f, 1}, gunView);
+    GameObject* gun =
+        shape("Gun", engine::PrimitiveType::Cube, {0.3f, -0.32f, 0.9f}, {0.07f, 0.09f, 0.9f}, {0.2f, 0.17f, 0.14f, 1}, gunView);
     gun->setLayer(kGunLayer);
-    GameObject* scope = shape("Scope", engine::PrimitiveType::Cylinder, {0.3f, -0.22f, 0.85f}, {0.06f, 0.22f, 0.06f}, {0.08f, 0.08f, 0.09f, 1}, gunView);
+    GameObject* scope = shape("Scope", engine::PrimitiveType::Cylinder, {0.3f, -0.22f, 0.85f}, {0.06f, 0.22f, 0.06f},
+                              {0.08f, 0.08f, 0.09f, 1}, gunView);
     scope->transform().setLocalEulerAngles({90, 0, 0});
     scope->setLayer(kGunLayer);
     auto* motor = player->addComponent<kits::PlayerMotor>();
     motor->mainCamera = view;
     motor->gunCamera = gunCam;
     motor->swayAmount = {0, 0};
+
+    auto* music = GameObject::create("Music")->addComponent<engine::AudioSource>();
+    music->clip = synthClip("music", 5.0f);
+    music->setLoop(true);
+    music->setVolume(0.5f);
 
     auto* controller = GameObject::create("Demo")->addComponent<DemoController>();
     controller->motor = motor;
@@ -209,5 +234,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "longshot_render_demo: %s\n", parsed.error.c_str());
         return 2;
     }
-    return app::runDesktop(parsed.options, [](engine::Engine& e) { e.scenes().setBuildList({{"RenderDemo", demo::buildScene}}); });
+    return app::runDesktop(parsed.options, [](engine::Engine& e) {
+        e.scenes().setBuildList({{"RenderDemo", demo::buildScene}});
+        // LONGSHOT_QUALITY=N starts at another quality level.
+        if (const char* q = std::getenv("LONGSHOT_QUALITY")) engine::QualitySettings::setQualityLevel(std::atoi(q));
+    });
 }

@@ -5,11 +5,11 @@
 
 namespace app::audio {
 
-void Mixer::play(engine::AudioSourceId source, std::shared_ptr<const SampleBuffer> clip, const engine::AudioParams& params, bool oneShot) {
+void Mixer::play(engine::AudioSourceId source, std::shared_ptr<const SampleBuffer> clip, const engine::AudioParams& params,
+                 bool oneShot) {
     if (!clip || clip->samples.empty()) return;
     std::lock_guard guard(lock_);
-    if (!oneShot)
-        std::erase_if(voices_, [&](const Voice& v) { return v.source == source && !v.oneShot; });
+    if (!oneShot) std::erase_if(voices_, [&](const Voice& v) { return v.source == source && !v.oneShot; });
     // A clip played backwards starts at its end.
     const double start = params.pitch < 0 ? static_cast<double>(clip->samples.size() - 1) : 0.0;
     voices_.push_back({source, std::move(clip), start, params.volume, params.pitch, params.loop && !oneShot, oneShot});

@@ -22,7 +22,8 @@ class Mixer {
 public:
     explicit Mixer(int outputRate) : outputRate_(outputRate) {}
 
-    void play(engine::AudioSourceId source, std::shared_ptr<const SampleBuffer> clip, const engine::AudioParams& params, bool oneShot);
+    void play(engine::AudioSourceId source, std::shared_ptr<const SampleBuffer> clip, const engine::AudioParams& params,
+              bool oneShot);
     void stop(engine::AudioSourceId source);
     void update(engine::AudioSourceId source, const engine::AudioParams& params);
 

@@ -49,13 +49,16 @@ void SdlAudioBackend::callback(void* self, Uint8* stream, int bytes) {
 }
 
 std::shared_ptr<const SampleBuffer> SdlAudioBackend::samplesOf(const engine::AudioClip& clip) {
-    if (!clip.samples.empty()) return std::make_shared<SampleBuffer>(SampleBuffer{clip.samples, clip.frequency > 0 ? clip.frequency : 44100});
+    if (!clip.samples.empty())
+        return std::make_shared<SampleBuffer>(SampleBuffer{clip.samples, clip.frequency > 0 ? clip.frequency : 44100});
     const std::string& recipe = clip.synth.empty() ? clip.name : clip.synth;
     auto it = synthesised_.find(recipe);
     if (it == synthesised_.end()) {
         std::shared_ptr<const SampleBuffer> made;
-        if (std::vector<float> samples = synthesize(recipe); !samples.empty()) made = std::make_shared<SampleBuffer>(SampleBuffer{std::move(samples), kSynthRate});
-        else engine::log::warn("sound '{}' has no samples and no synthesiser recipe '{}'; it stays silent", clip.name, recipe);
+        if (std::vector<float> samples = synthesize(recipe); !samples.empty())
+            made = std::make_shared<SampleBuffer>(SampleBuffer{std::move(samples), kSynthRate});
+        else
+            engine::log::warn("sound '{}' has no samples and no synthesiser recipe '{}'; it stays silent", clip.name, recipe);
         it = synthesised_.emplace(recipe, std::move(made)).first;
     }
     return it->second;
@@ -65,7 +68,8 @@ void SdlAudioBackend::play(engine::AudioSourceId source, const engine::AudioClip
     mixer_->play(source, samplesOf(clip), params, false);
 }
 
-void SdlAudioBackend::playOneShot(engine::AudioSourceId source, const engine::AudioClip& clip, const engine::AudioParams& params) {
+void SdlAudioBackend::playOneShot(engine::AudioSourceId source, const engine::AudioClip& clip,
+                                  const engine::AudioParams& params) {
     mixer_->play(source, samplesOf(clip), params, true);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioBackend.h"
 
 #include <SDL.h>
-
 #include <map>
 #include <memory>
 #include <string>

@@ -209,7 +209,8 @@ std::vector<float> crowd() {
 std::vector<float> music() {
     // Am, F, C, G at 96 beats a minute, two beats each: a five-second loop.
     constexpr float beat = 60.0f / 96.0f;
-    const float chords[4][3] = {{220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f}, {130.81f, 164.81f, 196.0f}, {196.0f, 246.94f, 293.66f}};
+    const float chords[4][3] = {
+        {220.0f, 261.63f, 329.63f}, {174.61f, 220.0f, 261.63f}, {130.81f, 164.81f, 196.0f}, {196.0f, 246.94f, 293.66f}};
     const float length = 8 * beat;
     auto raw = buffer(length + 0.5f);
     for (int bar = 0; bar < 5; ++bar) {
@@ -232,9 +233,20 @@ using Recipe = std::function<std::vector<float>()>;
 
 const std::map<std::string_view, Recipe>& recipes() {
     static const std::map<std::string_view, Recipe> table = {
-        {"shot", shot},       {"boltStart", boltStart}, {"bolt", boltStart}, {"boltEnd", boltEnd}, {"reloadStart", reloadStart},
-        {"reload", reloadStart}, {"reloadEnd", reloadEnd}, {"hit", hit},     {"alarm", alarm},     {"win", win},
-        {"lose", lose},       {"crowd", crowd},         {"music", music},    {"click", click},
+        {"shot", shot},
+        {"boltStart", boltStart},
+        {"bolt", boltStart},
+        {"boltEnd", boltEnd},
+        {"reloadStart", reloadStart},
+        {"reload", reloadStart},
+        {"reloadEnd", reloadEnd},
+        {"hit", hit},
+        {"alarm", alarm},
+        {"win", win},
+        {"lose", lose},
+        {"crowd", crowd},
+        {"music", music},
+        {"click", click},
     };
     return table;
 }

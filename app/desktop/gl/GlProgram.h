@@ -4,7 +4,6 @@
 #include "engine/core/Math.h"
 
 #include <epoxy/gl.h>
-
 #include <string>
 #include <unordered_map>
 

@@ -38,7 +38,8 @@ Sun currentSun() {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentRoot) : textures_(&textures), contentRoot_(std::move(contentRoot)) {}
+SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentRoot)
+    : textures_(&textures), contentRoot_(std::move(contentRoot)) {}
 
 bool SceneRenderer::init() {
     const GlslDialect d = currentDialect();
@@ -46,8 +47,11 @@ bool SceneRenderer::init() {
     bool ok = litVertexFog_.build("lit", assembleShader(d, S::Vertex, shaders::kLitVertex),
                                   assembleShader(d, S::Fragment, shaders::kLitFragment));
     ok = litPixelFog_.build("lit (per-pixel fog)", assembleShader(d, S::Vertex, shaders::kLitVertex, {"FOG_PER_PIXEL"}),
-                            assembleShader(d, S::Fragment, shaders::kLitFragment, {"FOG_PER_PIXEL"})) && ok;
-    ok = sky_.build("sky", assembleShader(d, S::Vertex, shaders::kSkyVertex), assembleShader(d, S::Fragment, shaders::kSkyFragment)) && ok;
+                            assembleShader(d, S::Fragment, shaders::kLitFragment, {"FOG_PER_PIXEL"})) &&
+         ok;
+    ok = sky_.build("sky", assembleShader(d, S::Vertex, shaders::kSkyVertex),
+                    assembleShader(d, S::Fragment, shaders::kSkyFragment)) &&
+         ok;
     glGenVertexArrays(1, &emptyVao_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     for (std::size_t i = 0; i < primitives_.size(); ++i)

@@ -3,12 +3,14 @@
 namespace app::gl {
 
 std::string shaderPreamble(GlslDialect dialect, ShaderStage, const std::vector<std::string>& defines) {
-    std::string out = dialect == GlslDialect::Es300 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+    std::string out =
+        dialect == GlslDialect::Es300 ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     for (const std::string& d : defines) out += "#define " + d + "\n";
     return out;
 }
 
-std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_view body, const std::vector<std::string>& defines) {
+std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_view body,
+                           const std::vector<std::string>& defines) {
     std::string out = shaderPreamble(dialect, stage, defines);
     out.append(body);
     return out;

@@ -13,7 +13,8 @@ enum class ShaderStage { Vertex, Fragment };
 
 // "#version …" plus, for ES, default precisions; then one "#define NAME" line per define.
 std::string shaderPreamble(GlslDialect dialect, ShaderStage stage, const std::vector<std::string>& defines = {});
-std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_view body, const std::vector<std::string>& defines = {});
+std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_view body,
+                           const std::vector<std::string>& defines = {});
 
 namespace shaders {
 extern const char* const kLitVertex;

@@ -12,26 +12,36 @@ constexpr int kLeft = 0, kRight = 1, kDown = 2, kUp = 3;
 std::optional<engine::KeyCode> keyOf(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (k - SDLK_a));
     switch (k) {
-    case SDLK_LSHIFT: return engine::KeyCode::LeftShift;
-    case SDLK_SPACE: return engine::KeyCode::Space;
-    case SDLK_ESCAPE: return engine::KeyCode::Escape;
+    case SDLK_LSHIFT:
+        return engine::KeyCode::LeftShift;
+    case SDLK_SPACE:
+        return engine::KeyCode::Space;
+    case SDLK_ESCAPE:
+        return engine::KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return engine::KeyCode::Return;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+        return engine::KeyCode::Return;
+    default:
+        return std::nullopt;
     }
 }
 
 int moveIndex(SDL_Keycode k) {
     switch (k) {
     case SDLK_a:
-    case SDLK_LEFT: return kLeft;
+    case SDLK_LEFT:
+        return kLeft;
     case SDLK_d:
-    case SDLK_RIGHT: return kRight;
+    case SDLK_RIGHT:
+        return kRight;
     case SDLK_s:
-    case SDLK_DOWN: return kDown;
+    case SDLK_DOWN:
+        return kDown;
     case SDLK_w:
-    case SDLK_UP: return kUp;
-    default: return -1;
+    case SDLK_UP:
+        return kUp;
+    default:
+        return -1;
     }
 }
 
@@ -54,13 +64,19 @@ engine::Vec2 InputRouter::toPixels(int x, int y) const {
 void InputRouter::handle(const SDL_Event& e, engine::VirtualInput& input) {
     switch (e.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: key(e.key, input); break;
-    case SDL_TEXTINPUT: ui_->typeText(e.text.text); break;
+    case SDL_KEYUP:
+        key(e.key, input);
+        break;
+    case SDL_TEXTINPUT:
+        ui_->typeText(e.text.text);
+        break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID) pointerDown(kMousePointer, toPixels(e.button.x, e.button.y), true, e.button.button, input);
+        if (e.button.which != SDL_TOUCH_MOUSEID)
+            pointerDown(kMousePointer, toPixels(e.button.x, e.button.y), true, e.button.button, input);
         break;
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID) pointerUp(kMousePointer, toPixels(e.button.x, e.button.y), true, e.button.button, input);
+        if (e.button.which != SDL_TOUCH_MOUSEID)
+            pointerUp(kMousePointer, toPixels(e.button.x, e.button.y), true, e.button.button, input);
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -69,7 +85,8 @@ void InputRouter::handle(const SDL_Event& e, engine::VirtualInput& input) {
         break;
     case SDL_MOUSEWHEEL:
         if (e.wheel.which != SDL_TOUCH_MOUSEID) {
-            const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<float>(e.wheel.y) : static_cast<float>(e.wheel.y);
+            const float notches =
+                e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<float>(e.wheel.y) : static_cast<float>(e.wheel.y);
             input.addAxisDelta(engine::VirtualInput::kScrollWheel, notches * 0.1f);
         }
         break;
@@ -78,12 +95,16 @@ void InputRouter::handle(const SDL_Event& e, engine::VirtualInput& input) {
     case SDL_FINGERMOTION: {
         const engine::Vec2 at{e.tfinger.x * size_.x, (1.0f - e.tfinger.y) * size_.y};
         const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
-        if (e.type == SDL_FINGERDOWN) pointerDown(id, at, false, 0, input);
-        else if (e.type == SDL_FINGERUP) pointerUp(id, at, false, 0, input);
-        else pointerMove(id, at, {e.tfinger.dx * size_.x, -e.tfinger.dy * size_.y}, false, input);
+        if (e.type == SDL_FINGERDOWN)
+            pointerDown(id, at, false, 0, input);
+        else if (e.type == SDL_FINGERUP)
+            pointerUp(id, at, false, 0, input);
+        else
+            pointerMove(id, at, {e.tfinger.dx * size_.x, -e.tfinger.dy * size_.y}, false, input);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -92,9 +113,12 @@ void InputRouter::key(const SDL_KeyboardEvent& e, engine::VirtualInput& input) {
     const SDL_Keycode k = e.keysym.sym;
     if (down && ui_->editing()) {
         // A text field being typed into keeps the keyboard; its characters arrive as text input.
-        if (k == SDLK_BACKSPACE) ui_->backspace();
-        else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) ui_->confirm();
-        else if (k == SDLK_ESCAPE) ui_->cancel();
+        if (k == SDLK_BACKSPACE)
+            ui_->backspace();
+        else if (k == SDLK_RETURN || k == SDLK_KP_ENTER)
+            ui_->confirm();
+        else if (k == SDLK_ESCAPE)
+            ui_->cancel();
         return;
     }
     if (down && e.repeat) return;
@@ -110,7 +134,8 @@ void InputRouter::key(const SDL_KeyboardEvent& e, engine::VirtualInput& input) {
         move_[m] = down;
         moveAxes(input);
     }
-    if (k == SDLK_LCTRL || k == SDLK_RCTRL) down ? input.pressButton(engine::VirtualInput::kFire1) : input.releaseButton(engine::VirtualInput::kFire1);
+    if (k == SDLK_LCTRL || k == SDLK_RCTRL)
+        down ? input.pressButton(engine::VirtualInput::kFire1) : input.releaseButton(engine::VirtualInput::kFire1);
     if (k == SDLK_SPACE) down ? input.pressButton(engine::VirtualInput::kJump) : input.releaseButton(engine::VirtualInput::kJump);
     if (auto code = keyOf(k)) down ? input.pressKey(*code) : input.releaseKey(*code);
 }
@@ -153,7 +178,12 @@ void InputRouter::pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 del
     }
     ui_->pointerMove(id, at);
     touch_->pointerMove(id, at, input);
-    if (mouse) ui_->hover(at);
+    if (mouse) hoverAt_ = at;
+}
+
+void InputRouter::endEvents() {
+    if (hoverAt_) ui_->hover(*hoverAt_);
+    hoverAt_.reset();
 }
 
 void InputRouter::pointerUp(std::int64_t id, engine::Vec2 at, bool mouse, std::uint8_t button, engine::VirtualInput& input) {

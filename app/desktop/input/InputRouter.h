@@ -5,7 +5,6 @@
 #include "engine/input/VirtualInput.h"
 
 #include <SDL.h>
-
 #include <optional>
 
 namespace app {
@@ -25,6 +24,8 @@ public:
 
     void setWindow(SDL_Window* window, engine::Vec2 size);
     void handle(const SDL_Event& event, engine::VirtualInput& input);
+    // After a frame's events: what the mouse hovers is worked out once, not per motion event.
+    void endEvents();
     // The window lost focus: let go of everything held.
     void releaseAll(engine::VirtualInput& input);
     bool mouseCaptured() const { return captured_; }
@@ -47,6 +48,7 @@ private:
     bool captured_ = false;
     bool lookDrag_ = false; // right button held on the game
     bool fireHeld_ = false; // left button held on the game
+    std::optional<engine::Vec2> hoverAt_;
     // Held movement keys: left, right, down, up.
     bool move_[4] = {false, false, false, false};
 };

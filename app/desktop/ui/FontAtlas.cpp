@@ -2,12 +2,11 @@
 
 #include "engine/core/Log.h"
 
-#include <stb_rect_pack.h>
-#include <stb_truetype.h>
-
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
 
 namespace app::ui {
 
@@ -123,8 +122,13 @@ GlyphQuad FontAtlas::glyph(std::uint32_t codepoint, float size, float x, float b
 }
 
 float FontAtlas::kerning(std::uint32_t left, std::uint32_t right, float size) const {
-    const int k = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right));
-    return static_cast<float>(k) * impl_->scaleForPixelHeight * size / pixelHeight_;
+    const std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
+    auto it = kerning_.find(pair);
+    if (it == kerning_.end()) {
+        const int k = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right));
+        it = kerning_.emplace(pair, static_cast<float>(k) * impl_->scaleForPixelHeight / pixelHeight_).first;
+    }
+    return it->second * size;
 }
 
 } // namespace app::ui

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace app::ui {
@@ -50,6 +51,8 @@ private:
     int width_ = 0, height_ = 0;
     float pixelHeight_ = 48.0f;
     float ascent_ = 0.8f, descent_ = -0.2f, lineGap_ = 0.0f; // per pixel of size
+    // Kerning per pixel of size by character pair: the face's tables are slow to search.
+    mutable std::unordered_map<std::uint64_t, float> kerning_;
 };
 
 // The interface's default face.

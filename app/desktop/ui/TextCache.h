@@ -14,8 +14,8 @@ class TextCache {
 public:
     explicit TextCache(const FontAtlas& font) : font_(&font) {}
 
-    const TextMesh& get(std::uint64_t owner, const std::string& text, const engine::Rect& rect, float size, engine::TextAlignment alignment,
-                        std::uint32_t color);
+    const TextMesh& get(std::uint64_t owner, const std::string& text, const engine::Rect& rect, float size,
+                        engine::TextAlignment alignment, std::uint32_t color);
     void sweep();
 
     std::size_t size() const { return entries_.size(); }

@@ -35,22 +35,28 @@ float advanceOf(const FontAtlas& font, const std::vector<std::uint32_t>& chars, 
 }
 
 // Breaks text into lines no wider than maxWidth, at spaces; a word longer than a line stays whole.
+// Widths grow word by word, so a label costs one pass over its characters.
 std::vector<Line> breakLines(const FontAtlas& font, std::string_view text, float size, float maxWidth) {
     std::vector<Line> lines(1);
     std::vector<std::uint32_t> word;
+    auto trimmedWidth = [&](Line& line) {
+        while (!line.chars.empty() && line.chars.back() == ' ') line.chars.pop_back();
+        line.width = advanceOf(font, line.chars, size);
+    };
     auto flushWord = [&] {
         if (word.empty()) return;
         Line& line = lines.back();
-        std::vector<std::uint32_t> joined = line.chars;
-        joined.insert(joined.end(), word.begin(), word.end());
-        const float w = advanceOf(font, joined, size);
-        if (w > maxWidth + 0.5f && !line.chars.empty()) {
-            while (!line.chars.empty() && line.chars.back() == ' ') line.chars.pop_back();
-            line.width = advanceOf(font, line.chars, size);
-            lines.push_back({word, advanceOf(font, word, size)});
+        const float wordWidth = advanceOf(font, word, size);
+        const float joint = line.chars.empty() ? 0.0f : font.kerning(line.chars.back(), word.front(), size);
+        // Trailing spaces may hang past the edge; only the word's letters must fit.
+        float letters = wordWidth;
+        for (auto it = word.rbegin(); it != word.rend() && *it == ' '; ++it) letters -= font.glyph(' ', size, 0, 0).advance;
+        if (!line.chars.empty() && line.width + joint + letters > maxWidth + 0.5f) {
+            trimmedWidth(line);
+            lines.push_back({word, wordWidth});
         } else {
-            line.chars = std::move(joined);
-            line.width = w;
+            line.chars.insert(line.chars.end(), word.begin(), word.end());
+            line.width += joint + wordWidth;
         }
         word.clear();
     };
@@ -58,6 +64,7 @@ std::vector<Line> breakLines(const FontAtlas& font, std::string_view text, float
         const std::uint32_t cp = nextCodepoint(text, i);
         if (cp == '\n') {
             flushWord();
+            trimmedWidth(lines.back());
             lines.push_back({});
         } else if (cp == '\r') {
             continue;
@@ -67,13 +74,14 @@ std::vector<Line> breakLines(const FontAtlas& font, std::string_view text, float
         }
     }
     flushWord();
+    trimmedWidth(lines.back());
     return lines;
 }
 
 } // namespace
 
-void layoutText(const FontAtlas& font, std::string_view text, const engine::Rect& rect, float size, engine::TextAlignment alignment,
-                std::uint32_t color, TextMesh& out) {
+void layoutText(const FontAtlas& font, std::string_view text, const engine::Rect& rect, float size,
+                engine::TextAlignment alignment, std::uint32_t color, TextMesh& out) {
     out.vertices.clear();
     out.lines = 0;
     if (size <= 0) return;

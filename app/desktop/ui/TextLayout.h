@@ -21,7 +21,7 @@ std::uint32_t nextCodepoint(std::string_view text, std::size_t& i);
 
 // Lays out `text` at `size` pixels inside `rect`: words wrap at the rect's width, '\n' breaks a
 // line, and the block is placed by the alignment. Text taller than the rect overflows it.
-void layoutText(const FontAtlas& font, std::string_view text, const engine::Rect& rect, float size, engine::TextAlignment alignment,
-                std::uint32_t color, TextMesh& out);
+void layoutText(const FontAtlas& font, std::string_view text, const engine::Rect& rect, float size,
+                engine::TextAlignment alignment, std::uint32_t color, TextMesh& out);
 
 } // namespace app::ui

@@ -21,15 +21,20 @@ engine::Slider* zoomSlider() {
 void holdBreath() {
     for (engine::Component* c : engine::findObjectsOfType<engine::Component>())
         if (const engine::TypeInfo* type = c->typeInfo(); type && c->enabled())
-            if (const engine::OperationInfo* op = type->findOperation("OffNoise"); op && op->arg == engine::ArgKind::None) op->call(*c, {});
+            if (const engine::OperationInfo* op = type->findOperation("OffNoise"); op && op->arg == engine::ArgKind::None)
+                op->call(*c, {});
 }
 
 } // namespace
 
 bool TouchControls::active() const { return enabled_ && engine::findObjectOfType<kits::PlayerMotor>() != nullptr; }
 
-TouchControls::Circle TouchControls::fireButton() const { return {{window_.x - 0.17f * window_.y, 0.22f * window_.y}, 0.1f * window_.y}; }
-TouchControls::Circle TouchControls::breathButton() const { return {{window_.x - 0.4f * window_.y, 0.12f * window_.y}, 0.07f * window_.y}; }
+TouchControls::Circle TouchControls::fireButton() const {
+    return {{window_.x - 0.17f * window_.y, 0.22f * window_.y}, 0.1f * window_.y};
+}
+TouchControls::Circle TouchControls::breathButton() const {
+    return {{window_.x - 0.4f * window_.y, 0.12f * window_.y}, 0.07f * window_.y};
+}
 engine::Rect TouchControls::zoomTrack() const {
     return {{0.07f * window_.y, 0.18f * window_.y}, {0.13f * window_.y, 0.78f * window_.y}};
 }
@@ -109,10 +114,10 @@ void TouchControls::draw(UiRenderer& ui) const {
         ui.drawRect(track, {0.05f, 0.07f, 0.09f, 0.4f});
         const float y = track.min.y + track.size().y * slider->normalizedValue();
         const float half = track.size().x * 0.75f;
-        ui.drawRect({{track.center().x - half, y - half}, {track.center().x + half, y + half}}, {1, 1, 1, held(Role::Zoom) ? 0.95f : 0.7f},
-                    "builtin:circle");
-        ui.drawText(3, "ZOOM", {{track.min.x - half * 2, track.max.y + half}, {track.max.x + half * 2, track.max.y + half * 3}}, half * 0.8f,
-                    engine::TextAlignment::MiddleCenter, {1, 1, 1, 0.8f});
+        ui.drawRect({{track.center().x - half, y - half}, {track.center().x + half, y + half}},
+                    {1, 1, 1, held(Role::Zoom) ? 0.95f : 0.7f}, "builtin:circle");
+        ui.drawText(3, "ZOOM", {{track.min.x - half * 2, track.max.y + half}, {track.max.x + half * 2, track.max.y + half * 3}},
+                    half * 0.8f, engine::TextAlignment::MiddleCenter, {1, 1, 1, 0.8f});
     }
 }
 

@@ -10,7 +10,7 @@ namespace app::ui {
 struct UiVertex {
     engine::Vec2 position; // window pixels
     engine::Vec2 uv;
-    std::uint32_t color;   // RGBA8, red in the lowest byte
+    std::uint32_t color; // RGBA8, red in the lowest byte
 };
 
 std::uint32_t packColor(engine::Vec4 rgba);

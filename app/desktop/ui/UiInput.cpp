@@ -24,7 +24,8 @@ struct Hit {
 void collect(const engine::GameObject& object, const CanvasSpace& space, std::vector<Hit>& out) {
     if (!object.activeInHierarchy()) return;
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<const engine::Graphic*>(c.get()); g && g->enabled()) out.push_back({g, pixelRect(object, space)});
+        if (auto* g = dynamic_cast<const engine::Graphic*>(c.get()); g && g->enabled())
+            out.push_back({g, pixelRect(object, space)});
     for (const engine::Transform* child : object.transform().children()) collect(child->gameObject(), space, out);
 }
 
@@ -92,8 +93,10 @@ bool UiInput::pointerUp(PointerId pointer, engine::Vec2 at) {
     if (!target) return press.onInterface;
     states_->pressed.erase(target->instanceId());
     if (!target->isInteractable() || controlAt(at) != target) return true;
-    if (auto* button = dynamic_cast<engine::Button*>(target)) button->click();
-    else if (auto* toggle = dynamic_cast<engine::Toggle*>(target)) toggle->click();
+    if (auto* button = dynamic_cast<engine::Button*>(target))
+        button->click();
+    else if (auto* toggle = dynamic_cast<engine::Toggle*>(target))
+        toggle->click();
     else if (dynamic_cast<engine::InputField*>(target)) {
         focused_ = target;
         states_->focusedField = target->instanceId();
@@ -116,8 +119,10 @@ void UiInput::dragSlider(engine::Selectable& control, engine::Vec2 at) const {
     auto& slider = static_cast<engine::Slider&>(control);
     // The handle moves within its parent's rect, as the fill does within its parent's.
     const engine::GameObject* area = &slider.gameObject();
-    if (auto* handle = slider.handleRect.get(); handle && handle->transform().parent()) area = &handle->transform().parent()->gameObject();
-    else if (auto* fill = slider.fillRect.get(); fill && fill->transform().parent()) area = &fill->transform().parent()->gameObject();
+    if (auto* handle = slider.handleRect.get(); handle && handle->transform().parent())
+        area = &handle->transform().parent()->gameObject();
+    else if (auto* fill = slider.fillRect.get(); fill && fill->transform().parent())
+        area = &fill->transform().parent()->gameObject();
     const engine::Canvas* canvas = canvasOf(*area);
     if (!canvas) return;
     const engine::Rect r = pixelRect(*area, canvasSpace(*canvas, window_));

@@ -22,8 +22,10 @@ gl::Texture uploadTexture(const std::uint8_t* pixels, int w, int h, bool singleC
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (singleChannel) glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (singleChannel)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -86,7 +88,8 @@ void UiRenderer::use(const gl::Texture& texture) {
 }
 
 void UiRenderer::useGlyphs() {
-    if (batches_.empty() || batches_.back().mode != Mode::Glyphs) batches_.push_back({atlas_.id, Mode::Glyphs, vertices_.size(), 0});
+    if (batches_.empty() || batches_.back().mode != Mode::Glyphs)
+        batches_.push_back({atlas_.id, Mode::Glyphs, vertices_.size(), 0});
 }
 
 const gl::Texture& UiRenderer::sprite(const std::string& name) {
@@ -121,8 +124,10 @@ void UiRenderer::drawObject(const engine::GameObject& object, const CanvasSpace&
         auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
         if (!graphic || !graphic->enabled()) continue;
         if (!placed) rect = pixelRect(object, space), placed = true;
-        if (auto* image = dynamic_cast<const engine::Image*>(graphic)) drawImage(*image, rect);
-        else if (auto* text = dynamic_cast<const engine::Text*>(graphic)) drawLabel(*text, rect, space);
+        if (auto* image = dynamic_cast<const engine::Image*>(graphic))
+            drawImage(*image, rect);
+        else if (auto* text = dynamic_cast<const engine::Text*>(graphic))
+            drawLabel(*text, rect, space);
     }
     for (const engine::Transform* child : object.transform().children()) drawObject(child->gameObject(), space);
 }
@@ -134,8 +139,10 @@ engine::Vec4 UiRenderer::tinted(const engine::Graphic& graphic) const {
     const std::uint64_t id = control->instanceId();
     if (!control->interactable) return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.6f};
     float k = 1.0f;
-    if (states_->pressed.count(id)) k = 0.72f;
-    else if (states_->hovered == id) k = 0.88f;
+    if (states_->pressed.count(id))
+        k = 0.72f;
+    else if (states_->hovered == id)
+        k = 0.88f;
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
@@ -144,13 +151,20 @@ void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect)
     if (c.a <= 0.0f) return;
     const gl::Texture& tex = sprite(image.sprite);
     engine::Rect r = rect;
-    if (image.preserveAspect && !image.sprite.empty()) r = fitAspect(rect, static_cast<float>(tex.width) / static_cast<float>(tex.height));
+    if (image.preserveAspect && !image.sprite.empty())
+        r = fitAspect(rect, static_cast<float>(tex.width) / static_cast<float>(tex.height));
     use(tex);
     const std::uint32_t color = packColor(c);
     switch (image.fillMethod) {
-    case engine::FillMethod::Radial: addRadialFill(vertices_, r, image.fillAmount(), color); break;
-    case engine::FillMethod::Horizontal: addHorizontalFill(vertices_, r, image.fillAmount(), color); break;
-    case engine::FillMethod::None: addQuad(vertices_, r, {{0, 0}, {1, 1}}, color); break;
+    case engine::FillMethod::Radial:
+        addRadialFill(vertices_, r, image.fillAmount(), color);
+        break;
+    case engine::FillMethod::Horizontal:
+        addHorizontalFill(vertices_, r, image.fillAmount(), color);
+        break;
+    case engine::FillMethod::None:
+        addQuad(vertices_, r, {{0, 0}, {1, 1}}, color);
+        break;
     }
 }
 
@@ -177,12 +191,14 @@ void UiRenderer::drawLabel(const engine::Text& text, const engine::Rect& rect, c
 
 void UiRenderer::drawRect(const engine::Rect& rect, engine::Vec4 color, const std::string& spriteName, float radialFill) {
     use(sprite(spriteName));
-    if (radialFill < 1.0f) addRadialFill(vertices_, rect, radialFill, packColor(color));
-    else addQuad(vertices_, rect, {{0, 0}, {1, 1}}, packColor(color));
+    if (radialFill < 1.0f)
+        addRadialFill(vertices_, rect, radialFill, packColor(color));
+    else
+        addQuad(vertices_, rect, {{0, 0}, {1, 1}}, packColor(color));
 }
 
-void UiRenderer::drawText(std::uint64_t id, const std::string& text, const engine::Rect& rect, float size, engine::TextAlignment alignment,
-                          engine::Vec4 color) {
+void UiRenderer::drawText(std::uint64_t id, const std::string& text, const engine::Rect& rect, float size,
+                          engine::TextAlignment alignment, engine::Vec4 color) {
     if (!texts_) return;
     const TextMesh& mesh = texts_->get(id, text, rect, size, alignment, packColor(color));
     useGlyphs();

@@ -36,8 +36,8 @@ public:
     void drawCanvases();
     // Extra elements in window pixels, drawn after the canvases.
     void drawRect(const engine::Rect& rect, engine::Vec4 color, const std::string& sprite = {}, float radialFill = 1.0f);
-    void drawText(std::uint64_t id, const std::string& text, const engine::Rect& rect, float size, engine::TextAlignment alignment,
-                  engine::Vec4 color);
+    void drawText(std::uint64_t id, const std::string& text, const engine::Rect& rect, float size,
+                  engine::TextAlignment alignment, engine::Vec4 color);
     void end();
 
     int drawCalls() const { return drawCalls_; }

@@ -1,4 +1,5 @@
 #include "app/desktop/DesktopPlatform.h"
+
 #include "app/desktop/FrameStats.h"
 
 #include <gtest/gtest.h>

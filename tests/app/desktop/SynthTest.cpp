@@ -1,9 +1,9 @@
-#include "app/desktop/audio/Mixer.h"
 #include "app/desktop/audio/Synth.h"
 
-#include <gtest/gtest.h>
+#include "app/desktop/audio/Mixer.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

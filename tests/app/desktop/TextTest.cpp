@@ -2,10 +2,9 @@
 #include "app/desktop/ui/TextCache.h"
 #include "app/desktop/ui/TextLayout.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -94,9 +93,9 @@ TEST_F(TextTest, CacheLaysOutOnlyWhatChanged) {
     cache.get(1, "45 %", r, 30, TextAlignment::MiddleCenter, ~0u);
     cache.get(1, "45 %", r, 30, TextAlignment::MiddleCenter, ~0u);
     EXPECT_EQ(cache.layouts(), 1u);
-    cache.get(1, "60 %", r, 30, TextAlignment::MiddleCenter, ~0u); // text changed
+    cache.get(1, "60 %", r, 30, TextAlignment::MiddleCenter, ~0u);                   // text changed
     cache.get(1, "60 %", {{0, 0}, {500, 60}}, 30, TextAlignment::MiddleCenter, ~0u); // rect changed (window resized)
-    cache.get(2, "60 %", r, 30, TextAlignment::MiddleCenter, ~0u); // another label
+    cache.get(2, "60 %", r, 30, TextAlignment::MiddleCenter, ~0u);                   // another label
     EXPECT_EQ(cache.layouts(), 4u);
     cache.sweep();
     // Label 2 was not drawn in the next frame: its vertices are dropped.

@@ -1,4 +1,5 @@
 #include "app/desktop/ui/UiGeometry.h"
+
 #include "app/desktop/ui/UiLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -34,7 +35,7 @@ TEST_F(UiLayoutTest, ReferenceLayoutScalesToTheWindow) {
     auto* srt = stretch->addComponent<engine::RectTransform>();
     srt->anchorMin = {0, 0};
     srt->anchorMax = {1, 1};
-    srt->sizeDelta = {-40, -40}; // 20 units of margin all round
+    srt->sizeDelta = {-40, -40};                                              // 20 units of margin all round
     auto* inner = engine::GameObject::create("Label", &stretch->transform()); // no rect: fills its parent
 
     struct Case {
@@ -47,11 +48,14 @@ TEST_F(UiLayoutTest, ReferenceLayoutScalesToTheWindow) {
     const Case cases[] = {
         {{1920, 1080}, {{810, 280}, {1110, 580}}, {{20, 20}, {1900, 1060}}},
         {{1280, 720}, {{540, 186.6667f}, {740, 386.6667f}}, {{13.3333f, 13.3333f}, {1266.6667f, 706.6667f}}},
-        {{1000, 1000}, {{500 - 150 * s, 500 - 260 * s}, {500 + 150 * s, 500 + 40 * s}}, {{20 * s, 20 * s}, {1000 - 20 * s, 1000 - 20 * s}}},
+        {{1000, 1000},
+         {{500 - 150 * s, 500 - 260 * s}, {500 + 150 * s, 500 + 40 * s}},
+         {{20 * s, 20 * s}, {1000 - 20 * s, 1000 - 20 * s}}},
     };
     for (const Case& c : cases) {
         const app::ui::CanvasSpace space = app::ui::canvasSpace(*canvas, c.window);
-        const Rect r = app::ui::pixelRect(*ring, space), p = app::ui::pixelRect(*stretch, space), l = app::ui::pixelRect(*inner, space);
+        const Rect r = app::ui::pixelRect(*ring, space), p = app::ui::pixelRect(*stretch, space),
+                   l = app::ui::pixelRect(*inner, space);
         for (int k = 0; k < 2; ++k) {
             EXPECT_NEAR(r.min[k], c.ring.min[k], 0.01f) << c.window.x;
             EXPECT_NEAR(r.max[k], c.ring.max[k], 0.01f) << c.window.x;
@@ -69,14 +73,16 @@ TEST(RadialFillTest, SweepsClockwiseFromTheTopWithinTheRect) {
         float area;
     };
     // The sweep is cut at the rect's edges, so a quarter turn covers a quarter of a symmetric rect.
-    const Case cases[] = {{0.0f, 0.0f}, {0.25f, 5000.0f}, {0.5f, 10000.0f}, {0.75f, 15000.0f}, {1.0f, 20000.0f}, {1.5f, 20000.0f}};
+    const Case cases[] = {{0.0f, 0.0f},      {0.25f, 5000.0f}, {0.5f, 10000.0f},
+                          {0.75f, 15000.0f}, {1.0f, 20000.0f}, {1.5f, 20000.0f}};
     for (const Case& c : cases) {
         std::vector<UiVertex> tris;
         app::ui::addRadialFill(tris, r, c.amount, 0xffffffff);
         EXPECT_EQ(tris.size() % 3, 0u);
         EXPECT_NEAR(area(tris), c.area, 1.0f) << c.amount;
         for (const UiVertex& v : tris) {
-            EXPECT_TRUE(Rect({r.min - Vec2(1e-3f), r.max + Vec2(1e-3f)}).contains(v.position)) << v.position.x << "," << v.position.y;
+            EXPECT_TRUE(Rect({r.min - Vec2(1e-3f), r.max + Vec2(1e-3f)}).contains(v.position))
+                << v.position.x << "," << v.position.y;
             EXPECT_NEAR(v.uv.x, (v.position.x - 100) / 200, 1e-4f);
             EXPECT_NEAR(v.uv.y, (v.position.y - 50) / 100, 1e-4f);
         }

@@ -1,4 +1,5 @@
 #include "app/desktop/ui/UiInput.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

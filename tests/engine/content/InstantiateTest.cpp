@@ -1,6 +1,7 @@
 #include "engine/content/Instantiate.h"
 
 #include "tests/engine/content/ContentTestTypes.h"
+#include "tests/engine/content/TempContent.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,52 @@ TEST_F(InstantiateTest, MissingOrUnsafeTemplatesGiveNull) {
     for (const char* path : {"Enemies/Nobody", "../tests/fixtures/content/resources/Enemies/Guard", "/etc/passwd", ""})
         EXPECT_EQ(instantiate(path), nullptr) << path;
     EXPECT_EQ(liveObjects(), before);
+}
+
+} // namespace
+} // namespace contenttest
+
+namespace contenttest {
+namespace {
+
+// Templates used inside other documents: {"template": path} builds a copy of that template there.
+class TemplateInstanceTest : public ContentTest {};
+
+TEST_F(TemplateInstanceTest, InstancesAreCopiesWithTheirOwnNamePoseAndReferences) {
+    TempContent temp;
+    temp.write("resources/Enemies/Guard.json", R"({"objects": [{"id": "root", "name": "Guard",
+        "components": [{"type": "Probe", "fields": {"target": {"ref": "eyes"}}}],
+        "children": [{"id": "eyes", "name": "Eyes"}]}]})");
+    temp.write("resources/Squad.json", R"({"objects": [{"name": "Squad", "children": [
+        {"id": "a", "template": "Enemies/Guard", "name": "Left", "transform": {"position": [-3, 0, 0]}},
+        {"id": "b", "template": "Enemies/Guard", "active": false},
+        {"name": "Leader", "components": [{"type": "Probe", "fields": {"buddy": {"ref": "a", "component": "Probe"}, "target": {"ref": "b"}}}]}
+    ]}]})");
+    useRoot(temp.root());
+    GameObject* squad = instantiate(TemplateRef{"Squad"});
+    ASSERT_TRUE(squad);
+    GameObject* left = &squad->transform().find("Left")->gameObject();
+    GameObject* second = &squad->transform().find("Guard")->gameObject();
+    EXPECT_EQ(left->transform().localPosition(), Vec3(-3, 0, 0));
+    EXPECT_FALSE(second->activeSelf());
+    // References inside each copy point into that copy; the outer document reaches the copies.
+    EXPECT_EQ(left->getComponent<Probe>()->target.get(), &left->transform().find("Eyes")->gameObject());
+    Probe* leader = squad->transform().find("Leader")->gameObject().getComponent<Probe>();
+    EXPECT_EQ(leader->buddy.get(), left->getComponent<Probe>());
+    EXPECT_EQ(leader->target.get(), second);
+}
+
+TEST_F(TemplateInstanceTest, BadInstancesAreRefused) {
+    TempContent temp;
+    temp.write("resources/Loop.json", R"({"objects": [{"name": "Loop", "children": [{"template": "Loop"}]}]})");
+    temp.write("resources/Missing.json", R"({"objects": [{"name": "M", "children": [{"template": "Nowhere"}]}]})");
+    temp.write("resources/Extra.json", R"({"objects": [{"name": "E", "children": [{"template": "Missing", "components": []}]}]})");
+    useRoot(temp.root());
+    for (const char* path : {"Loop", "Missing", "Extra"}) {
+        ContentErrors errors;
+        EXPECT_EQ(ContentLibrary::templateDocument(path, errors), nullptr) << path;
+        EXPECT_FALSE(errors.empty()) << path;
+    }
 }
 
 } // namespace

@@ -172,6 +172,27 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAtTheNextStep) {
     EXPECT_NEAR(hit->distance, 2.0f, 1e-3f); // scaled to 2 x 2 x 2
 }
 
+TEST_F(QueryTest, FieldEditsTakeEffectAtTheNextStep) {
+    GameObject* a = box("a", {0, 0, 5}, Vec3(1));
+    a->addComponent<Rigidbody>()->isKinematic = true;
+    GameObject* b = box("b", {3, 0, 5}, Vec3(1));
+    tick(1, 0.02);
+    for (GameObject* go : {a, b}) {
+        auto* c = go->getComponent<BoxCollider>();
+        c->size = Vec3(4);
+        c->center = {0, 0, -1};
+    }
+    tick(1, 0.02);
+    EXPECT_NEAR(Physics::raycast({0, 0, 0}, {0, 0, 1})->distance, 2.0f, 1e-3f);
+    EXPECT_NEAR(Physics::raycast({3, 0, 0}, {0, 0, 1})->distance, 2.0f, 1e-3f);
+    a->getComponent<BoxCollider>()->isTrigger = true;
+    b->getComponent<BoxCollider>()->isTrigger = true;
+    tick(1, 0.02);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}));
+    EXPECT_EQ(Physics::raycast({0, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, QueryTriggers::Collide)->gameObject, a);
+    EXPECT_EQ(Physics::raycast({3, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, QueryTriggers::Collide)->gameObject, b);
+}
+
 TEST_F(QueryTest, EachEngineHasItsOwnWorld) {
     box("a", {0, 0, 3}, Vec3(1));
     EXPECT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}));

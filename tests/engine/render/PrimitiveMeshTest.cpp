@@ -1,8 +1,8 @@
-#include "engine/render/ObjMesh.h"
 #include "engine/render/PrimitiveMesh.h"
 
-#include <gtest/gtest.h>
+#include "engine/render/ObjMesh.h"
 
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -90,11 +90,8 @@ TEST(ObjMeshTest, BadInputNamesTheLine) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"v 0 0 0\nv 1 0 0\nf 1 2 3\n", "line 3"},
-        {"v 0 0\n", "line 1"},
-        {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2\n", "line 4"},
-        {"v 0 0 0\nf 1/x 1 1\n", "line 2"},
-        {"v 0 0 0\n", "no faces"},
+        {"v 0 0 0\nv 1 0 0\nf 1 2 3\n", "line 3"}, {"v 0 0\n", "line 1"},     {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2\n", "line 4"},
+        {"v 0 0 0\nf 1/x 1 1\n", "line 2"},        {"v 0 0 0\n", "no faces"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -146,4 +146,17 @@ void BM_InstantiateTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateTemplate)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The shipped gameplay scene, read and checked (assets stay cached, as in a run).
+void BM_ParseShippedScene(benchmark::State& state) {
+    const auto file = ContentPaths::sceneFile("StoryOne_Levels");
+    if (!std::filesystem::exists(file)) return state.SkipWithError("no shipped scene");
+    for (auto _ : state) {
+        ContentErrors errors;
+        auto doc = DocumentParser::parseFile(file, DocumentKind::Scene, errors);
+        if (!doc) state.SkipWithError("shipped scene has errors");
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ParseShippedScene)->Unit(benchmark::kMillisecond);
+
 } // namespace

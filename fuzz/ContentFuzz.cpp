@@ -139,8 +139,11 @@ void buildAndTearDown(const Document& doc, Engine& engine, bool placed) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::setLevel(engine::log::Level::Off);
-    // The test fixtures give templates and assets for documents to refer to.
-    engine::ContentPaths::setRoot(std::filesystem::path(LONGSHOT_SOURCE_DIR) / "tests/fixtures/content");
+    // The test fixtures give templates and assets for documents to refer to; FUZZ_CONTENT_ROOT
+    // points elsewhere (the shipped content, to fuzz from its scenes).
+    const char* root = std::getenv("FUZZ_CONTENT_ROOT");
+    engine::ContentPaths::setRoot(root && *root ? std::filesystem::path(root)
+                                                : std::filesystem::path(LONGSHOT_SOURCE_DIR) / "tests/fixtures/content");
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "game/profile/Splash.h"
 
 namespace app {
 
@@ -30,6 +31,9 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
                            *options.scene);
         return -1;
     }
+    // Straight into a level on a new profile: the new player's profile first, as the start-up
+    // would have written it (aim sensitivity, open levels, cash).
+    if (game::PlayerPrefsManager::GetFirstRun() == 0) game::Splash::writeFirstRunProfile(100);
     game::PlayerPrefsManager::SetSMap(mode);
     // Survival and PVP play the fixed text rows the level selection would have chosen.
     if (mode == game::kModeSurvival) game::PlayerPrefsManager::SetCurrentLevelOfStoryOne(25);

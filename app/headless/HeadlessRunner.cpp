@@ -60,7 +60,7 @@ int runHeadless(const Options& options) {
     const bool openEnded = options.frames || scenario;
     const double seconds = options.seconds.value_or(openEnded ? 1e300 : 6.0);
     // A world frozen at time scale 0 would never reach `seconds` of game time: cap the real time too.
-    const double realCap = options.seconds ? std::max(100.0 * seconds, 60.0) : 1e300;
+    const double realCap = options.seconds ? std::max(100.0 * seconds, 60.0) : (scenario ? 1800.0 : 1e300);
     TextWatcher watcher;
     while (true) {
         if (options.frames && static_cast<long>(game->time().frameCount) >= *options.frames) break;
@@ -78,6 +78,12 @@ int runHeadless(const Options& options) {
         game->tick(kFrameDelta);
         watcher.report();
         if (scenario) scenario->afterFrame();
+    }
+    if (scenario && !scenario->done() && !scenario->quitRequested() && !options.frames && !options.seconds) {
+        printSummary(*game);
+        std::fprintf(stderr, "scenario timed out: %s never came due (game time stands still, or the script waits too long)\n",
+                     scenario->nextStepText().c_str());
+        return 1;
     }
     if (scenario) std::printf("scenario passed\n");
     printSummary(*game);

@@ -308,6 +308,12 @@ std::optional<std::string> ScenarioRunner::runDue() {
 
 void ScenarioRunner::afterFrame() {}
 
+std::string ScenarioRunner::nextStepText() const {
+    if (done()) return {};
+    const ScenarioStep& s = scenario_.steps[next_];
+    return "line " + std::to_string(s.line) + " (" + s.source + ")";
+}
+
 std::optional<std::string> ScenarioRunner::run(const Step& step) {
     using A = Step::Action;
     auto& e = engine::Engine::current();

@@ -50,6 +50,8 @@ public:
     // Call after each frame.
     void afterFrame();
     bool done() const { return next_ >= scenario_.steps.size(); }
+    // "line N: ..." of the next step to run; empty when done.
+    std::string nextStepText() const;
     bool quitRequested() const { return quit_; }
 
 private:

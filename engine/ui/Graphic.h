@@ -11,6 +11,9 @@ namespace engine {
 class Graphic : public Component {
 public:
     Vec4 color{1, 1, 1, 1}; // RGBA, 0..1
+    // Whether presses on it stop there: off for overlays the player looks and shoots through
+    // (the scope lens), on for panels and buttons.
+    bool raycastTarget = true;
 
     bool visible() const { return isActiveAndEnabled(); }
 };

@@ -16,12 +16,12 @@ void Splash::Awake() {
     if (deleteAllWhenStart) PlayerPrefsManager::DeleteAllData();
     engine::Engine::current().platform().keepScreenAwake(true);
     // Any value other than 0 counts as already set up.
-    if (PlayerPrefsManager::GetFirstRun() == 0) writeFirstRunProfile();
+    if (PlayerPrefsManager::GetFirstRun() == 0) writeFirstRunProfile(startingScore);
     ContinueLoading();
     PlayerPrefsManager::SetNext(0);
 }
 
-void Splash::writeFirstRunProfile() {
+void Splash::writeFirstRunProfile(int startingScore) {
     using P = PlayerPrefsManager;
     P::SetFirstRun(3);
     P::SetIsGDPRSet(3);

@@ -35,9 +35,10 @@ public:
 
     // The store page of this game: the details address with `id` set to the application id.
     static std::string storePageAddress();
+    // The profile of a new player, written once, in this order; cash grows by `startingScore`.
+    static void writeFirstRunProfile(int startingScore);
 
 private:
-    void writeFirstRunProfile();
     LoadingDisplay display() const { return {loadingScreen, loadingRadial, loadingText}; }
 };
 

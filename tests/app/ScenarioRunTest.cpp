@@ -24,6 +24,6 @@ TEST_P(ScenarioRunTest, ScriptPasses) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest, ::testing::Values("story_success.txt", "story_timeout.txt"));
+INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest, ::testing::Values("story_success.txt", "story_timeout.txt", "story_killshot.txt"));
 
 } // namespace

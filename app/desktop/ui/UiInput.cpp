@@ -50,7 +50,7 @@ engine::Selectable* UiInput::controlAt(engine::Vec2 at, bool* blocked) const {
     if (blocked) *blocked = false;
     const std::vector<Hit> hits = drawnElements(window_);
     for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
-        if (!it->rect.contains(at)) continue;
+        if (!it->rect.contains(at) || !it->graphic->raycastTarget) continue;
         auto* control = it->graphic->gameObject().getComponentInParent<engine::Selectable>();
         if (control && control->isActiveAndEnabled()) {
             if (blocked) *blocked = true;

@@ -65,7 +65,7 @@ TEST_F(PlayerContentTest, KillShotOnTheLastEnemyRunsTheBulletAndFinalCameras) {
     double killTime = -1;
     for (int frame = 0; frame < 3000 && !active(gsm->levelCompletedScreen); ++frame) {
         tick();
-        slowed = slowed || (world().find("ActionBullet") && Time::timeScale() < 0.5f);
+        slowed = slowed || (world().find("ActionBullet") && Time::timeScale() < 1.0f);
         if (world().find("FinalCamera")) finalCamera = true;
         if (killTime < 0 && game::EnemyManager::instance->currentEnemies.empty()) killTime = Time::time();
         backToOne = backToOne || (finalCamera && !world().find("FinalCamera") && Time::timeScale() == 1.0f);

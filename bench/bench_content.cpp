@@ -12,9 +12,8 @@
 #include "engine/runtime/Engine.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
-
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <unistd.h>
 
@@ -89,7 +88,8 @@ BENCHMARK(BM_ParseScene)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_BuildScene(benchmark::State& state) {
     Engine engine;
     ContentErrors errors;
-    auto doc = DocumentParser::parse(generateDocument(static_cast<int>(state.range(0))), "bench.json", DocumentKind::Scene, errors);
+    auto doc =
+        DocumentParser::parse(generateDocument(static_cast<int>(state.range(0))), "bench.json", DocumentKind::Scene, errors);
     for (auto _ : state) {
         auto roots = DocumentBuilder::build(*doc, engine.world());
         state.PauseTiming();
@@ -121,7 +121,8 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     std::filesystem::create_directories(root / "resources");
     std::string text = generateDocument(100);
     // One root: wrap the ten groups under a single object.
-    text = R"({"objects": [{"name": "Squad", "children": )" + text.substr(std::string(R"({"objects": )").size(), text.size() - 13) + "}]}";
+    text = R"({"objects": [{"name": "Squad", "children": )" +
+           text.substr(std::string(R"({"objects": )").size(), text.size() - 13) + "}]}";
     std::ofstream(root / "resources/Squad.json") << text;
     ContentPaths::setRoot(root);
     ContentLibrary::clear();
@@ -131,7 +132,8 @@ void BM_InstantiateTemplate(benchmark::State& state) {
         std::vector<GameObject*> made;
         made.reserve(static_cast<std::size_t>(copies));
         for (auto _ : state) {
-            for (int i = 0; i < copies; ++i) made.push_back(instantiate("Squad", Vec3(static_cast<float>(i), 0, 0), identityQuat()));
+            for (int i = 0; i < copies; ++i)
+                made.push_back(instantiate("Squad", Vec3(static_cast<float>(i), 0, 0), identityQuat()));
             state.PauseTiming();
             if (!made.front()) state.SkipWithError("template did not load");
             clearWorld(engine, made);
@@ -144,6 +146,19 @@ void BM_InstantiateTemplate(benchmark::State& state) {
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_InstantiateTemplate)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The shipped gameplay scene, read and checked (assets stay cached, as in a run).
+void BM_ParseShippedScene(benchmark::State& state) {
+    const auto file = ContentPaths::sceneFile("StoryOne_Levels");
+    if (!std::filesystem::exists(file)) return state.SkipWithError("no shipped scene");
+    for (auto _ : state) {
+        ContentErrors errors;
+        auto doc = DocumentParser::parseFile(file, DocumentKind::Scene, errors);
+        if (!doc) state.SkipWithError("shipped scene has errors");
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_ParseShippedScene)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

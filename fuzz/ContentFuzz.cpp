@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace fuzz {
@@ -71,13 +72,16 @@ public:
     void Say(std::string s) { label = std::move(s); }
     void Toggle(bool b) { flag = b; }
     void Point(GameObject* g) { target = g; }
+    void Ping() { ++total; }
 };
 
 [[maybe_unused]] const bool moodRegistered = registerEnum<Mood>("Mood", {{"Calm", 0}, {"Angry", 1}});
 [[maybe_unused]] const bool lootRegistered = registerStruct<Loot>("Loot", [](StructBuilder<Loot>& s) {
     s.field("item", &Loot::item).field("count", &Loot::count).field("weights", &Loot::weights).field("inner", &Loot::inner);
 });
-LONGSHOT_ASSET(TestTable) { type.field("lines", &TestTable::lines).field("price", &TestTable::price).field("next", &TestTable::next); }
+LONGSHOT_ASSET(TestTable) {
+    type.field("lines", &TestTable::lines).field("price", &TestTable::price).field("next", &TestTable::next);
+}
 LONGSHOT_COMPONENT(Marker) {}
 LONGSHOT_COMPONENT(SpecialMarker) { type.base<Marker>(); }
 LONGSHOT_COMPONENT(Probe) {
@@ -105,20 +109,27 @@ LONGSHOT_COMPONENT(Probe) {
         .op("Scale", &Probe::Scale)
         .op("Say", &Probe::Say)
         .op("Toggle", &Probe::Toggle)
-        .op("Point", &Probe::Point);
+        .op("Point", &Probe::Point)
+        .op("Ping", &Probe::Ping);
 }
 
+// FUZZ_VERBOSE=1 prints why inputs were refused (to check that seeds get past the parser).
 void checkNoInternalError(const ContentErrors& errors) {
-    for (const ContentError& e : errors)
+    static const bool verbose = std::getenv("FUZZ_VERBOSE") != nullptr;
+    for (const ContentError& e : errors) {
+        if (verbose) std::fprintf(stderr, "  %s\n", e.format().c_str());
         if (e.message.starts_with(ParseContext::kInternalError)) {
             std::fprintf(stderr, "%s\n", e.format().c_str());
             std::abort();
         }
+    }
 }
 
-void buildAndTearDown(const Document& doc, Engine& engine) {
+void buildAndTearDown(const Document& doc, Engine& engine, bool placed) {
     World& world = engine.world();
-    const std::vector<GameObject*> roots = DocumentBuilder::build(doc, world);
+    std::optional<DocumentBuilder::Pose> pose;
+    if (placed) pose = DocumentBuilder::Pose{Vec3(1, 2, 3), fromEuler(Vec3(0, 90, 0))};
+    const std::vector<GameObject*> roots = DocumentBuilder::build(doc, world, nullptr, pose);
     for (Probe* p : world.findAll<Probe>(true)) p->onFire.invoke();
     for (GameObject* root : roots) world.destroy(*root);
     world.flushDestroyed();
@@ -128,8 +139,11 @@ void buildAndTearDown(const Document& doc, Engine& engine) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::setLevel(engine::log::Level::Off);
-    // The test fixtures give templates and assets for documents to refer to.
-    engine::ContentPaths::setRoot(std::filesystem::path(LONGSHOT_SOURCE_DIR) / "tests/fixtures/content");
+    // The test fixtures give templates and assets for documents to refer to; FUZZ_CONTENT_ROOT
+    // points elsewhere (the shipped content, to fuzz from its scenes).
+    const char* root = std::getenv("FUZZ_CONTENT_ROOT");
+    engine::ContentPaths::setRoot(root && *root ? std::filesystem::path(root)
+                                                : std::filesystem::path(LONGSHOT_SOURCE_DIR) / "tests/fixtures/content");
     return 0;
 }
 
@@ -140,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::ContentErrors errors;
         auto doc = engine::DocumentParser::parse(text, "fuzz.json", kind, errors);
         fuzz::checkNoInternalError(errors);
-        if (doc && kind == engine::DocumentKind::Scene) fuzz::buildAndTearDown(*doc, *engine);
+        if (doc) fuzz::buildAndTearDown(*doc, *engine, kind == engine::DocumentKind::Template);
     }
     engine::ContentErrors errors;
     engine::Assets::parseText(text, "Fuzz", "fuzz.json", errors);

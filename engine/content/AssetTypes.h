@@ -68,8 +68,8 @@ bool registerAssetParser(std::string name, std::function<std::shared_ptr<T>(cons
 
 // Registers an asset class from its own .cpp file, inside the class's namespace:
 //   LONGSHOT_ASSET(GameData) { type.field("gunPrice", &GameData::gunPrice); }
-#define LONGSHOT_ASSET(Type)                                                                                   \
-    static void longshotReflectAsset_##Type(::engine::StructBuilder<Type>& type);                              \
-    [[maybe_unused]] static const bool longshotAssetRegistered_##Type =                                        \
-        ::engine::registerAssetType<Type>(#Type, &longshotReflectAsset_##Type);                                \
+#define LONGSHOT_ASSET(Type)                                                                                                     \
+    static void longshotReflectAsset_##Type(::engine::StructBuilder<Type>& type);                                                \
+    [[maybe_unused]] static const bool longshotAssetRegistered_##Type =                                                          \
+        ::engine::registerAssetType<Type>(#Type, &longshotReflectAsset_##Type);                                                  \
     static void longshotReflectAsset_##Type([[maybe_unused]] ::engine::StructBuilder<Type>& type)

@@ -5,11 +5,9 @@
 #include "engine/content/FieldBinder.h"
 #include "engine/content/FieldReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
-
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -71,7 +69,8 @@ std::shared_ptr<Asset> Assets::parseFile(const std::filesystem::path& file, std:
     return parseText(text, std::move(path), shown, errors);
 }
 
-std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path, const std::string& file, ContentErrors& errors) {
+std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path, const std::string& file,
+                                         ContentErrors& errors) {
     ParseContext ctx(file, errors);
     Json doc;
     if (!ctx.parseJson(text, doc)) return nullptr;
@@ -84,7 +83,8 @@ std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path
     for (const auto& [key, value] : doc.items()) {
         auto scope = ctx.at(key);
         if (key == "type") {
-            if (!value.is_string()) ctx.expected("an asset type name", value);
+            if (!value.is_string())
+                ctx.expected("an asset type name", value);
             else if (!(type = AssetTypes::instance().find(value.get_ref<const std::string&>())))
                 ctx.error(fmt::format("unknown asset type '{}'", value.get_ref<const std::string&>()));
         } else if (key == "fields") {

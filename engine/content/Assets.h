@@ -34,7 +34,8 @@ public:
 
     // Reads an asset file afresh (no cache), reporting every error; the validator's entry point.
     static std::shared_ptr<Asset> parseFile(const std::filesystem::path& file, std::string path, ContentErrors& errors);
-    static std::shared_ptr<Asset> parseText(std::string_view text, std::string path, const std::string& file, ContentErrors& errors);
+    static std::shared_ptr<Asset> parseText(std::string_view text, std::string path, const std::string& file,
+                                            ContentErrors& errors);
 
     // Forgets every loaded asset (tests, a changed content root).
     static void clear();

@@ -6,11 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -26,7 +24,8 @@ bool BuildList::parse(std::string_view text, const std::string& file, std::vecto
     ParseContext ctx(file, errors);
     Json doc;
     if (!ctx.parseJson(text, doc)) return false;
-    if (!doc.is_object() || !doc.contains("scenes") || doc.size() != 1) return ctx.failExpected("a build list {\"scenes\": [names]}", doc);
+    if (!doc.is_object() || !doc.contains("scenes") || doc.size() != 1)
+        return ctx.failExpected("a build list {\"scenes\": [names]}", doc);
     auto scope = ctx.at("scenes");
     const Json& scenes = doc["scenes"];
     if (!scenes.is_array() || scenes.empty()) return ctx.failExpected("a non-empty array of scene names", scenes);
@@ -44,7 +43,8 @@ bool BuildList::parse(std::string_view text, const std::string& file, std::vecto
         else if (std::find(names.begin(), names.end(), name) != names.end())
             ctx.error(fmt::format("scene '{}' is listed twice", name));
         else if (!std::filesystem::is_regular_file(ContentPaths::sceneFile(name), ec))
-            ctx.error(fmt::format("scene '{}' not found (expected {})", name, ContentPaths::display(ContentPaths::sceneFile(name))));
+            ctx.error(
+                fmt::format("scene '{}' not found (expected {})", name, ContentPaths::display(ContentPaths::sceneFile(name))));
         names.push_back(name);
     }
     return ctx.errorCount() == 0;
@@ -53,8 +53,7 @@ bool BuildList::parse(std::string_view text, const std::string& file, std::vecto
 std::vector<SceneDefinition> BuildList::definitions(const std::vector<std::string>& names) {
     std::vector<SceneDefinition> out;
     out.reserve(names.size());
-    for (const std::string& name : names)
-        out.push_back({name, [name](World& world) { ContentLoader::loadScene(name, world); }});
+    for (const std::string& name : names) out.push_back({name, [name](World& world) { ContentLoader::loadScene(name, world); }});
     return out;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/content/ContentPaths.h"
 
 #include <fmt/format.h>
-
 #include <map>
 #include <utility>
 
@@ -36,7 +35,8 @@ bool usable(std::string_view path, std::string_view what, ContentErrors& errors)
 
 } // namespace
 
-std::shared_ptr<const Document> ContentLibrary::document(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors) {
+std::shared_ptr<const Document> ContentLibrary::document(const std::filesystem::path& file, DocumentKind kind,
+                                                         ContentErrors& errors) {
     Cache& c = cache();
     auto [it, fresh] = c.entries.try_emplace({file.string(), kind});
     if (fresh) {

@@ -28,19 +28,19 @@ struct RefSlot {
 struct EventCall {
     int target = -1;
     std::string operation;
-    Value argument;       // literal arguments; Ref<Object> arguments come from objectArgument
+    Value argument; // literal arguments; Ref<Object> arguments come from objectArgument
     int objectArgument = -1;
 };
 
 // A field value checked against its field's type, ready to be written into any number of copies.
 struct FieldValue {
-    bool null = false;   // a null reference: the field keeps its default
-    double number = 0;   // Int, UInt, Float, Enum
-    bool flag = false;   // Bool
-    std::string text;    // String; the path of a Template or Asset
-    Vec4 vector{0.0f};   // Vec2, Vec3, Vec4
+    bool null = false; // a null reference: the field keeps its default
+    double number = 0; // Int, UInt, Float, Enum
+    bool flag = false; // Bool
+    std::string text;  // String; the path of a Template or Asset
+    Vec4 vector{0.0f}; // Vec2, Vec3, Vec4
     Quat rotation{1, 0, 0, 0};
-    int ref = -1;        // ObjectRef, ComponentRef: index into Document::refs
+    int ref = -1; // ObjectRef, ComponentRef: index into Document::refs
     std::shared_ptr<Asset> asset;
     std::vector<EventCall> events;
     std::vector<FieldValue> items;         // List elements; Struct member values

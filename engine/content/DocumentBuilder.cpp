@@ -21,7 +21,8 @@ GameObject* DocumentBuilder::buildInstance(const DocumentObject& d, World& world
     return root;
 }
 
-std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& world, Transform* parent, const std::optional<Pose>& pose) {
+std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& world, Transform* parent,
+                                                const std::optional<Pose>& pose) {
     std::vector<GameObject*> objects(doc.objects.size(), nullptr);
     std::vector<Component*> components(doc.components.size(), nullptr);
     std::vector<GameObject*> roots;

@@ -5,9 +5,8 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/reflect/Registry.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -29,7 +28,8 @@ std::string keyList(std::initializer_list<std::string_view> keys) {
 
 } // namespace
 
-std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std::string& file, DocumentKind kind, ContentErrors& errors) {
+std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std::string& file, DocumentKind kind,
+                                                ContentErrors& errors) {
     ParseContext ctx(file, errors);
     Json root;
     if (!ctx.parseJson(text, root)) return nullptr;
@@ -157,8 +157,10 @@ void DocumentParser::readObjectProperties(const Json& j, DocumentObject& object)
         auto scope = ctx_->at("layer");
         double layer = 0;
         if (reader_.readInt(*it, layer)) {
-            if (layer < 0 || layer > 31) ctx_->error(fmt::format("expected a layer number 0..31, got {}", layer));
-            else object.layer = static_cast<int>(layer);
+            if (layer < 0 || layer > 31)
+                ctx_->error(fmt::format("expected a layer number 0..31, got {}", layer));
+            else
+                object.layer = static_cast<int>(layer);
         }
     }
     if (auto it = j.find("transform"); it != j.end()) {
@@ -218,12 +220,14 @@ const TypeInfo* DocumentParser::readComponentType(const Json& j) {
     if (!readString(*it, name)) return nullptr;
     const TypeInfo* type = Registry::instance().find(name);
     if (!type) return ctx_->error(fmt::format("unknown component type '{}'", name)), nullptr;
-    if (!type->create || !type->self) return ctx_->error(fmt::format("component type '{}' cannot be created from content", name)), nullptr;
+    if (!type->create || !type->self)
+        return ctx_->error(fmt::format("component type '{}' cannot be created from content", name)), nullptr;
     return type;
 }
 
 void DocumentParser::readFields(const Json& j, DocumentComponent& component) {
     if (!j.is_object()) return ctx_->expected(fmt::format("{} fields (an object)", component.type->name), j);
+    component.fields.reserve(j.size());
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
         auto [field, owner] = findField(*component.type, key);

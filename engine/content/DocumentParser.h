@@ -3,10 +3,9 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/Document.h"
 #include "engine/content/FieldReader.h"
+#include "engine/content/Json.h"
 #include "engine/content/ParseContext.h"
 #include "engine/content/ReferenceResolver.h"
-
-#include "engine/content/Json.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,7 +22,8 @@ enum class DocumentKind { Scene, Template };
 class DocumentParser {
 public:
     // Null when the document has any error; every error found is appended to `errors`.
-    static std::shared_ptr<Document> parse(std::string_view text, const std::string& file, DocumentKind kind, ContentErrors& errors);
+    static std::shared_ptr<Document> parse(std::string_view text, const std::string& file, DocumentKind kind,
+                                           ContentErrors& errors);
     static std::shared_ptr<Document> parseFile(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors);
 
 private:

@@ -1,16 +1,14 @@
 #include "engine/content/FieldReader.h"
 
-#include "engine/content/Assets.h"
 #include "engine/content/AssetTypes.h"
+#include "engine/content/Assets.h"
 #include "engine/content/ContentPaths.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fmt/format.h>
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -26,8 +24,10 @@ std::string enumNames(const EnumInfo& info) {
 
 bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
     switch (type.kind) {
-    case FieldKind::Int: return readInt(j, out.number);
-    case FieldKind::UInt: return readLayerMask(j, out.number);
+    case FieldKind::Int:
+        return readInt(j, out.number);
+    case FieldKind::UInt:
+        return readLayerMask(j, out.number);
     case FieldKind::Float: {
         float f = 0;
         if (!readFloat(j, f)) return false;
@@ -42,11 +42,16 @@ bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
         if (!j.is_string()) return ctx_->failExpected("string", j);
         out.text = j.get<std::string>();
         return true;
-    case FieldKind::Enum: return readEnum(j, type, out.number);
-    case FieldKind::Vec2: return readVector(j, 2, out.vector);
-    case FieldKind::Vec3: return readVector(j, 3, out.vector);
-    case FieldKind::Vec4: return readVector(j, 4, out.vector);
-    case FieldKind::Quat: return readRotation(j, out.rotation);
+    case FieldKind::Enum:
+        return readEnum(j, type, out.number);
+    case FieldKind::Vec2:
+        return readVector(j, 2, out.vector);
+    case FieldKind::Vec3:
+        return readVector(j, 3, out.vector);
+    case FieldKind::Vec4:
+        return readVector(j, 4, out.vector);
+    case FieldKind::Quat:
+        return readRotation(j, out.rotation);
     case FieldKind::ObjectRef:
         if (!readReference(j, RefRequest::Want::Object, &type, out.ref)) return false;
         out.null = out.ref < 0;
@@ -55,11 +60,16 @@ bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
         if (!readReference(j, RefRequest::Want::Component, &type, out.ref)) return false;
         out.null = out.ref < 0;
         return true;
-    case FieldKind::Template: return readTemplate(j, out);
-    case FieldKind::Asset: return readAsset(j, type, out);
-    case FieldKind::Events: return readEvents(j, out);
-    case FieldKind::List: return readList(j, type, out);
-    case FieldKind::Struct: return readStruct(j, type, out);
+    case FieldKind::Template:
+        return readTemplate(j, out);
+    case FieldKind::Asset:
+        return readAsset(j, type, out);
+    case FieldKind::Events:
+        return readEvents(j, out);
+    case FieldKind::List:
+        return readList(j, type, out);
+    case FieldKind::Struct:
+        return readStruct(j, type, out);
     }
     return false;
 }
@@ -201,7 +211,8 @@ bool FieldReader::readReference(const Json& j, RefRequest::Want want, const Fiel
 bool FieldReader::readPath(const Json& j, std::string_view what, std::string& out) {
     if (!j.is_string()) return ctx_->failExpected(fmt::format("{} (a content path string) or null", what), j);
     out = j.get<std::string>();
-    if (std::string problem = ContentPaths::check(out); !problem.empty()) return ctx_->fail(fmt::format("{}: '{}'", problem, out));
+    if (std::string problem = ContentPaths::check(out); !problem.empty())
+        return ctx_->fail(fmt::format("{}: '{}'", problem, out));
     return true;
 }
 
@@ -225,9 +236,11 @@ bool FieldReader::readAsset(const Json& j, const FieldType& type, FieldValue& ou
     if (!out.asset) return ctx_->fail(problem);
     if (type.acceptsAsset && !type.acceptsAsset(out.asset.get())) {
         const AssetTypeInfo* want = AssetTypes::instance().find(type.type);
-        const AssetTypeInfo* got = AssetTypes::instance().find(std::type_index(typeid(*out.asset)));
-        return ctx_->fail(fmt::format("expected {} asset, '{}' is {}", want ? ParseContext::withArticle(want->name) : "another kind of",
-                                      out.text, got ? ParseContext::withArticle(got->name) : "of another type"));
+        const Asset& loaded = *out.asset;
+        const AssetTypeInfo* got = AssetTypes::instance().find(std::type_index(typeid(loaded)));
+        return ctx_->fail(fmt::format("expected {} asset, '{}' is {}",
+                                      want ? ParseContext::withArticle(want->name) : "another kind of", out.text,
+                                      got ? ParseContext::withArticle(got->name) : "of another type"));
     }
     return true;
 }
@@ -247,14 +260,13 @@ bool FieldReader::readEvents(const Json& j, FieldValue& out) {
 bool FieldReader::readEvent(const Json& j, EventCall& out) {
     if (!j.is_object()) return ctx_->failExpected("an event entry {\"target\", \"operation\", \"arg\"}", j);
     bool ok = true;
-    std::string targetPointer, operationPointer, argumentPointer;
+    std::string operationPointer, argumentPointer;
     std::optional<ArgKind> argument;
     const Json* target = nullptr;
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
         if (key == "target") {
             target = &value;
-            targetPointer = ctx_->pointer();
         } else if (key == "operation") {
             operationPointer = ctx_->pointer();
             if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
@@ -266,8 +278,10 @@ bool FieldReader::readEvent(const Json& j, EventCall& out) {
         } else if (key == "arg") {
             argumentPointer = ctx_->pointer();
             ArgKind kind = ArgKind::None;
-            if (readArgument(value, out, kind)) argument = kind;
-            else ok = false;
+            if (readArgument(value, out, kind))
+                argument = kind;
+            else
+                ok = false;
         } else {
             ctx_->error(fmt::format("unknown key '{}' in an event entry (expected \"target\", \"operation\", \"arg\")", key));
             ok = false;
@@ -280,8 +294,13 @@ bool FieldReader::readEvent(const Json& j, EventCall& out) {
         auto scope = ctx_->at("target");
         if (!readReference(*target, RefRequest::Want::Target, nullptr, out.target)) return false;
     }
-    if (!ok || out.target < 0) return ok;
+    if (out.target < 0) return ok;
     RefRequest& request = requests_->back();
+    if (!ok) {
+        // The entry is reported already; only check that its target exists.
+        request.want = RefRequest::Want::Any;
+        return false;
+    }
     request.operation = out.operation;
     request.operationPointer = operationPointer;
     request.argument = argument;
@@ -291,7 +310,8 @@ bool FieldReader::readEvent(const Json& j, EventCall& out) {
 
 bool FieldReader::readArgument(const Json& j, EventCall& out, ArgKind& kind) {
     if (!j.is_object() || j.size() != 1)
-        return ctx_->failExpected("one argument: {\"int\": n}, {\"float\": x}, {\"string\": s}, {\"bool\": b} or {\"object\": ref}", j);
+        return ctx_->failExpected(
+            "one argument: {\"int\": n}, {\"float\": x}, {\"string\": s}, {\"bool\": b} or {\"object\": ref}", j);
     const auto only = j.begin();
     const std::string& key = only.key();
     const Json& value = only.value();
@@ -344,6 +364,8 @@ bool FieldReader::readStruct(const Json& j, const FieldType& type, FieldValue& o
 bool FieldReader::readMembers(const Json& j, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out) {
     if (!j.is_object()) return ctx_->failExpected(fmt::format("{} fields (an object)", owner), j);
     bool ok = true;
+    out.members.reserve(j.size());
+    out.items.reserve(j.size());
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
         const FieldInfo* field = nullptr;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/content/Document.h"
+#include "engine/content/Json.h"
 #include "engine/content/ParseContext.h"
 #include "engine/content/RefRequest.h"
-
-#include "engine/content/Json.h"
 
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/content/ContentError.h"
-
 #include "engine/content/Json.h"
 
 #include <cstddef>

@@ -17,7 +17,7 @@ struct RefRequest {
         Any,       // an event list's object argument: an object or a component
     };
     Want want = Want::Object;
-    int slot = -1;             // Document::refs entry to fill
+    int slot = -1; // Document::refs entry to fill
     std::string id;
     std::string componentType; // optional "component": "TypeName"
     std::string pointer;       // of the reference value

@@ -5,7 +5,6 @@
 #include "engine/reflect/Registry.h"
 
 #include <fmt/format.h>
-
 #include <map>
 #include <memory>
 
@@ -52,9 +51,12 @@ void ReferenceResolver::resolve(const std::vector<RefRequest>& requests) {
 
 std::string ReferenceResolver::describe(const RefSlot& slot) const {
     if (slot.instanceComponent >= 0)
-        return ParseContext::withArticle(instanceRootTypes(*doc_->objects[static_cast<std::size_t>(slot.object)].instance)
-                                             [static_cast<std::size_t>(slot.instanceComponent)]->name) + " component";
-    if (slot.component >= 0) return ParseContext::withArticle(doc_->components[static_cast<std::size_t>(slot.component)].type->name) + " component";
+        return ParseContext::withArticle(instanceRootTypes(*doc_->objects[static_cast<std::size_t>(slot.object)]
+                                                                .instance)[static_cast<std::size_t>(slot.instanceComponent)]
+                                             ->name) +
+               " component";
+    if (slot.component >= 0)
+        return ParseContext::withArticle(doc_->components[static_cast<std::size_t>(slot.component)].type->name) + " component";
     return "an object";
 }
 
@@ -67,7 +69,8 @@ bool ReferenceResolver::resolveOne(const RefRequest& r, RefSlot& out) {
     const RefSlot found = it->second;
     if (found.component == kBrokenComponent) return false;
     if (found.component >= 0 && !r.componentType.empty()) {
-        ctx_->errorAt(r.pointer + "/component", fmt::format("'{}' is a component already; \"component\" goes with an object id", r.id));
+        ctx_->errorAt(r.pointer + "/component",
+                      fmt::format("'{}' is a component already; \"component\" goes with an object id", r.id));
         return false;
     }
     switch (r.want) {
@@ -85,8 +88,9 @@ bool ReferenceResolver::resolveOne(const RefRequest& r, RefSlot& out) {
     case RefRequest::Want::Component:
         if (found.component < 0) return pickComponent(r, found.object, out);
         if (!fits(*doc_->components[static_cast<std::size_t>(found.component)].type, *r.field)) {
-            ctx_->errorAt(r.pointer + "/ref", fmt::format("expected a reference to {} component, '{}' is {}",
-                                                          ParseContext::withArticle(componentName(*r.field)), r.id, describe(found)));
+            ctx_->errorAt(r.pointer + "/ref",
+                          fmt::format("expected a reference to {} component, '{}' is {}",
+                                      ParseContext::withArticle(componentName(*r.field)), r.id, describe(found)));
             return false;
         }
         out = found;
@@ -124,8 +128,9 @@ bool ReferenceResolver::pickComponent(const RefRequest& r, int object, RefSlot& 
         if (wanted && !isA(type, *wanted)) continue;
         if (needsFit && !fits(type, *r.field)) {
             if (!wanted) continue;
-            ctx_->errorAt(r.pointer + "/component", fmt::format("expected a reference to {} component, {} is not one",
-                                                                ParseContext::withArticle(componentName(*r.field)), r.componentType));
+            ctx_->errorAt(r.pointer + "/component",
+                          fmt::format("expected a reference to {} component, {} is not one",
+                                      ParseContext::withArticle(componentName(*r.field)), r.componentType));
             return false;
         }
         out = RefSlot{object, c};
@@ -141,8 +146,8 @@ bool ReferenceResolver::checkOperation(const RefRequest& r, const RefSlot& targe
     std::string owner = "GameObject";
     if (target.component >= 0 || target.instanceComponent >= 0) {
         const TypeInfo& type = target.instanceComponent >= 0
-                                   ? *instanceRootTypes(*doc_->objects[static_cast<std::size_t>(target.object)].instance)
-                                          [static_cast<std::size_t>(target.instanceComponent)]
+                                   ? *instanceRootTypes(*doc_->objects[static_cast<std::size_t>(target.object)]
+                                                             .instance)[static_cast<std::size_t>(target.instanceComponent)]
                                    : *doc_->components[static_cast<std::size_t>(target.component)].type;
         owner = type.name;
         const OperationInfo* op = type.findOperation(r.operation);
@@ -171,8 +176,8 @@ bool ReferenceResolver::checkOperation(const RefRequest& r, const RefSlot& targe
     }
     // An int literal is fine where a float is wanted, as it would be in code.
     if (*r.argument == takes || (takes == ArgKind::Float && *r.argument == ArgKind::Int)) return true;
-    ctx_->errorAt(r.argumentPointer, fmt::format("{}.{} takes {} argument, got {}", owner, r.operation, ParseContext::withArticle(argKindName(takes)),
-                                                 argKindName(*r.argument)));
+    ctx_->errorAt(r.argumentPointer, fmt::format("{}.{} takes {} argument, got {}", owner, r.operation,
+                                                 ParseContext::withArticle(argKindName(takes)), argKindName(*r.argument)));
     return false;
 }
 

@@ -5,13 +5,11 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/DocumentParser.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace engine {
@@ -57,8 +55,12 @@ FileKind kindOf(const fs::path& file) {
 
 void validateFile(const fs::path& file, ContentErrors& errors) {
     switch (kindOf(file)) {
-    case FileKind::Scene: DocumentParser::parseFile(file, DocumentKind::Scene, errors); break;
-    case FileKind::Template: DocumentParser::parseFile(file, DocumentKind::Template, errors); break;
+    case FileKind::Scene:
+        DocumentParser::parseFile(file, DocumentKind::Scene, errors);
+        break;
+    case FileKind::Template:
+        DocumentParser::parseFile(file, DocumentKind::Template, errors);
+        break;
     case FileKind::BuildList: {
         std::vector<std::string> names;
         BuildList::read(file, names, errors);
@@ -93,9 +95,12 @@ int validateContent(const std::vector<std::string>& paths, std::ostream& out) {
         for (const char* folder : {"scenes", "resources", "assets"}) collectJson(root / folder, files);
     }
     for (const std::string& p : paths) {
-        if (fs::is_directory(p, ec)) collectJson(p, files);
-        else if (fs::exists(p, ec)) files.emplace_back(p);
-        else errors.push_back({p, "", "no such file or folder"});
+        if (fs::is_directory(p, ec))
+            collectJson(p, files);
+        else if (fs::exists(p, ec))
+            files.emplace_back(p);
+        else
+            errors.push_back({p, "", "no such file or folder"});
     }
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());

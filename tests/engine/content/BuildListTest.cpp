@@ -1,4 +1,5 @@
 #include "engine/content/BuildList.h"
+
 #include "tests/engine/content/ContentTestTypes.h"
 
 #include <gtest/gtest.h>

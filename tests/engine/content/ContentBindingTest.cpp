@@ -69,6 +69,8 @@ TEST_F(ContentBindingTest, ReferencesResolveToTheRightObjectsAndComponents) {
     // Asked for a Marker on "guard": its SpecialMarker, which declares Marker as its base.
     EXPECT_EQ(p.marker.get(), world().find("Guard")->getComponent<SpecialMarker>());
     EXPECT_EQ(guard().target.get(), world().find("Hero"));
+    // An object id alone: the first component on it that fits the field.
+    EXPECT_EQ(guard().marker.get(), p.marker.get());
     EXPECT_FALSE(guard().buddy); // null stays null
 }
 

@@ -38,8 +38,10 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedByFilePointerAndExpectation) {
         {"float overflow", probeDoc(R"("speed": 1e300)"), kProbe + "/fields/speed", "expected float, got 1e+300 (out of range)"},
         {"short vector", probeDoc(R"("offset": [1, 2])"), kProbe + "/fields/offset",
          "expected an array of 3 numbers [x, y, z], got 2 elements"},
-        {"bad vector element", probeDoc(R"("colour": [1, 1, "red", 1])"), kProbe + "/fields/colour/2", "expected number, got string"},
-        {"layer outside 0..31", probeDoc(R"("mask": [3, 40])"), kProbe + "/fields/mask/1", "expected a layer number 0..31, got 40"},
+        {"bad vector element", probeDoc(R"("colour": [1, 1, "red", 1])"), kProbe + "/fields/colour/2",
+         "expected number, got string"},
+        {"layer outside 0..31", probeDoc(R"("mask": [3, 40])"), kProbe + "/fields/mask/1",
+         "expected a layer number 0..31, got 40"},
         {"list element", probeDoc(R"("numbers": [1, "2"])"), kProbe + "/fields/numbers/1", "expected int, got string"},
         {"record field", probeDoc(R"("best": {"itme": "x"})"), kProbe + "/fields/best/itme", "Loot has no field 'itme'"},
         {"enum name not declared", probeDoc(R"("mood": "Sleepy")"), kProbe + "/fields/mood",
@@ -55,27 +57,33 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedByFilePointerAndExpectation) {
          "object 'm' has no Probe component"},
         {"named component of the wrong type", probeDoc(R"("buddy": {"ref": "m", "component": "Marker"})"),
          kProbe + "/fields/buddy/component", "expected a reference to a Probe component, Marker is not one"},
-        {"reference shape", probeDoc(R"("target": "m")"), kProbe + "/fields/target", "expected a reference {\"ref\": \"<id>\"} or null"},
+        {"reference shape", probeDoc(R"("target": "m")"), kProbe + "/fields/target",
+         "expected a reference {\"ref\": \"<id>\"} or null"},
         {"missing template", probeDoc(R"("spawn": "Enemies/Sniper")"), kProbe + "/fields/spawn",
          "template 'Enemies/Sniper' not found (expected "},
         {"missing asset", probeDoc(R"("table": "Tables/Nothing")"), kProbe + "/fields/table", "asset 'Tables/Nothing' not found"},
         {"path leaving the root", probeDoc(R"("spawn": "Enemies/../../secret")"), kProbe + "/fields/spawn",
          "content path must not contain '.' or '..'"},
-        {"unknown operation", probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Explode"}])"), kProbe + "/fields/onFire/0/operation",
-         "Probe has no operation 'Explode'"},
+        {"unknown operation", probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Explode"}])"),
+         kProbe + "/fields/onFire/0/operation", "Probe has no operation 'Explode'"},
         {"unknown GameObject operation", probeDoc(R"("onFire": [{"target": {"ref": "m"}, "operation": "Explode"}])"),
          kProbe + "/fields/onFire/0/operation", "GameObject has no operation 'Explode'"},
-        {"argument of the wrong kind", probeDoc(R"("onFire": [{"target": {"ref": "m"}, "operation": "SetActive", "arg": {"int": 1}}])"),
+        {"argument of the wrong kind",
+         probeDoc(R"("onFire": [{"target": {"ref": "m"}, "operation": "SetActive", "arg": {"int": 1}}])"),
          kProbe + "/fields/onFire/0/arg", "GameObject.SetActive takes a bool argument, got int"},
-        {"missing argument", probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Add"}])"), kProbe + "/fields/onFire/0/operation",
-         "Probe.Add takes an int argument"},
-        {"argument to an operation without one", probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Ping", "arg": {"bool": true}}])"),
+        {"missing argument", probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Add"}])"),
+         kProbe + "/fields/onFire/0/operation", "Probe.Add takes an int argument"},
+        {"argument to an operation without one",
+         probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Ping", "arg": {"bool": true}}])"),
          kProbe + "/fields/onFire/0/arg", "Probe.Ping takes no argument"},
+        {"argument value", probeDoc(R"("onFire": [{"target": {"ref": "pc"}, "operation": "Add", "arg": {"int": "x"}}])"),
+         kProbe + "/fields/onFire/0/arg/int", "expected int, got string"},
         {"duplicate id", probeDoc("", R"(, {"id": "m"})"), "/objects/2/id", "id 'm' is used twice"},
-        {"misspelt object key", R"({"objects": [{"compnents": []}]})", "/objects/0/compnents", "unknown key 'compnents' in an object"},
+        {"misspelt object key", R"({"objects": [{"compnents": []}]})", "/objects/0/compnents",
+         "unknown key 'compnents' in an object"},
         {"layer out of range", R"({"objects": [{"layer": 32}]})", "/objects/0/layer", "expected a layer number 0..31, got 32"},
-        {"two roots in a template", R"({"objects": [{}, {}]})", "/objects", "a template holds exactly one top-level object (its root), found 2",
-         DocumentKind::Template},
+        {"two roots in a template", R"({"objects": [{}, {}]})", "/objects",
+         "a template holds exactly one top-level object (its root), found 2", DocumentKind::Template},
         {"not JSON", "{\"objects\": [", "", "not valid JSON"},
         {"too deep", std::string(200, '[') + std::string(200, ']'), "", "nesting deeper than"},
     };
@@ -98,14 +106,16 @@ TEST_F(ContentErrorsTest, ErrorsReadAsFilePointerMessage) {
 
 TEST_F(ContentErrorsTest, EveryErrorOfADocumentIsReported) {
     ContentErrors errors;
-    DocumentParser::parse(probeDoc(R"("count": "x", "speed": "y", "target": {"ref": "ghost"})"), "case.json", DocumentKind::Scene, errors);
+    DocumentParser::parse(probeDoc(R"("count": "x", "speed": "y", "target": {"ref": "ghost"})"), "case.json", DocumentKind::Scene,
+                          errors);
     EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST_F(ContentErrorsTest, ADocumentWithErrorsBuildsNothing) {
     const std::size_t before = liveObjects();
     // Fine apart from the last field of the last object.
-    LoadResult result = ContentLoader::loadText(probeDoc(R"("count": 4)", R"(, {"name": "x", "layer": "high"})"), "case.json", world());
+    LoadResult result =
+        ContentLoader::loadText(probeDoc(R"("count": 4)", R"(, {"name": "x", "layer": "high"})"), "case.json", world());
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.roots.empty());
     EXPECT_EQ(liveObjects(), before);

@@ -32,7 +32,8 @@ TEST(ContentPathsTest, OnlyPathsInsideTheRootAreAccepted) {
 TEST(ContentPathsTest, FilesSitUnderTheirFolderOfTheRoot) {
     const auto saved = ContentPaths::root();
     ContentPaths::setRoot("/data/content");
-    EXPECT_EQ(ContentPaths::resourceFile("Map 1/Missions/Level (3)").generic_string(), "/data/content/resources/Map 1/Missions/Level (3).json");
+    EXPECT_EQ(ContentPaths::resourceFile("Map 1/Missions/Level (3)").generic_string(),
+              "/data/content/resources/Map 1/Missions/Level (3).json");
     EXPECT_EQ(ContentPaths::assetFile("GameData").generic_string(), "/data/content/assets/GameData.json");
     EXPECT_EQ(ContentPaths::sceneFile("Menus").generic_string(), "/data/content/scenes/Menus.json");
     EXPECT_EQ(ContentPaths::buildListFile().generic_string(), "/data/content/scenes/build.json");

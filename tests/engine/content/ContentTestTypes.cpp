@@ -18,7 +18,9 @@ void Probe::Awake() {
     s.field("item", &Loot::item).field("count", &Loot::count).field("weights", &Loot::weights);
 });
 
-LONGSHOT_ASSET(TestTable) { type.field("lines", &TestTable::lines).field("price", &TestTable::price).field("next", &TestTable::next); }
+LONGSHOT_ASSET(TestTable) {
+    type.field("lines", &TestTable::lines).field("price", &TestTable::price).field("next", &TestTable::next);
+}
 LONGSHOT_ASSET(OtherTable) {}
 
 LONGSHOT_COMPONENT(Marker) {}

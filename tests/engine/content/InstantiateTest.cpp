@@ -1,4 +1,5 @@
 #include "engine/content/Instantiate.h"
+
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/engine/content/TempContent.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -14,7 +13,8 @@ class TempContent {
 public:
     TempContent() {
         static int counter = 0;
-        root_ = std::filesystem::temp_directory_path() / ("longshot-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        root_ = std::filesystem::temp_directory_path() /
+                ("longshot-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
     }

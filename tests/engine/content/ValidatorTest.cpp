@@ -1,10 +1,10 @@
-#include "engine/content/ContentLoader.h"
 #include "engine/content/Validator.h"
+
+#include "engine/content/ContentLoader.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/engine/content/TempContent.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 using namespace engine;
@@ -33,7 +33,8 @@ TEST_F(ValidatorTest, EveryKindOfFileIsCheckedByWhereItLives) {
     const std::string text = out.str();
     for (const std::string& line : {
              scene.generic_string() + ": /objects/0/name: expected string, got integer",
-             list.generic_string() + ": /scenes/1: scene 'Gone' not found (expected " + (temp.root() / "scenes/Gone.json").generic_string() + ")",
+             list.generic_string() + ": /scenes/1: scene 'Gone' not found (expected " +
+                 (temp.root() / "scenes/Gone.json").generic_string() + ")",
              level.generic_string() + ": /objects: a template holds exactly one top-level object (its root), found 2",
              asset.generic_string() + ": /fields/price: expected int, got bool",
          })

@@ -560,18 +560,25 @@ void GameStateManager::HeadshotKilled() {
 
 // --- Rewarded-video offers -------------------------------------------------------------------
 
-void GameStateManager::DoubleRewardVideo() {
+// Offers a rewarded video whose reward runs `onReward`; without a video, `failure` shows in the
+// message dialog with `panel` as the panel it hides on closing.
+bool GameStateManager::offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, GameObject* panel) {
     Advertising* ads = Advertising::current();
     if (!ads || !ads->canShowRewardedVideo()) {
-        if (infoDialoge) infoDialoge->ShowInformation("Video Failed to load", doubleReward.get());
-        return;
+        if (infoDialoge) infoDialoge->ShowInformation(failure, panel);
+        return false;
     }
     ads->OnUserEarnedRewardEvent().removeAllListeners();
     Ref<GameStateManager> self(this);
-    ads->OnUserEarnedRewardEvent().addListener([self] {
-        if (self) self->DoubleTheReward();
+    ads->OnUserEarnedRewardEvent().addListener([self, onReward] {
+        if (self) (self.get()->*onReward)();
     });
     ads->ShowRewardedAd();
+    return true;
+}
+
+void GameStateManager::DoubleRewardVideo() {
+    offerRewardedVideo(&GameStateManager::DoubleTheReward, "Video Failed to load", doubleReward.get());
 }
 
 void GameStateManager::DoubleTheReward() {
@@ -585,17 +592,7 @@ void GameStateManager::DoubleTheReward() {
 
 void GameStateManager::SkipLevelWatchVideo() {
     DestroyBannerAds();
-    Advertising* ads = Advertising::current();
-    if (!ads || !ads->canShowRewardedVideo()) {
-        if (infoDialoge) infoDialoge->ShowInformation("Rewarded video can not loaded", skipLevel.get());
-        return;
-    }
-    ads->OnUserEarnedRewardEvent().removeAllListeners();
-    Ref<GameStateManager> self(this);
-    ads->OnUserEarnedRewardEvent().addListener([self] {
-        if (self) self->RewardSkipLevel();
-    });
-    ads->ShowRewardedAd();
+    offerRewardedVideo(&GameStateManager::RewardSkipLevel, "Rewarded video can not loaded", skipLevel.get());
 }
 
 void GameStateManager::RewardSkipLevel() {

@@ -204,6 +204,7 @@ private:
     void completeStoryProgress(int mode);
     void showResultTexts(int mode);
     void recordLevelEvent(const std::string& name, int mode, bool spaceBeforeNumber);
+    bool offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, engine::GameObject* panel);
     LoadingDisplay loadingDisplay() const { return {loading, loadingRadial, loadingText}; }
 
     // The screens the skip-level dialog closes; the dialog keeps this list itself and empties it.

@@ -270,3 +270,68 @@ TEST_F(GameStateManagerTest, CivilianWarningStaysUpThroughTheFailure) {
 }
 
 } // namespace
+
+#include "game/frontend/InfoDialoge.h"
+#include "game/services/Advertising.h"
+
+namespace {
+
+// An advertising service whose rewarded video is watched to the end at once.
+class WatchedVideos final : public game::Advertising {
+public:
+    bool available = true;
+    void LoadBannerAd() override {}
+    void DestroyBannerAd() override {}
+    bool canShowInterstitial() const override { return false; }
+    void ShowInterstitialAd() override {}
+    bool canShowRewardedVideo() const override { return available; }
+    void ShowRewardedAd() override { rewards_.invoke(); }
+    engine::EventList& OnUserEarnedRewardEvent() override { return rewards_; }
+
+private:
+    engine::EventList rewards_;
+};
+
+class RewardOfferTest : public testsupport::MissionTest {
+protected:
+    RewardOfferTest() { game::Advertising::setCurrent(&ads); }
+    ~RewardOfferTest() override { game::Advertising::setCurrent(nullptr); }
+    void addDialog() {
+        auto* d = GameObject::create("Dialog")->addComponent<game::InfoDialoge>();
+        d->infoText = label("InfoText");
+        d->infoDialogeMenu = screen("InfoMenu");
+        gsm->infoDialoge = d;
+    }
+    WatchedVideos ads;
+};
+
+TEST_F(RewardOfferTest, WatchedVideosDoubleTheCashOrSkipTheLevel) {
+    startScenes();
+    addDialog();
+    gsm->LevelCompleted();
+    gsm->DoubleRewardVideo();
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), 400);
+    EXPECT_EQ(gsm->infoDialoge->infoText->text, "Doubled the reward");
+
+    engine_ = std::make_unique<Engine>();
+    startScenes();
+    addDialog();
+    gsm->LevelFailed();
+    gsm->SkipLevelWatchVideo();
+    EXPECT_TRUE(active(gsm->levelCompletedScreen));
+    EXPECT_EQ(gsm->infoDialoge->infoText->text, "Level Completed !");
+}
+
+TEST_F(RewardOfferTest, WithoutAVideoTheDialogSaysSoAndNothingIsPaid) {
+    ads.available = false;
+    startScenes();
+    addDialog();
+    gsm->LevelCompleted();
+    gsm->DoubleRewardVideo();
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), 200);
+    EXPECT_EQ(gsm->infoDialoge->infoText->text, "Video Failed to load");
+    gsm->SkipLevelWatchVideo();
+    EXPECT_EQ(gsm->infoDialoge->infoText->text, "Rewarded video can not loaded");
+}
+
+} // namespace

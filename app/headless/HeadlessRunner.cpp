@@ -77,7 +77,6 @@ int runHeadless(const Options& options) {
         }
         game->tick(kFrameDelta);
         watcher.report();
-        if (scenario) scenario->afterFrame();
     }
     if (scenario && !scenario->done() && !scenario->quitRequested() && !options.frames && !options.seconds) {
         printSummary(*game);

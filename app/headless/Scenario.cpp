@@ -306,8 +306,6 @@ std::optional<std::string> ScenarioRunner::runDue() {
     return std::nullopt;
 }
 
-void ScenarioRunner::afterFrame() {}
-
 std::string ScenarioRunner::nextStepText() const {
     if (done()) return {};
     const ScenarioStep& s = scenario_.steps[next_];

@@ -47,8 +47,6 @@ public:
 
     // Runs every step that is due now. Returns the report of the first failed check or step.
     std::optional<std::string> runDue();
-    // Call after each frame.
-    void afterFrame();
     bool done() const { return next_ >= scenario_.steps.size(); }
     // "line N: ..." of the next step to run; empty when done.
     std::string nextStepText() const;

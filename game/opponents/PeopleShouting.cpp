@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "game/opponents/EnemyManager.h"
+#include "kits/weapon/RifleBase.h"
 
 namespace game {
 
@@ -11,8 +12,7 @@ void PeopleShouting::Awake() { instance = this; }
 
 void PeopleShouting::Start() {
     // Every value but the gun shot means an enemy death, civilian deaths included.
-    if (performActionOn == PerformActionOn::WhenBulletFires) return;
-    subscribed_ = &EnemyManager::onEnemyDead;
+    subscribed_ = performActionOn == PerformActionOn::WhenBulletFires ? &kits::RifleBase::onShot : &EnemyManager::onEnemyDead;
     subscribed_->subscribe(this, &PeopleShouting::PlaySoundOnFire);
 }
 

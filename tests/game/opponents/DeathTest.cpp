@@ -7,7 +7,9 @@
 #include "game/modes/Intrectable.h"
 #include "game/opponents/DestroyMe.h"
 #include "game/opponents/EnemyAi.h"
+#include "engine/audio/AudioSource.h"
 #include "game/opponents/PeopleShouting.h"
+#include "kits/weapon/RifleBase.h"
 #include "kits/bullet/ActionCamera.h"
 #include "kits/bullet/Bullet.h"
 #include "kits/bullet/HitReceiver.h"
@@ -249,6 +251,22 @@ TEST_F(DeathTest, CrowdScreamsAfterEnemyDeathsUntilDeactivated) {
     EXPECT_EQ(game::EnemyManager::onEnemyDead.listenerCount(), before);
     onDeaths->gameObject().setActive(true);
     EXPECT_EQ(game::EnemyManager::onEnemyDead.listenerCount(), before) << "subscribed before the first frame only";
+
+    // Three shots 0.2 s apart: the scream starts once, 0.4 s after the third.
+    auto* scream = GameObject::create("Scream")->addComponent<engine::AudioSource>();
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = "scream";
+    clip->length = 3.0f;
+    scream->clip.asset = clip;
+    onShots->audioSource = scream;
+    for (int shot = 0; shot < 3; ++shot) {
+        kits::RifleBase::onShot.invoke();
+        runFor(0.2);
+    }
+    EXPECT_FALSE(scream->isPlaying());
+    runFor(0.25);
+    EXPECT_TRUE(scream->isPlaying());
+    EXPECT_FALSE(onShots->isInvoking(&game::PeopleShouting::Delay));
 }
 
 } // namespace

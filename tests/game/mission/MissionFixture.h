@@ -113,11 +113,15 @@ protected:
         tick(); // Start: objective screen up
     }
 
-    // Runs frames until `seconds` of game time have passed (for scales where that is practical).
+    // Runs frames until `seconds` of game time have passed, or until a result screen has all but
+    // frozen game time (a time scale of 1e-7 would take ages to get there).
     void runGame(double seconds) {
         const double end = engine().time().gameTime + seconds;
         int guard = 0;
-        while (engine().time().gameTime < end - 1e-9 && ++guard < 1000000) tick();
+        while (engine().time().gameTime < end - 1e-9 && ++guard < 1000000) {
+            tick();
+            if (engine().time().timeScale < 1e-6f) break;
+        }
     }
 
     bool active(engine::Ref<engine::GameObject> g) const { return g && g->activeInHierarchy(); }

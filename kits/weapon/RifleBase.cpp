@@ -35,6 +35,12 @@ void RifleBase::setRifleActive(bool on) {
     if (engine::Camera* cam = viewCamera.get()) cam->fieldOfView = normalFov;
 }
 
+void RifleBase::LateUpdate() {
+    if (!active || !restKnown_) return;
+    const engine::Vec3 p = transform().localPosition();
+    if (glm::length(p - restPosition_) > 1e-4f) transform().setLocalPosition(p + (restPosition_ - p) * 0.1f);
+}
+
 void RifleBase::attach(WeaponHolder& holder, engine::Camera* camera) {
     viewCamera = camera;
     if (camera) normalFov = camera->fieldOfView;

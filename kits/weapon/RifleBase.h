@@ -96,6 +96,10 @@ public:
 
     engine::Vec3 restPosition() const { return restPosition_; }
 
+    // A rifle put away drops a unit below its rest position; once active it is raised back a
+    // tenth of the remaining way each frame.
+    void LateUpdate() override;
+
 protected:
     void raiseShot() { onShot.invoke(); }
 

@@ -98,6 +98,11 @@ TEST_F(WeaponHolderTest, RaisingARifleLeavesTheScopeAndStartsBelowItsRest) {
     EXPECT_EQ(r->transform().localPosition(), Vec3(0, -1, 1));
     EXPECT_FLOAT_EQ(holder->viewCamera->fieldOfView, 55.0f);
     EXPECT_FALSE(rifles[0]->active);
+    // Then it comes up to its rest position, a tenth of the remaining way per frame.
+    tick();
+    EXPECT_NEAR(r->transform().localPosition().y, -0.9f, 1e-4f);
+    tick(60);
+    EXPECT_NEAR(r->transform().localPosition().y, 0.0f, 1e-2f);
 }
 
 TEST_F(WeaponHolderTest, SwitchingIsIgnoredWhileTheViewIsHiddenAndOutOfRangeHoldsNone) {

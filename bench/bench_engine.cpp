@@ -30,16 +30,15 @@ void BM_FrameLoopPerComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoopPerComponent)->Arg(10000);
 
-// Schedule 100,000 delayed calls and fire them all in one frame.
+// Schedule 100,000 delayed calls and fire them all in one frame, on a running engine (the
+// scheduler's storage is reused from one batch to the next, as in play).
 void BM_DelayedCalls(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    Engine engine;
+    auto* c = GameObject::create("c")->addComponent<Counter>();
     for (auto _ : state) {
-        state.PauseTiming();
-        Engine engine;
-        auto* c = GameObject::create("c")->addComponent<Counter>();
-        state.ResumeTiming();
         for (int i = 0; i < count; ++i) c->invoke(&Counter::Call, 0.01f * static_cast<float>(i % 7));
-        engine.tick(1.0);
+        engine.tick(1.0 / 10.0);
         benchmark::DoNotOptimize(c->calls);
     }
     state.SetItemsProcessed(state.iterations() * count);

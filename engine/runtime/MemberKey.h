@@ -26,8 +26,9 @@ public:
     }
     friend bool operator==(const MemberKey& a, const MemberKey& b) { return a.type_ == b.type_ && a.bytes_ == b.bytes_; }
 
+    MemberKey() = default; // names no member
+
 private:
-    MemberKey() = default;
     std::array<std::byte, 16> bytes_{};
     std::type_index type_ = std::type_index(typeid(void));
 };

@@ -13,6 +13,7 @@ std::uint32_t Scheduler::allocate() {
         return s;
     }
     slots_.emplace_back();
+    calls_.emplace_back();
     return static_cast<std::uint32_t>(slots_.size() - 1);
 }
 
@@ -21,9 +22,9 @@ void Scheduler::release(std::uint32_t slot) {
     if (!s.live) return;
     s.live = false;
     s.owner.reset();
-    s.call = nullptr;
+    if (!s.thunk) calls_[slot] = nullptr;
     s.thunk = nullptr;
-    s.key.reset();
+    s.hasKey = false;
     ++s.generation; // heap items still naming this slot are now stale
     free_.push_back(slot);
     --live_;
@@ -41,8 +42,9 @@ void Scheduler::schedule(const Object& owner, std::optional<MemberKey> key, doub
     std::uint32_t slot = allocate();
     Slot& s = slots_[slot];
     s.owner = owner.lifeToken();
-    s.key = key;
-    s.call = std::move(call);
+    s.hasKey = key.has_value();
+    if (key) s.key = *key;
+    calls_[slot] = std::move(call);
     s.repeat = repeat;
     s.live = true;
     ++live_;
@@ -54,6 +56,7 @@ void Scheduler::scheduleMember(Object& target, const MemberKey& key, double dela
     Slot& s = slots_[slot];
     s.owner = target.lifeToken();
     s.key = key;
+    s.hasKey = true;
     s.thunk = thunk;
     s.target = &target;
     s.repeat = repeat;
@@ -64,7 +67,7 @@ void Scheduler::scheduleMember(Object& target, const MemberKey& key, double dela
 
 void Scheduler::cancel(const Object& owner, const MemberKey& key) {
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
-        if (ownedBy(slots_[i], owner) && slots_[i].key && *slots_[i].key == key) release(i);
+        if (ownedBy(slots_[i], owner) && slots_[i].hasKey && slots_[i].key == key) release(i);
 }
 
 void Scheduler::cancelAll(const Object& owner) {
@@ -74,13 +77,13 @@ void Scheduler::cancelAll(const Object& owner) {
 
 bool Scheduler::pending(const Object& owner, const MemberKey& key) const {
     for (const Slot& s : slots_)
-        if (ownedBy(s, owner) && s.key && *s.key == key) return true;
+        if (ownedBy(s, owner) && s.hasKey && s.key == key) return true;
     return false;
 }
 
 bool Scheduler::pendingAny(const Object& owner) const {
     for (const Slot& s : slots_)
-        if (ownedBy(s, owner) && s.key) return true;
+        if (ownedBy(s, owner) && s.hasKey) return true;
     return false;
 }
 
@@ -112,7 +115,7 @@ void Scheduler::runQueue(int clock, double now) {
         if (slot.thunk) {
             Thunk thunk = slot.thunk;
             Object* target = slot.target;
-            MemberKey key = *slot.key;
+            MemberKey key = slot.key;
             if (slot.repeat >= 0)
                 push(clock, item.due + std::max(slot.repeat, 1e-4f), item.slot);
             else
@@ -124,10 +127,10 @@ void Scheduler::runQueue(int clock, double now) {
         if (slot.repeat >= 0) {
             // Requeued before the call so the call itself can cancel it; being newer than the pass,
             // it cannot run again before the next frame.
-            call = slot.call;
+            call = calls_[item.slot];
             push(clock, item.due + std::max(slot.repeat, 1e-4f), item.slot);
         } else {
-            call = std::move(slot.call);
+            call = std::move(calls_[item.slot]);
             release(item.slot);
         }
         call();
@@ -142,6 +145,7 @@ void Scheduler::clear() {
     queues_[0].clear();
     queues_[1].clear();
     slots_.clear();
+    calls_.clear();
     free_.clear();
     live_ = 0;
 }

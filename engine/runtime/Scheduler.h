@@ -39,15 +39,17 @@ public:
 
 private:
     // Entry data lives in slots; the heaps hold small (due, seq, slot) items so reordering is cheap.
+    // Kept small: firing touches one slot per call. Calls that are not member operations keep
+    // their std::function in calls_, at the same index.
     struct Slot {
         std::shared_ptr<detail::LifeToken> owner;
-        std::optional<MemberKey> key;
-        std::function<void()> call;
-        Thunk thunk = nullptr;
+        MemberKey key;
+        Thunk thunk = nullptr; // null: the call is calls_[slot]
         Object* target = nullptr;
         float repeat = -1;
         std::uint32_t generation = 0;
         bool live = false;
+        bool hasKey = false;
     };
     struct Item {
         double due;
@@ -66,6 +68,7 @@ private:
     bool ownedBy(const Slot& s, const Object& owner) const { return s.live && s.owner.get() == owner.lifeToken().get(); }
 
     std::vector<Slot> slots_;
+    std::vector<std::function<void()>> calls_;
     std::vector<std::uint32_t> free_;
     std::vector<Item> queues_[2]; // binary heaps ordered by Later
     std::size_t live_ = 0;

@@ -92,7 +92,11 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
         dirty_ = false;
         markDirty();
     }
-    if (parent_) owner_->persistent_ = parent_->owner_->persistent_, owner_->sceneHandle_ = parent_->owner_->sceneHandle_;
+    if (parent_) {
+        // A child lives and dies with its parent's scene.
+        owner_->persistent_ = parent_->owner_->persistent_;
+        owner_->sceneHandle_ = parent_->owner_->sceneHandle_;
+    }
     owner_->world_->onActiveChanged(*owner_);
 }
 

@@ -182,12 +182,17 @@ void PhysicsWorld::syncLone(PhysicsBody& b) {
     bt_->world.updateSingleAabb(b.object.get());
 }
 
-void PhysicsWorld::syncKinematic(PhysicsBody& b) {
-    Rigidbody& rb = *b.rigidbody;
+// movePosition / moveRotation asked since the last step: they land on the transform now.
+void PhysicsWorld::applyMoveTargets(Rigidbody& rb) {
     if (rb.targetPosition_) rb.transform().setPosition(*rb.targetPosition_);
     if (rb.targetRotation_) rb.transform().setRotation(*rb.targetRotation_);
     rb.targetPosition_.reset();
     rb.targetRotation_.reset();
+}
+
+void PhysicsWorld::syncKinematic(PhysicsBody& b) {
+    Rigidbody& rb = *b.rigidbody;
+    applyMoveTargets(rb);
 
     // Children of a kinematic body may be animated: their shapes follow.
     const Mat4& m = rb.transform().localToWorld();
@@ -213,10 +218,7 @@ void PhysicsWorld::syncKinematic(PhysicsBody& b) {
 
 void PhysicsWorld::syncDynamic(PhysicsBody& b) {
     Rigidbody& rb = *b.rigidbody;
-    if (rb.targetPosition_) rb.transform().setPosition(*rb.targetPosition_);
-    if (rb.targetRotation_) rb.transform().setRotation(*rb.targetRotation_);
-    rb.targetPosition_.reset();
-    rb.targetRotation_.reset();
+    applyMoveTargets(rb);
     const Mat4& m = rb.transform().localToWorld();
     if (m == b.synced) return;
     // Someone moved the transform since the last write-back: teleport, keeping the velocity.

@@ -78,6 +78,7 @@ private:
     void checkShapes();
     void syncBodies();
     void syncLone(PhysicsBody& b);
+    static void applyMoveTargets(Rigidbody& rb);
     void syncKinematic(PhysicsBody& b);
     void syncDynamic(PhysicsBody& b);
     void writeBack();

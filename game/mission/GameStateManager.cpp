@@ -442,21 +442,13 @@ void GameStateManager::LevelCompleted(float time) {
     invoke(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelCompleted), time);
 }
 
-void GameStateManager::recordLevelEvent(const std::string& name, int mode, bool spaceBeforeNumber) {
-    AnalyticsScript* analytics = AnalyticsScript::instance.get();
-    if (!analytics) return;
-    const std::string n = std::to_string(levelIndexOfMode(mode) + 1);
-    analytics->Event(name, {{"level_index", n}});
-    analytics->Event(name + (spaceBeforeNumber ? " " : "") + n);
-}
-
 void GameStateManager::LevelFailed() {
     timeCheck = false;
     setMusicVolume(0);
     isGameRunning = false;
     if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
     const int mode = P::GetMap();
-    if (isStoryMode(mode)) recordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), mode, false);
+    if (isStoryMode(mode)) AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelIndexOfMode(mode) + 1, false);
     setActive(levelFailScreen, true);
     if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
     Time::setTimeScale(1e-7f);
@@ -503,15 +495,11 @@ void GameStateManager::LevelCompleted() {
     if (P::GetRateGame() != 3 && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
     ++rateScreenCounter;
     const int mode = P::GetMap();
-    if (AnalyticsScript* analytics = AnalyticsScript::instance.get()) {
-        if (isStoryMode(mode)) {
-            recordLevelEvent(fmt::format("Mode_{}_level_complete", mode), mode, mode == kModeStoryOne);
-        } else if (mode == kModeSurvival || mode == kModePvp) {
-            const std::string name = mode == kModeSurvival ? "Survival_complete" : "PVP_complete";
-            analytics->Event(name, {{"", std::to_string(mode)}});
-            analytics->Event(name);
-        }
-    }
+    if (isStoryMode(mode))
+        AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_complete", mode), levelIndexOfMode(mode) + 1,
+                                          mode == kModeStoryOne);
+    else if (mode == kModeSurvival || mode == kModePvp)
+        AnalyticsScript::RecordModeEvent(mode == kModeSurvival ? "Survival_complete" : "PVP_complete", mode);
     if (isStoryMode(mode)) completeStoryProgress(mode);
     showResultTexts(mode);
     P::SetCash(levelCash);

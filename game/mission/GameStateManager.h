@@ -203,7 +203,6 @@ private:
     void setMusicVolume(float volume);
     void completeStoryProgress(int mode);
     void showResultTexts(int mode);
-    void recordLevelEvent(const std::string& name, int mode, bool spaceBeforeNumber);
     bool offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, engine::GameObject* panel);
     LoadingDisplay loadingDisplay() const { return {loading, loadingRadial, loadingText}; }
 

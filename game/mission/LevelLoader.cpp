@@ -38,18 +38,10 @@ void LevelLoader::loadLevel(int mode) {
 }
 
 void LevelLoader::recordStart(int mode) {
-    AnalyticsScript* analytics = AnalyticsScript::instance.get();
-    if (!analytics) return;
-    if (isStoryMode(mode)) {
-        const std::string name = "Mode_" + std::to_string(mode) + "_level_Start";
-        const std::string n = std::to_string(levelIndexOfMode(mode) + 1);
-        analytics->Event(name, {{"level_index", n}});
-        analytics->Event(name + " " + n);
-    } else if (mode == kModeSurvival || mode == kModePvp) {
-        const std::string name = mode == kModeSurvival ? "Survival_Start" : "PVP_Start";
-        analytics->Event(name, {{"", std::to_string(mode)}});
-        analytics->Event(name);
-    }
+    if (isStoryMode(mode))
+        AnalyticsScript::RecordLevelEvent("Mode_" + std::to_string(mode) + "_level_Start", levelIndexOfMode(mode) + 1, true);
+    else if (mode == kModeSurvival || mode == kModePvp)
+        AnalyticsScript::RecordModeEvent(mode == kModeSurvival ? "Survival_Start" : "PVP_Start", mode);
 }
 
 LONGSHOT_COMPONENT(LevelLoader) {

@@ -56,6 +56,21 @@ void AnalyticsScript::Event(const std::string& name, const AnalyticsParameters& 
 
 void AnalyticsScript::Event(const std::string&) {}
 
+void AnalyticsScript::RecordLevelEvent(const std::string& name, int levelNumber, bool spaceBeforeNumber) {
+    AnalyticsScript* analytics = instance.get();
+    if (!analytics) return;
+    const std::string n = std::to_string(levelNumber);
+    analytics->Event(name, {{"level_index", n}});
+    analytics->Event(name + (spaceBeforeNumber ? " " : "") + n);
+}
+
+void AnalyticsScript::RecordModeEvent(const std::string& name, int mode) {
+    AnalyticsScript* analytics = instance.get();
+    if (!analytics) return;
+    analytics->Event(name, {{"", std::to_string(mode)}});
+    analytics->Event(name);
+}
+
 LONGSHOT_COMPONENT(AnalyticsScript) {}
 
 } // namespace game

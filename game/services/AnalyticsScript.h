@@ -33,6 +33,12 @@ public:
     void Event(const std::string& name, const AnalyticsParameters& parameters);
     // The second channel; it records nothing.
     void Event(const std::string& name);
+
+    // The two shapes of the game's mission events, recorded through the instance when there is
+    // one: a story level's (parameter "level_index" = n, then the name-only event with n after
+    // the name, a space between when asked) and a mode's (parameter "" = the mode code).
+    static void RecordLevelEvent(const std::string& name, int levelNumber, bool spaceBeforeNumber);
+    static void RecordModeEvent(const std::string& name, int mode);
 };
 
 } // namespace game

@@ -10,8 +10,8 @@ namespace app {
 struct Options {
     enum class Mode { Auto, Headless, Desktop, Validate, Help };
     Mode mode = Mode::Auto;
-    std::optional<long> frames;        // stop after this many frames
-    std::optional<double> seconds;     // stop after this much game time
+    std::optional<long> frames;    // stop after this many frames
+    std::optional<double> seconds; // stop after this much game time
     std::uint32_t seed = 0;
     std::optional<std::string> profile; // profile database path
     std::optional<std::string> script;  // headless scenario script

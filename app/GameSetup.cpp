@@ -1,19 +1,18 @@
 #include "app/GameSetup.h"
 
-#include "engine/core/Log.h"
 #include "engine/content/BuildList.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "game/services/AnalyticsScript.h"
-
-#include <filesystem>
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
+#include "game/services/AnalyticsScript.h"
+
+#include <filesystem>
 
 namespace app {
-
 
 int startSceneIndex(engine::Engine& game, const Options& options) {
     if (!options.scene) return 0;
@@ -27,8 +26,9 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
         if (*options.scene == name) mode = code;
     const int index = game.scenes().buildIndexOf(*options.scene);
     if (mode == 0 || index < 0) {
-        engine::log::error("--scene {}: not a gameplay scene (StoryOne_Levels, StoryTwo_Levels, StoryThree_Levels, Survival, PVP)",
-                           *options.scene);
+        engine::log::error(
+            "--scene {}: not a gameplay scene (StoryOne_Levels, StoryTwo_Levels, StoryThree_Levels, Survival, PVP)",
+            *options.scene);
         return -1;
     }
     // Straight into a level on a new profile: the new player's profile first, as the start-up
@@ -36,9 +36,12 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
     if (game::PlayerPrefsManager::GetFirstRun() == 0) game::Splash::writeFirstRunProfile(100);
     game::PlayerPrefsManager::SetSMap(mode);
     // Survival and PVP play the fixed text rows the level selection would have chosen.
-    if (mode == game::kModeSurvival) game::PlayerPrefsManager::SetCurrentLevelOfStoryOne(25);
-    else if (mode == game::kModePvp) game::PlayerPrefsManager::SetCurrentLevelOfStoryThree(5);
-    else if (options.level) game::setLevelIndexOfMode(mode, *options.level - 1);
+    if (mode == game::kModeSurvival)
+        game::PlayerPrefsManager::SetCurrentLevelOfStoryOne(25);
+    else if (mode == game::kModePvp)
+        game::PlayerPrefsManager::SetCurrentLevelOfStoryThree(5);
+    else if (options.level)
+        game::setLevelIndexOfMode(mode, *options.level - 1);
     return index;
 }
 

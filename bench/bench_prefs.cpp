@@ -1,7 +1,6 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -11,7 +11,7 @@ packages=(
 )
 # Extra tools for CI: clang's fuzzer runtime and a virtual display for screenshots.
 if [[ "${1:-}" == "--ci" ]]; then
-  packages+=(clang libclang-rt-14-dev xvfb xauth mesa-utils libgl1-mesa-dri)
+  packages+=(clang clang-format libclang-rt-14-dev xvfb xauth mesa-utils libgl1-mesa-dri)
 fi
 
 missing=()

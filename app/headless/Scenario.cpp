@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -171,7 +171,7 @@ bool parseLine(const std::string& line, int number, Step& step, std::string& err
             step.action = A::ExpectPref;
         } else if (what == "timescale") {
             double v = 0;
-            if (!need(1, "expect timescale VALUE") ) return false;
+            if (!need(1, "expect timescale VALUE")) return false;
             if (!toDouble(rest[0], v)) return error = "time scale must be a number", false;
             step.action = A::ExpectTimeScale;
             step.argument = static_cast<float>(v);
@@ -196,7 +196,8 @@ bool parseLine(const std::string& line, int number, Step& step, std::string& err
             return error = "a profile value is int, float or string", false;
         double d = 0;
         long long v = 0;
-        if (step.prefType == "int" && (!toInt(rest[2], v) || v < INT32_MIN || v > INT32_MAX)) return error = "expected a whole number", false;
+        if (step.prefType == "int" && (!toInt(rest[2], v) || v < INT32_MIN || v > INT32_MAX))
+            return error = "expected a whole number", false;
         if (step.prefType == "float" && !toDouble(rest[2], d)) return error = "expected a number", false;
         rest.erase(rest.begin());
     }
@@ -233,12 +234,18 @@ engine::Component* findComponent(engine::GameObject& go, const std::string& type
 
 std::string describe(const engine::Value& v) {
     switch (v.index()) {
-    case 1: return "int " + std::to_string(std::get<int>(v));
-    case 2: return "float " + std::to_string(std::get<float>(v));
-    case 3: return "string";
-    case 4: return "bool";
-    case 5: return "object";
-    default: return "no argument";
+    case 1:
+        return "int " + std::to_string(std::get<int>(v));
+    case 2:
+        return "float " + std::to_string(std::get<float>(v));
+    case 3:
+        return "string";
+    case 4:
+        return "bool";
+    case 5:
+        return "object";
+    default:
+        return "no argument";
     }
 }
 
@@ -287,10 +294,14 @@ ScenarioRunner::ScenarioRunner(Scenario scenario) : scenario_(std::move(scenario
 bool ScenarioRunner::due(const Step& step) const {
     const auto& t = engine::Engine::current().time();
     switch (step.when) {
-    case Step::When::GameTime: return t.gameTime >= step.at - 1e-9;
-    case Step::When::RealTime: return t.realTime >= step.at - 1e-9;
-    case Step::When::Frame: return static_cast<double>(t.frameCount) >= step.at;
-    case Step::When::AfterFrames: return static_cast<double>(t.frameCount - lastStepFrame_) >= step.at;
+    case Step::When::GameTime:
+        return t.gameTime >= step.at - 1e-9;
+    case Step::When::RealTime:
+        return t.realTime >= step.at - 1e-9;
+    case Step::When::Frame:
+        return static_cast<double>(t.frameCount) >= step.at;
+    case Step::When::AfterFrames:
+        return static_cast<double>(t.frameCount - lastStepFrame_) >= step.at;
     }
     return false;
 }
@@ -299,8 +310,7 @@ std::optional<std::string> ScenarioRunner::runDue() {
     while (!done() && due(scenario_.steps[next_])) {
         const Step& step = scenario_.steps[next_++];
         lastStepFrame_ = engine::Engine::current().time().frameCount;
-        if (auto failure = run(step))
-            return "line " + std::to_string(step.line) + ": " + step.source + "\n    " + *failure;
+        if (auto failure = run(step)) return "line " + std::to_string(step.line) + ": " + step.source + "\n    " + *failure;
         if (quit_) break;
     }
     return std::nullopt;
@@ -323,13 +333,17 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
         // Key names ("Q", "LeftShift") are keys; anything else is a virtual button ("Fire1").
         const auto key = engine::keyCodeFromName(w[0]);
         const bool down = step.action != A::Release;
-        if (key) down ? engine::Input::pressKey(*key) : engine::Input::releaseKey(*key);
-        else down ? engine::Input::pressButton(w[0]) : engine::Input::releaseButton(w[0]);
+        if (key)
+            down ? engine::Input::pressKey(*key) : engine::Input::releaseKey(*key);
+        else
+            down ? engine::Input::pressButton(w[0]) : engine::Input::releaseButton(w[0]);
         // A press released before the frame still counts as down for that one frame.
         if (step.action == A::Press) key ? engine::Input::releaseKey(*key) : engine::Input::releaseButton(w[0]);
         return std::nullopt;
     }
-    case A::Axis: engine::Input::setAxis(w[0], std::get<float>(step.argument)); return std::nullopt;
+    case A::Axis:
+        engine::Input::setAxis(w[0], std::get<float>(step.argument));
+        return std::nullopt;
     case A::Call: {
         engine::GameObject* go = findObject(w[0]);
         if (!go) return "no object named '" + w[0] + "'";
@@ -349,9 +363,12 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
         return std::nullopt;
     }
     case A::SetPref:
-        if (step.prefType == "int") e.prefs().setInt(w[0], std::stoi(w[1]));
-        else if (step.prefType == "float") e.prefs().setFloat(w[0], std::stof(w[1]));
-        else e.prefs().setString(w[0], w[1]);
+        if (step.prefType == "int")
+            e.prefs().setInt(w[0], std::stoi(w[1]));
+        else if (step.prefType == "float")
+            e.prefs().setFloat(w[0], std::stof(w[1]));
+        else
+            e.prefs().setString(w[0], w[1]);
         return std::nullopt;
     case A::ExpectActive:
     case A::ExpectInactive: {
@@ -374,12 +391,14 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
     }
     case A::ExpectPref: {
         std::string found;
-        if (step.prefType == "int") found = std::to_string(e.prefs().getInt(w[0]));
+        if (step.prefType == "int")
+            found = std::to_string(e.prefs().getInt(w[0]));
         else if (step.prefType == "float") {
             float v = e.prefs().getFloat(w[0]);
             if (std::abs(v - std::stof(w[1])) <= 1e-5f * std::max(1.0f, std::abs(v))) return std::nullopt;
             found = std::to_string(v);
-        } else found = e.prefs().getString(w[0]);
+        } else
+            found = e.prefs().getString(w[0]);
         if (step.prefType != "float" && found == w[1]) return std::nullopt;
         return "expected " + w[0] + " = " + w[1] + "; found " + found;
     }
@@ -396,7 +415,9 @@ std::optional<std::string> ScenarioRunner::run(const Step& step) {
         for (const auto& l : engine::log::captured())
             if (l.find(w[0]) != std::string::npos) return std::nullopt;
         return "expected a log line containing \"" + w[0] + "\"; none so far";
-    case A::Quit: quit_ = true; return std::nullopt;
+    case A::Quit:
+        quit_ = true;
+        return std::nullopt;
     }
     return std::nullopt;
 }

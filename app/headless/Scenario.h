@@ -13,13 +13,25 @@ namespace app {
 struct ScenarioStep {
     enum class When { GameTime, RealTime, Frame, AfterFrames };
     enum class Action {
-        Press, Hold, Release, Axis, Call, SetPref,
-        ExpectActive, ExpectInactive, ExpectText, ExpectPref, ExpectTimeScale, ExpectScene, ExpectLog, Quit
+        Press,
+        Hold,
+        Release,
+        Axis,
+        Call,
+        SetPref,
+        ExpectActive,
+        ExpectInactive,
+        ExpectText,
+        ExpectPref,
+        ExpectTimeScale,
+        ExpectScene,
+        ExpectLog,
+        Quit
     };
     int line = 0;
     std::string source; // the script line as written
     When when = When::GameTime;
-    double at = 0;      // seconds, or frame number
+    double at = 0; // seconds, or frame number
     Action action = Action::Quit;
     std::vector<std::string> words; // action operands
     engine::Value argument;         // Call: typed argument; Axis/ExpectTimeScale: float

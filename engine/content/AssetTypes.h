@@ -3,11 +3,10 @@
 #include "engine/core/Asset.h"
 #include "engine/reflect/Field.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -47,9 +46,12 @@ template <class T> bool registerAssetType(std::string name, void (*reflect)(Stru
     StructInfo fields{name, std::type_index(typeid(T)), {}};
     StructBuilder<T> builder(fields);
     if (reflect) reflect(builder);
-    AssetTypes::instance().add(AssetTypeInfo{std::move(name), std::type_index(typeid(T)),
+    AssetTypes::instance().add(AssetTypeInfo{std::move(name),
+                                             std::type_index(typeid(T)),
                                              [] { return std::shared_ptr<Asset>(std::make_shared<T>()); },
-                                             [](Asset* a) -> void* { return static_cast<T*>(a); }, std::move(fields.fields), {}});
+                                             [](Asset* a) -> void* { return static_cast<T*>(a); },
+                                             std::move(fields.fields),
+                                             {}});
     return true;
 }
 
@@ -57,8 +59,12 @@ template <class T> bool registerAssetType(std::string name, void (*reflect)(Stru
 template <class T>
 bool registerAssetParser(std::string name, std::function<std::shared_ptr<T>(const nlohmann::json&, std::string&)> parse) {
     static_assert(std::is_base_of_v<Asset, T>, "asset types derive from engine::Asset");
-    AssetTypeInfo info{name, std::type_index(typeid(T)), [] { return std::shared_ptr<Asset>(std::make_shared<T>()); },
-                       [](Asset* a) -> void* { return static_cast<T*>(a); }, {}, {}};
+    AssetTypeInfo info{name,
+                       std::type_index(typeid(T)),
+                       [] { return std::shared_ptr<Asset>(std::make_shared<T>()); },
+                       [](Asset* a) -> void* { return static_cast<T*>(a); },
+                       {},
+                       {}};
     info.parse = [parse](const nlohmann::json& j, std::string& error) -> std::shared_ptr<Asset> { return parse(j, error); };
     AssetTypes::instance().add(std::move(info));
     return true;

@@ -78,7 +78,6 @@ struct DocumentObject {
     bool nameSet = false, activeSet = false, transformSet = false;
 };
 
-
 // A parsed, fully checked document. Objects are stored parents first (depth-first, in document
 // order), so building them in order needs no lookups. Immutable once parsed, and shared by every
 // copy made from it.

@@ -1,7 +1,6 @@
 #include "engine/content/DocumentParser.h"
 
 #include "engine/content/ContentLibrary.h"
-
 #include "engine/content/ContentPaths.h"
 #include "engine/reflect/Registry.h"
 

@@ -14,8 +14,7 @@ public:
 };
 
 // Reference to an asset of type T by content path; filled by the content loader.
-template <class T>
-struct AssetRef {
+template <class T> struct AssetRef {
     std::string path;
     std::shared_ptr<T> asset;
 

@@ -16,8 +16,7 @@ namespace engine {
 // subscribed; changes made while it is being raised take effect for the next raise, except that a
 // removed listener is never called again. A listener that is a destroyed object is skipped and
 // dropped, so a forgotten unsubscribe cannot call into freed memory.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Id = std::uint64_t;
 
@@ -80,7 +79,8 @@ private:
         bool removed = false;
     };
 
-    Id add(std::function<void(Args...)> fn, std::optional<MemberKey> key, const void* target, std::shared_ptr<detail::LifeToken> token) {
+    Id add(std::function<void(Args...)> fn, std::optional<MemberKey> key, const void* target,
+           std::shared_ptr<detail::LifeToken> token) {
         auto l = std::make_shared<Listener>();
         l->id = nextId_++;
         l->fn = std::move(fn);

@@ -17,7 +17,7 @@ namespace engine {
 class EventList {
 public:
     struct Entry {
-        Ref<Object> target;       // a GameObject or a Component
+        Ref<Object> target; // a GameObject or a Component
         std::string operation;
         Value argument;
     };

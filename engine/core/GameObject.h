@@ -42,8 +42,7 @@ public:
     int sceneHandle() const { return sceneHandle_; }
     bool keptAcrossLoads() const { return persistent_; }
 
-    template <class T, class... Args>
-    T* addComponent(Args&&... args) {
+    template <class T, class... Args> T* addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         attach(std::move(owned));

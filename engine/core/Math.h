@@ -24,7 +24,7 @@ Quat lookRotation(Vec3 forward, Vec3 up = kUp);
 Quat fromEuler(Vec3 degrees);
 Vec3 toEuler(Quat q);
 Quat identityQuat();
-float lerp(float a, float b, float t);   // t clamped to 0..1
+float lerp(float a, float b, float t); // t clamped to 0..1
 float moveTowards(float current, float target, float maxDelta);
 
 } // namespace engine

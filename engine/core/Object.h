@@ -40,8 +40,7 @@ private:
 
 // Weak reference to an Object or a class derived from it. A destroyed target compares equal to
 // null, so "does it still exist" checks are plain null tests.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -56,7 +55,10 @@ public:
     operator T*() const { return get(); }
 
     const std::shared_ptr<detail::LifeToken>& token() const { return token_; }
-    void reset() { token_.reset(); ptr_ = nullptr; }
+    void reset() {
+        token_.reset();
+        ptr_ = nullptr;
+    }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
@@ -68,9 +70,6 @@ private:
 };
 
 // Checked downcast of a reference (null when the target is not a T).
-template <class T, class U>
-Ref<T> refCast(const Ref<U>& r) {
-    return Ref<T>(dynamic_cast<T*>(r.get()));
-}
+template <class T, class U> Ref<T> refCast(const Ref<U>& r) { return Ref<T>(dynamic_cast<T*>(r.get())); }
 
 } // namespace engine

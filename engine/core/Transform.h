@@ -60,8 +60,8 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* child(int index) const;
-    Transform* find(std::string_view name) const;            // direct child by name; "a/b" walks down
-    Transform* findDeep(std::string_view name) const;        // any descendant, depth first
+    Transform* find(std::string_view name) const;     // direct child by name; "a/b" walks down
+    Transform* findDeep(std::string_view name) const; // any descendant, depth first
     bool isChildOf(const Transform& other) const;
     int siblingIndex() const;
 

@@ -2,8 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <sqlite3.h>
-
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <sqlite3.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -26,17 +25,16 @@ enum class Kind : int { Int = 1, Float = 2, String = 3 };
 // Stored in PRAGMA user_version; the literal in kCreateSchema must match.
 constexpr int kSchemaVersion = 1;
 
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "  key TEXT PRIMARY KEY NOT NULL,"
-    "  type INTEGER NOT NULL,"
-    "  ivalue INTEGER,"
-    "  fvalue REAL,"
-    "  svalue TEXT"
-    ") WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+constexpr const char* kCreateSchema = "BEGIN IMMEDIATE;"
+                                      "CREATE TABLE IF NOT EXISTS prefs("
+                                      "  key TEXT PRIMARY KEY NOT NULL,"
+                                      "  type INTEGER NOT NULL,"
+                                      "  ivalue INTEGER,"
+                                      "  fvalue REAL,"
+                                      "  svalue TEXT"
+                                      ") WITHOUT ROWID;"
+                                      "PRAGMA user_version = 1;"
+                                      "COMMIT;";
 
 struct Column {
     std::string_view name;
@@ -143,7 +141,8 @@ std::optional<Failure> checkIntegrity(sqlite3* db, const std::string& path) {
         for (char& c : detail)
             if (c == '\n' || c == '\r') c = ' ';
         const auto first = detail.find_first_not_of(' ');
-        return Failure{true, "integrity check failed:" + (first == std::string::npos ? std::string(" ?") : " " + detail.substr(first))};
+        return Failure{true,
+                       "integrity check failed:" + (first == std::string::npos ? std::string(" ?") : " " + detail.substr(first))};
     }
     return std::nullopt;
 }
@@ -335,7 +334,8 @@ Opened openConnection(const std::string& path) {
     };
     for (auto [out, sql] : {
              std::pair{&connection->get, "SELECT type, ivalue, fvalue, svalue FROM prefs WHERE key = ?1"},
-             std::pair{&connection->set, "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES (?1, ?2, ?3, ?4, ?5)"},
+             std::pair{&connection->set,
+                       "INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES (?1, ?2, ?3, ?4, ?5)"},
              std::pair{&connection->has, "SELECT 1 FROM prefs WHERE key = ?1"},
              std::pair{&connection->remove, "DELETE FROM prefs WHERE key = ?1"},
              std::pair{&connection->removeAll, "DELETE FROM prefs"},
@@ -346,8 +346,7 @@ Opened openConnection(const std::string& path) {
 }
 
 // Reads the row for key, or returns false when there is none (or the read failed, logged).
-template <class F>
-bool readRow(sqlite3* db, sqlite3_stmt* get, const std::string& path, std::string_view key, F&& onRow) {
+template <class F> bool readRow(sqlite3* db, sqlite3_stmt* get, const std::string& path, std::string_view key, F&& onRow) {
     Use use(get);
     int rc = bindText(get, 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(get);
@@ -377,7 +376,8 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& 
     if (!parent.empty()) {
         std::error_code ec;
         fs::create_directories(parent, ec);
-        if (ec) return inMemory(fmt::format("cannot create directory {} for profile {}: {}", parent.string(), path, ec.message()));
+        if (ec)
+            return inMemory(fmt::format("cannot create directory {} for profile {}: {}", parent.string(), path, ec.message()));
     }
 
     Opened first = openConnection(path);
@@ -387,15 +387,16 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& 
     std::string moveError;
     const auto aside = moveAside(path, moveError);
     if (!aside)
-        return inMemory(fmt::format("profile {} is unusable ({}) and could not be moved aside ({})", path,
-                                    first.failure.reason, moveError));
+        return inMemory(
+            fmt::format("profile {} is unusable ({}) and could not be moved aside ({})", path, first.failure.reason, moveError));
 
     Opened fresh = openConnection(path);
     if (!fresh.connection)
-        return inMemory(fmt::format("profile {} was unusable ({}) and was moved to {}, but a fresh profile could not be created ({})",
-                                    path, first.failure.reason, *aside, fresh.failure.reason));
-    log::warn("preferences: profile {} was unusable ({}); moved it to {} and started a fresh profile", path,
-              first.failure.reason, *aside);
+        return inMemory(
+            fmt::format("profile {} was unusable ({}) and was moved to {}, but a fresh profile could not be created ({})", path,
+                        first.failure.reason, *aside, fresh.failure.reason));
+    log::warn("preferences: profile {} was unusable ({}); moved it to {} and started a fresh profile", path, first.failure.reason,
+              *aside);
     return wrap(std::move(fresh.connection));
 }
 
@@ -453,7 +454,8 @@ void writeRow(sqlite3* db, sqlite3_stmt* set, const std::string& path, std::stri
 } // namespace
 
 void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::Int, [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::Int,
+             [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
 }
 
 void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
@@ -483,8 +485,7 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
 
 void SqlitePreferenceStore::deleteAll() {
     Use use(db_->removeAll.get());
-    if (sqlite3_step(*use) != SQLITE_DONE)
-        log::error("preferences: cannot clear {}: {}", path_, sqlite3_errmsg(db_->db.get()));
+    if (sqlite3_step(*use) != SQLITE_DONE) log::error("preferences: cannot clear {}: {}", path_, sqlite3_errmsg(db_->db.get()));
 }
 
 } // namespace engine

@@ -4,23 +4,40 @@ namespace engine {
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Int: return "int";
-    case FieldKind::UInt: return "layer mask";
-    case FieldKind::Float: return "float";
-    case FieldKind::Bool: return "bool";
-    case FieldKind::String: return "string";
-    case FieldKind::Enum: return "enum";
-    case FieldKind::Vec2: return "vector2";
-    case FieldKind::Vec3: return "vector3";
-    case FieldKind::Vec4: return "vector4";
-    case FieldKind::Quat: return "rotation";
-    case FieldKind::ObjectRef: return "object reference";
-    case FieldKind::ComponentRef: return "component reference";
-    case FieldKind::Template: return "template path";
-    case FieldKind::Asset: return "asset path";
-    case FieldKind::Events: return "event list";
-    case FieldKind::List: return "list";
-    case FieldKind::Struct: return "record";
+    case FieldKind::Int:
+        return "int";
+    case FieldKind::UInt:
+        return "layer mask";
+    case FieldKind::Float:
+        return "float";
+    case FieldKind::Bool:
+        return "bool";
+    case FieldKind::String:
+        return "string";
+    case FieldKind::Enum:
+        return "enum";
+    case FieldKind::Vec2:
+        return "vector2";
+    case FieldKind::Vec3:
+        return "vector3";
+    case FieldKind::Vec4:
+        return "vector4";
+    case FieldKind::Quat:
+        return "rotation";
+    case FieldKind::ObjectRef:
+        return "object reference";
+    case FieldKind::ComponentRef:
+        return "component reference";
+    case FieldKind::Template:
+        return "template path";
+    case FieldKind::Asset:
+        return "asset path";
+    case FieldKind::Events:
+        return "event list";
+    case FieldKind::List:
+        return "list";
+    case FieldKind::Struct:
+        return "record";
     }
     return "?";
 }

@@ -21,7 +21,25 @@ class Component;
 class GameObject;
 
 // What a designer-set field holds; the content loader reads JSON into it by kind.
-enum class FieldKind { Int, UInt, Float, Bool, String, Enum, Vec2, Vec3, Vec4, Quat, ObjectRef, ComponentRef, Template, Asset, Events, List, Struct };
+enum class FieldKind {
+    Int,
+    UInt,
+    Float,
+    Bool,
+    String,
+    Enum,
+    Vec2,
+    Vec3,
+    Vec4,
+    Quat,
+    ObjectRef,
+    ComponentRef,
+    Template,
+    Asset,
+    Events,
+    List,
+    Struct
+};
 
 const char* fieldKindName(FieldKind kind);
 
@@ -91,19 +109,29 @@ namespace detail {
 template <class M> FieldType describe() {
     FieldType t;
     t.type = std::type_index(typeid(M));
-    if constexpr (std::is_same_v<M, bool>) t.kind = FieldKind::Bool;
-    else if constexpr (std::is_same_v<M, int>) t.kind = FieldKind::Int;
-    else if constexpr (std::is_same_v<M, unsigned>) t.kind = FieldKind::UInt;
-    else if constexpr (std::is_same_v<M, float>) t.kind = FieldKind::Float;
-    else if constexpr (std::is_same_v<M, std::string>) t.kind = FieldKind::String;
+    if constexpr (std::is_same_v<M, bool>)
+        t.kind = FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, int>)
+        t.kind = FieldKind::Int;
+    else if constexpr (std::is_same_v<M, unsigned>)
+        t.kind = FieldKind::UInt;
+    else if constexpr (std::is_same_v<M, float>)
+        t.kind = FieldKind::Float;
+    else if constexpr (std::is_same_v<M, std::string>)
+        t.kind = FieldKind::String;
     else if constexpr (std::is_enum_v<M>) {
         static_assert(sizeof(M) == sizeof(int), "enum fields are stored as int");
         t.kind = FieldKind::Enum;
-    } else if constexpr (std::is_same_v<M, Vec2>) t.kind = FieldKind::Vec2;
-    else if constexpr (std::is_same_v<M, Vec3>) t.kind = FieldKind::Vec3;
-    else if constexpr (std::is_same_v<M, Vec4>) t.kind = FieldKind::Vec4;
-    else if constexpr (std::is_same_v<M, Quat>) t.kind = FieldKind::Quat;
-    else if constexpr (std::is_same_v<M, Ref<GameObject>>) t.kind = FieldKind::ObjectRef;
+    } else if constexpr (std::is_same_v<M, Vec2>)
+        t.kind = FieldKind::Vec2;
+    else if constexpr (std::is_same_v<M, Vec3>)
+        t.kind = FieldKind::Vec3;
+    else if constexpr (std::is_same_v<M, Vec4>)
+        t.kind = FieldKind::Vec4;
+    else if constexpr (std::is_same_v<M, Quat>)
+        t.kind = FieldKind::Quat;
+    else if constexpr (std::is_same_v<M, Ref<GameObject>>)
+        t.kind = FieldKind::ObjectRef;
     else if constexpr (IsRef<M>::value) {
         using C = typename IsRef<M>::Target;
         t.kind = FieldKind::ComponentRef;
@@ -115,7 +143,8 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsComponent = [](const Component* c) { return dynamic_cast<const C*>(c) != nullptr; };
-    } else if constexpr (std::is_same_v<M, TemplateRef>) t.kind = FieldKind::Template;
+    } else if constexpr (std::is_same_v<M, TemplateRef>)
+        t.kind = FieldKind::Template;
     else if constexpr (IsAssetRef<M>::value) {
         using A = typename IsAssetRef<M>::Target;
         t.kind = FieldKind::Asset;
@@ -129,7 +158,8 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsAsset = [](const Asset* a) { return dynamic_cast<const A*>(a) != nullptr; };
-    } else if constexpr (std::is_same_v<M, EventList>) t.kind = FieldKind::Events;
+    } else if constexpr (std::is_same_v<M, EventList>)
+        t.kind = FieldKind::Events;
     else if constexpr (IsVector<M>::value) {
         using E = typename IsVector<M>::Element;
         t.kind = FieldKind::List;
@@ -151,7 +181,8 @@ template <class M> const FieldType& fieldTypeOf() {
 }
 
 template <class Owner, class M> FieldInfo makeField(std::string name, M Owner::*member) {
-    return FieldInfo{std::move(name), &fieldTypeOf<M>(), [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }};
+    return FieldInfo{std::move(name), &fieldTypeOf<M>(),
+                     [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }};
 }
 
 // Registers an enumeration's names for content ("Enemy" or 0 both work in documents).

@@ -56,8 +56,7 @@ template <class A> A fromValue(const Value& v);
 } // namespace detail
 
 // Declares a component class: its content-visible fields and its callable operations.
-template <class T>
-class TypeBuilder {
+template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(&info) {}
 
@@ -68,7 +67,8 @@ public:
     }
 
     template <class R> TypeBuilder& op(std::string name, R (T::*fn)()) {
-        info_->operations.push_back({std::move(name), ArgKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        info_->operations.push_back(
+            {std::move(name), ArgKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
@@ -121,8 +121,8 @@ private:
 
 // Registers a component class from its own .cpp file, inside the class's namespace:
 //   LONGSHOT_COMPONENT(Splash) { type.op("ContinueLoading", &Splash::ContinueLoading); }
-#define LONGSHOT_COMPONENT(Type)                                                                                \
-    static void longshotReflect_##Type(::engine::TypeBuilder<Type>& type);                                      \
-    [[maybe_unused]] static const bool longshotRegistered_##Type =                                              \
-        ::engine::Registry::instance().add<Type>(#Type, &longshotReflect_##Type);                              \
+#define LONGSHOT_COMPONENT(Type)                                                                                                 \
+    static void longshotReflect_##Type(::engine::TypeBuilder<Type>& type);                                                       \
+    [[maybe_unused]] static const bool longshotRegistered_##Type =                                                               \
+        ::engine::Registry::instance().add<Type>(#Type, &longshotReflect_##Type);                                                \
     static void longshotReflect_##Type([[maybe_unused]] ::engine::TypeBuilder<Type>& type)

@@ -21,12 +21,9 @@ double currentRealTime() { return currentEngine ? currentEngine->time().realTime
 } // namespace detail
 
 Engine::Engine(EngineConfig config)
-    : random_(config.seed),
-      prefs_(config.prefs ? std::move(config.prefs) : makeMemoryPreferenceStore()),
+    : random_(config.seed), prefs_(config.prefs ? std::move(config.prefs) : makeMemoryPreferenceStore()),
       platform_(config.platform ? std::move(config.platform) : std::make_unique<NullPlatform>()),
-      audio_(config.audio ? std::move(config.audio) : std::make_unique<NullAudioBackend>()),
-      world_(*this),
-      scenes_(world_) {
+      audio_(config.audio ? std::move(config.audio) : std::make_unique<NullAudioBackend>()), world_(*this), scenes_(world_) {
     engineStack.push_back(this);
     currentEngine = this;
 }

@@ -6,8 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/runtime/RoutineRunner.h"
-#include "engine/runtime/Scheduler.h"
 #include "engine/runtime/SceneManager.h"
+#include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
@@ -37,9 +37,9 @@ public:
 
 struct EngineConfig {
     std::uint32_t seed = 0;
-    std::unique_ptr<PreferenceStore> prefs;  // memory store when null
-    std::unique_ptr<Platform> platform;      // NullPlatform when null
-    std::unique_ptr<AudioBackend> audio;     // NullAudioBackend when null
+    std::unique_ptr<PreferenceStore> prefs; // memory store when null
+    std::unique_ptr<Platform> platform;     // NullPlatform when null
+    std::unique_ptr<AudioBackend> audio;    // NullAudioBackend when null
 };
 
 // The running game: clocks, objects, scheduler, routines, scenes, random numbers, profile store
@@ -111,7 +111,9 @@ private:
     SceneManager scenes_;
 };
 
-template <class T> T* findObjectOfType(bool includeInactive = false) { return Engine::current().world().findFirst<T>(includeInactive); }
+template <class T> T* findObjectOfType(bool includeInactive = false) {
+    return Engine::current().world().findFirst<T>(includeInactive);
+}
 template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     return Engine::current().world().findAll<T>(includeInactive);
 }

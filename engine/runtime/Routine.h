@@ -11,11 +11,11 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, FixedStep, Until, Routine };
     Kind kind = Kind::NextFrame;
-    double until = 0;             // GameSeconds / RealSeconds: clock value to reach
+    double until = 0;                // GameSeconds / RealSeconds: clock value to reach
     std::function<bool()> predicate; // Until
-    std::uint64_t routine = 0;    // Routine: id to wait for
-    std::uint64_t frame = 0;      // frame in which the routine suspended
-    std::uint64_t fixedStep = 0;  // fixed step counter at suspension
+    std::uint64_t routine = 0;       // Routine: id to wait for
+    std::uint64_t frame = 0;         // frame in which the routine suspended
+    std::uint64_t fixedStep = 0;     // fixed step counter at suspension
 
     static RoutineWait of(Kind k) {
         RoutineWait w;

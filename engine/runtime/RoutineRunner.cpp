@@ -88,12 +88,18 @@ bool RoutineRunner::ready(const State& s, const TimeState& time) const {
     const RoutineWait& w = s.handle.promise().wait;
     if (time.frameCount <= w.frame) return false;
     switch (w.kind) {
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameSeconds: return time.gameTime >= w.until;
-    case RoutineWait::Kind::RealSeconds: return time.realTime >= w.until;
-    case RoutineWait::Kind::FixedStep: return false;
-    case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
-    case RoutineWait::Kind::Routine: return !running(RoutineHandle{w.routine});
+    case RoutineWait::Kind::NextFrame:
+        return true;
+    case RoutineWait::Kind::GameSeconds:
+        return time.gameTime >= w.until;
+    case RoutineWait::Kind::RealSeconds:
+        return time.realTime >= w.until;
+    case RoutineWait::Kind::FixedStep:
+        return false;
+    case RoutineWait::Kind::Until:
+        return !w.predicate || w.predicate();
+    case RoutineWait::Kind::Routine:
+        return !running(RoutineHandle{w.routine});
     }
     return false;
 }
@@ -134,7 +140,8 @@ void RoutineRunner::compact() {
 }
 
 std::size_t RoutineRunner::size() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
 }
 
 void RoutineRunner::clear() {

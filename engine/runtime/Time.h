@@ -9,17 +9,17 @@ namespace engine {
 struct TimeState {
     float timeScale = 1.0f;
     float unscaledDelta = 0.0f;
-    float delta = 0.0f;          // unscaledDelta (clamped) x timeScale
-    double gameTime = 0.0;       // sum of scaled deltas
-    double realTime = 0.0;       // sum of real deltas
-    float fixedDelta = 0.02f;    // game seconds per physics step
+    float delta = 0.0f;       // unscaledDelta (clamped) x timeScale
+    double gameTime = 0.0;    // sum of scaled deltas
+    double realTime = 0.0;    // sum of real deltas
+    float fixedDelta = 0.02f; // game seconds per physics step
     double fixedAccumulator = 0.0;
     double fixedTime = 0.0;
     std::uint64_t fixedSteps = 0;
     bool inFixedStep = false;
     float maximumDelta = 1.0f / 3.0f;
     std::uint64_t frameCount = 0;
-    int targetFrameRate = -1;    // -1: platform default
+    int targetFrameRate = -1; // -1: platform default
 
     // Start a frame of `realDelta` seconds: advances the frame counter and both clocks.
     void beginFrame(double realDelta);
@@ -29,12 +29,12 @@ struct TimeState {
 
 class Time {
 public:
-    static float deltaTime();          // scaled; the fixed step length inside FixedUpdate
+    static float deltaTime(); // scaled; the fixed step length inside FixedUpdate
     static float unscaledDeltaTime();
     static float timeScale();
-    static void setTimeScale(float scale);  // negative values are clamped to 0
-    static double time();              // scaled game time
-    static double unscaledTime();      // real time since start
+    static void setTimeScale(float scale); // negative values are clamped to 0
+    static double time();                  // scaled game time
+    static double unscaledTime();          // real time since start
     static double fixedTime();
     static float fixedDeltaTime();
     static void setFixedDeltaTime(float step);

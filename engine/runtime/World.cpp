@@ -257,9 +257,15 @@ template <class F> void World::runPhase(F&& call) {
     }
 }
 
-void World::runFixedUpdate() { runPhase([](Component& c) { c.FixedUpdate(); }); }
-void World::runUpdate() { runPhase([](Component& c) { c.Update(); }); }
-void World::runLateUpdate() { runPhase([](Component& c) { c.LateUpdate(); }); }
+void World::runFixedUpdate() {
+    runPhase([](Component& c) { c.FixedUpdate(); });
+}
+void World::runUpdate() {
+    runPhase([](Component& c) { c.Update(); });
+}
+void World::runLateUpdate() {
+    runPhase([](Component& c) { c.LateUpdate(); });
+}
 
 GameObject* World::find(std::string_view name) const {
     for (const auto& o : objects_)

@@ -69,7 +69,7 @@ private:
 
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;        // creation order; null entries are compacted away
+    std::vector<Component*> components_; // creation order; null entries are compacted away
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> batch_;
     std::vector<Ref<Object>> destroyQueue_;

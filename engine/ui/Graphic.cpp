@@ -5,7 +5,9 @@
 namespace engine {
 
 LONGSHOT_COMPONENT(Graphic) {
-    type.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget).op("SetEnabled", static_cast<void (Graphic::*)(bool)>(&Graphic::setEnabled));
+    type.field("color", &Graphic::color)
+        .field("raycastTarget", &Graphic::raycastTarget)
+        .op("SetEnabled", static_cast<void (Graphic::*)(bool)>(&Graphic::setEnabled));
 }
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "game/mission/CutSceneTimeline.h"
 
 #include "engine/reflect/Registry.h"
-#include "game/mission/GameStateManager.h"
 #include "engine/runtime/Time.h"
+#include "game/mission/GameStateManager.h"
 
 #include <algorithm>
 
@@ -23,11 +23,15 @@ engine::Routine CutSceneTimeline::play() {
     if (completeAtEnd && GameStateManager::instance) GameStateManager::instance->CutSceneCompleted();
 }
 
-[[maybe_unused]] static const bool cueRegistered = engine::registerStruct<CutSceneCue>(
-    "CutSceneCue", [](engine::StructBuilder<CutSceneCue>& s) { s.field("time", &CutSceneCue::time).field("events", &CutSceneCue::events); });
+[[maybe_unused]] static const bool cueRegistered =
+    engine::registerStruct<CutSceneCue>("CutSceneCue", [](engine::StructBuilder<CutSceneCue>& s) {
+        s.field("time", &CutSceneCue::time).field("events", &CutSceneCue::events);
+    });
 
 LONGSHOT_COMPONENT(CutSceneTimeline) {
-    type.field("cues", &CutSceneTimeline::cues).field("length", &CutSceneTimeline::length).field("completeAtEnd", &CutSceneTimeline::completeAtEnd);
+    type.field("cues", &CutSceneTimeline::cues)
+        .field("length", &CutSceneTimeline::length)
+        .field("completeAtEnd", &CutSceneTimeline::completeAtEnd);
 }
 
 } // namespace game

@@ -24,22 +24,30 @@ int GameData::entry(const std::vector<int>& table, int index) {
 const std::vector<std::string>* GameData::objectives(int mode) const {
     switch (mode) {
     case 1:
-    case 100: return &levelObjectives_StoryOne;
-    case 2: return &levelObjectives_StoryTwo;
+    case 100:
+        return &levelObjectives_StoryOne;
+    case 2:
+        return &levelObjectives_StoryTwo;
     case 3:
-    case 200: return &levelObjectives_StoryThree;
-    default: return nullptr;
+    case 200:
+        return &levelObjectives_StoryThree;
+    default:
+        return nullptr;
     }
 }
 
 const std::vector<std::string>* GameData::hints(int mode) const {
     switch (mode) {
     case 1:
-    case 100: return &levelHints_StoryOne;
-    case 2: return &levelHints_StoryTwo;
+    case 100:
+        return &levelHints_StoryOne;
+    case 2:
+        return &levelHints_StoryTwo;
     case 3:
-    case 200: return &levelHints_StoryThree;
-    default: return nullptr;
+    case 200:
+        return &levelHints_StoryThree;
+    default:
+        return nullptr;
     }
 }
 

@@ -129,7 +129,8 @@ void GameStateManager::setObjectiveTexts(bool storyModesOnly) {
     setText(hintText, GameData::entry(*hints, index));
 }
 
-void GameStateManager::storeLevelSettings(int cash, bool useTime, float secs, float mins, LevelManager* level, GameObject* player) {
+void GameStateManager::storeLevelSettings(int cash, bool useTime, float secs, float mins, LevelManager* level,
+                                          GameObject* player) {
     levelCash = cash;
     seconds = secs;
     minutes = mins;
@@ -275,12 +276,24 @@ void GameStateManager::RetryButton() {
     engine::log::info("retry mode {}", mode);
     auto& scenes = engine::Engine::current().scenes();
     switch (mode) {
-    case kModeStoryOne: scenes.loadScene(gameplaySceneOneName); break;
-    case kModeStoryTwo: scenes.loadScene(gameplaySceneTwoName); break;
-    case kModeStoryThree: scenes.loadScene(gameplaySceneThreeName); break;
-    case kModeSurvival: scenes.loadScene(Survival); break;
-    case kModePvp: scenes.loadScene(PVP_mode); break;
-    default: engine::log::warn("retry: no gameplay scene for mode {}", mode); break;
+    case kModeStoryOne:
+        scenes.loadScene(gameplaySceneOneName);
+        break;
+    case kModeStoryTwo:
+        scenes.loadScene(gameplaySceneTwoName);
+        break;
+    case kModeStoryThree:
+        scenes.loadScene(gameplaySceneThreeName);
+        break;
+    case kModeSurvival:
+        scenes.loadScene(Survival);
+        break;
+    case kModePvp:
+        scenes.loadScene(PVP_mode);
+        break;
+    default:
+        engine::log::warn("retry: no gameplay scene for mode {}", mode);
+        break;
     }
     DisplayAds();
 }
@@ -448,7 +461,8 @@ void GameStateManager::LevelFailed() {
     isGameRunning = false;
     if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
     const int mode = P::GetMap();
-    if (isStoryMode(mode)) AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelIndexOfMode(mode) + 1, false);
+    if (isStoryMode(mode))
+        AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelIndexOfMode(mode) + 1, false);
     setActive(levelFailScreen, true);
     if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
     Time::setTimeScale(1e-7f);

@@ -23,8 +23,8 @@ void LevelManager::Start() {
         return;
     }
     if (haveCutScene) {
-        mission->SetCurrentLevelObjective(onLevelCompleteCash, useTime, seconds, minutes, mustWatchCutScene, skipTime, playGame, false,
-                                          this, chosen);
+        mission->SetCurrentLevelObjective(onLevelCompleteCash, useTime, seconds, minutes, mustWatchCutScene, skipTime, playGame,
+                                          false, this, chosen);
         return;
     }
     playButton = true;

@@ -8,8 +8,9 @@ namespace game {
 void LevelObjective::SetObjectiveIndex(int index, int story) {
     if (story < 1 || story > 3 || !gameData) return;
     const GameData& d = *gameData;
-    const std::vector<std::string>& objectives =
-        story == 1 ? d.levelObjectives_StoryOne : story == 2 ? d.levelObjectives_StoryTwo : d.levelObjectives_StoryThree;
+    const std::vector<std::string>& objectives = story == 1   ? d.levelObjectives_StoryOne
+                                                 : story == 2 ? d.levelObjectives_StoryTwo
+                                                              : d.levelObjectives_StoryThree;
     const std::vector<int>& cash = story == 1 ? d.levelCash_StoryOne : story == 2 ? d.levelCash_StoryTwo : d.levelCash_StoryThree;
     counter = index;
     if (missionCounterText) missionCounterText->text = "Mission No. " + std::to_string(index + 1);

@@ -37,9 +37,7 @@ void SniperRifle::Awake() {
     kits::ActionCamera::playRunning = [] { return GameStateManager::isGameRunning; };
 }
 
-void SniperRifle::Start() {
-    takeDisplayReferences();
-}
+void SniperRifle::Start() { takeDisplayReferences(); }
 
 void SniperRifle::takeDisplayReferences() {
     const PlayerUIManager* ui = PlayerUIManager::instance.get();

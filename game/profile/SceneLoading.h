@@ -19,7 +19,7 @@ struct LoadingDisplay {
     engine::Ref<engine::Image> radial;
     engine::Ref<engine::Text> text;
 
-    void reset() const;             // fill 0, empty label, screen shown
+    void reset() const; // fill 0, empty label, screen shown
     void show(float progress, const std::string& suffix) const;
 };
 

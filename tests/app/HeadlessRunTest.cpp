@@ -2,9 +2,8 @@
 #include "app/headless/HeadlessRunner.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 

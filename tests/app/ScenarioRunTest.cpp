@@ -1,9 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/headless/HeadlessRunner.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,6 +23,7 @@ TEST_P(ScenarioRunTest, ScriptPasses) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest, ::testing::Values("story_success.txt", "story_timeout.txt", "story_killshot.txt"));
+INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest,
+                         ::testing::Values("story_success.txt", "story_timeout.txt", "story_killshot.txt"));
 
 } // namespace

@@ -5,17 +5,16 @@
 namespace {
 
 TEST(ScenarioTest, ParsesEveryFormOfStep) {
-    auto parsed = app::parseScenario(
-        "# comment\n"
-        "at 1.5 press Fire1\n"
-        "at real 2 hold LeftShift   # trailing comment\n"
-        "frame 30 axis \"Mouse X\" -0.5\n"
-        "after 2 frames call Canvas/Pause GameStateManager PauseGame\n"
-        "at 3 call Level LevelManager SetCash int:30\n"
-        "at 3 pref string PlayerName \"Ada Lovelace\"\n"
-        "at 4 expect text Timer \"04:58\"\n"
-        "at 4 expect timescale 1e-7\n"
-        "\n");
+    auto parsed = app::parseScenario("# comment\n"
+                                     "at 1.5 press Fire1\n"
+                                     "at real 2 hold LeftShift   # trailing comment\n"
+                                     "frame 30 axis \"Mouse X\" -0.5\n"
+                                     "after 2 frames call Canvas/Pause GameStateManager PauseGame\n"
+                                     "at 3 call Level LevelManager SetCash int:30\n"
+                                     "at 3 pref string PlayerName \"Ada Lovelace\"\n"
+                                     "at 4 expect text Timer \"04:58\"\n"
+                                     "at 4 expect timescale 1e-7\n"
+                                     "\n");
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0];
     const auto& s = parsed.scenario.steps;
     ASSERT_EQ(s.size(), 8u);
@@ -31,8 +30,14 @@ TEST(ScenarioTest, ParsesEveryFormOfStep) {
 }
 
 TEST(ScenarioTest, MalformedLinesAreReportedWithTheirNumbers) {
-    const char* bad[] = {"press Fire1", "at soon press Fire1", "at 1", "at 1 jump", "at 1 expect colour x",
-                         "at 1 pref int Cash lots", "at 1 expect text \"unterminated", "after 2 press Fire1",
+    const char* bad[] = {"press Fire1",
+                         "at soon press Fire1",
+                         "at 1",
+                         "at 1 jump",
+                         "at 1 expect colour x",
+                         "at 1 pref int Cash lots",
+                         "at 1 expect text \"unterminated",
+                         "after 2 press Fire1",
                          "at 1 call A B C float:x"};
     for (const char* line : bad) {
         auto parsed = app::parseScenario(std::string("at 0 quit\n") + line + "\n");

@@ -6,9 +6,8 @@
 #include "game/profile/PlayerPrefsManager.h"
 #include "kits/bullet/Bullet.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,7 +5,8 @@
 namespace {
 
 TEST(WindowFlagsTest, ParsesTheDesktopFlags) {
-    auto p = app::parseCommandLine({"--window", "--fullscreen", "--touch", "--screenshot", "shot.png", "--frames", "45", "--stats"});
+    auto p =
+        app::parseCommandLine({"--window", "--fullscreen", "--touch", "--screenshot", "shot.png", "--frames", "45", "--stats"});
     ASSERT_TRUE(p.error.empty()) << p.error;
     EXPECT_EQ(p.options.mode, app::Options::Mode::Desktop);
     EXPECT_TRUE(p.options.fullscreen);
@@ -17,11 +18,8 @@ TEST(WindowFlagsTest, ParsesTheDesktopFlags) {
     EXPECT_EQ(app::parseCommandLine({"--stats"}).options.mode, app::Options::Mode::Auto);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--screenshot"},
-        {"--screenshot", "--frames"},
-        {"--headless", "--screenshot", "a.png"},
-        {"--touch", "--headless"},
-        {"--fullscreen=yes"},
+        {"--screenshot"},          {"--screenshot", "--frames"}, {"--headless", "--screenshot", "a.png"},
+        {"--touch", "--headless"}, {"--fullscreen=yes"},
     };
     for (const auto& args : bad) {
         auto r = app::parseCommandLine(args);

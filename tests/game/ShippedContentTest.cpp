@@ -2,7 +2,6 @@
 #include "engine/content/Validator.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace {

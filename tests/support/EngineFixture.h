@@ -3,7 +3,6 @@
 #include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace testsupport {

@@ -31,7 +31,7 @@ SpritePixels scope() {
         for (int x = 0; x < kSize; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - half, dy = static_cast<float>(y) + 0.5f - half;
             const float d = std::hypot(dx, dy) / half;
-            float a = std::clamp((d - 0.96f) * 40.0f, 0.0f, 1.0f); // outside the lens
+            float a = std::clamp((d - 0.96f) * 40.0f, 0.0f, 1.0f);                       // outside the lens
             a = std::max(a, std::clamp(1.0f - std::abs(d - 0.93f) * 60.0f, 0.0f, 0.8f)); // the rim
             const bool cross = (std::abs(dx) < 0.6f || std::abs(dy) < 0.6f) && d < 0.9f && d > 0.04f;
             if (cross) a = std::max(a, 0.85f);

@@ -7,7 +7,8 @@
 namespace app::ui {
 
 // Shapes an image can name as its sprite without a texture file: "builtin:ring" (a loading
-// ring), "builtin:circle" (a disc), "builtin:scope" (a scope lens with its cross). RGBA8, white with coverage in alpha, bottom row first.
+// ring), "builtin:circle" (a disc), "builtin:scope" (a scope lens with its cross). RGBA8, white with coverage in alpha, bottom
+// row first.
 struct SpritePixels {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;

@@ -109,7 +109,8 @@ TEST_F(TemplateInstanceTest, BadInstancesAreRefused) {
     TempContent temp;
     temp.write("resources/Loop.json", R"({"objects": [{"name": "Loop", "children": [{"template": "Loop"}]}]})");
     temp.write("resources/Missing.json", R"({"objects": [{"name": "M", "children": [{"template": "Nowhere"}]}]})");
-    temp.write("resources/Extra.json", R"({"objects": [{"name": "E", "children": [{"template": "Missing", "components": []}]}]})");
+    temp.write("resources/Extra.json",
+               R"({"objects": [{"name": "E", "children": [{"template": "Missing", "components": []}]}]})");
     useRoot(temp.root());
     for (const char* path : {"Loop", "Missing", "Extra"}) {
         ContentErrors errors;

@@ -1,5 +1,6 @@
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+
+#include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Registry.h"
 #include "support/EngineFixture.h"

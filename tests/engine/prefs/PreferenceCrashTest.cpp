@@ -5,16 +5,15 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <chrono>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -24,9 +23,9 @@ namespace {
 using engine::SqlitePreferenceStore;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSlots = 40;             // writes cycle over this many keys, so most are overwrites
-constexpr int kRounds = 40;            // writer processes killed
-constexpr int kRoundsPerProfile = 10;  // later rounds reopen a profile left by a killed writer
+constexpr int kSlots = 40;            // writes cycle over this many keys, so most are overwrites
+constexpr int kRounds = 40;           // writer processes killed
+constexpr int kRoundsPerProfile = 10; // later rounds reopen a profile left by a killed writer
 constexpr int kMaxKillDelayUs = 100'000;
 constexpr int kMaxWrites = 1'000'000;
 
@@ -43,9 +42,12 @@ std::string keyFor(int n) { return "slot." + std::to_string(n % kSlots); }
 
 Row rowFor(int n) {
     switch (n % 3) {
-    case 0: return {1, n * 7 + 1, 0, {}};
-    case 1: return {2, 0, static_cast<double>(static_cast<float>(n) + 0.5f), {}};
-    default: return {3, 0, 0, "value-" + std::to_string(n) + std::string(static_cast<std::size_t>(n % 700), 'x')};
+    case 0:
+        return {1, n * 7 + 1, 0, {}};
+    case 1:
+        return {2, 0, static_cast<double>(static_cast<float>(n) + 0.5f), {}};
+    default:
+        return {3, 0, 0, "value-" + std::to_string(n) + std::string(static_cast<std::size_t>(n % 700), 'x')};
     }
 }
 

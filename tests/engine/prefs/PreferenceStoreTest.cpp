@@ -2,14 +2,13 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -35,9 +34,15 @@ Value stringValue(std::string v) { return {Value::String, 0, 0.0f, std::move(v)}
 
 void write(PreferenceStore& store, std::string_view key, const Value& v) {
     switch (v.kind) {
-    case Value::Int: store.setInt(key, v.i); break;
-    case Value::Float: store.setFloat(key, v.f); break;
-    case Value::String: store.setString(key, v.s); break;
+    case Value::Int:
+        store.setInt(key, v.i);
+        break;
+    case Value::Float:
+        store.setFloat(key, v.f);
+        break;
+    case Value::String:
+        store.setString(key, v.s);
+        break;
     }
 }
 
@@ -95,13 +100,13 @@ struct MemoryBackend {
     static std::unique_ptr<PreferenceStore> open(const TempDir&) { return engine::makeMemoryPreferenceStore(); }
 };
 struct SqliteBackend {
-    static std::unique_ptr<PreferenceStore> open(const TempDir& dir) { return SqlitePreferenceStore::open(dir.path("profile.db")); }
+    static std::unique_ptr<PreferenceStore> open(const TempDir& dir) {
+        return SqlitePreferenceStore::open(dir.path("profile.db"));
+    }
 };
 
 struct BackendName {
-    template <class T> static std::string GetName(int) {
-        return std::is_same_v<T, MemoryBackend> ? "Memory" : "Sqlite";
-    }
+    template <class T> static std::string GetName(int) { return std::is_same_v<T, MemoryBackend> ? "Memory" : "Sqlite"; }
 };
 
 template <class Backend> class PreferenceStoreTest : public ::testing::Test {
@@ -189,7 +194,9 @@ struct Sqlite {
     Sqlite(const Sqlite&) = delete;
     Sqlite& operator=(const Sqlite&) = delete;
 
-    void exec(const char* sql) const { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db); }
+    void exec(const char* sql) const {
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    }
     std::string text(const char* sql) const {
         sqlite3_stmt* stmt = nullptr;
         std::string result;

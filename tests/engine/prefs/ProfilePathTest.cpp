@@ -1,8 +1,7 @@
 #include "engine/prefs/ProfilePath.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -48,8 +47,10 @@ TEST(ProfilePathTest, DefaultReadsTheEnvironment) {
     EXPECT_EQ(engine::defaultProfilePath(), "/home/p/.local/share/longshot/profile.db");
 
     const auto restore = [](const char* name, const std::optional<std::string>& v) {
-        if (v) setenv(name, v->c_str(), 1);
-        else unsetenv(name);
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
     };
     restore("XDG_DATA_HOME", xdg);
     restore("HOME", home);

@@ -13,7 +13,8 @@ struct Skin {
     float weight = 0;
 };
 [[maybe_unused]] const bool kindRegistered = registerEnum<Kind>("Kind", {{"Enemy", 0}, {"Civilian", 1}});
-[[maybe_unused]] const bool skinRegistered = registerStruct<Skin>("Skin", [](StructBuilder<Skin>& s) { s.field("meshes", &Skin::meshes).field("weight", &Skin::weight); });
+[[maybe_unused]] const bool skinRegistered =
+    registerStruct<Skin>("Skin", [](StructBuilder<Skin>& s) { s.field("meshes", &Skin::meshes).field("weight", &Skin::weight); });
 
 class Declared : public Component {
 public:
@@ -42,8 +43,12 @@ TEST(FieldTest, DeclarationsDescribeEachKindAndReachTheMember) {
         const char* name;
         FieldKind kind;
     };
-    for (Case c : {Case{"hp", FieldKind::Int}, {"kind", FieldKind::Enum}, {"target", FieldKind::ObjectRef},
-                   {"buddy", FieldKind::ComponentRef}, {"skins", FieldKind::List}, {"onDeath", FieldKind::Events}}) {
+    for (Case c : {Case{"hp", FieldKind::Int},
+                   {"kind", FieldKind::Enum},
+                   {"target", FieldKind::ObjectRef},
+                   {"buddy", FieldKind::ComponentRef},
+                   {"skins", FieldKind::List},
+                   {"onDeath", FieldKind::Events}}) {
         const FieldInfo* f = t->findField(c.name);
         ASSERT_NE(f, nullptr) << c.name;
         EXPECT_EQ(f->type->kind, c.kind) << c.name;
@@ -58,7 +63,8 @@ TEST(FieldTest, DeclarationsDescribeEachKindAndReachTheMember) {
     EXPECT_EQ(d.skins.size(), 2u);
     EXPECT_EQ(FieldTypes::instance().findEnum(std::type_index(typeid(Kind)))->values[1].first, "Civilian");
     // A component reference refuses a component of another type.
-    class Other : public Component {} other;
+    class Other : public Component {
+    } other;
     EXPECT_FALSE(t->findField("buddy")->type->setComponent(&d.buddy, &other));
     EXPECT_NE(t->create(), nullptr);
 }

@@ -55,8 +55,8 @@ struct ScaleCase {
 
 // A call due after 1 s of game time, against the time scale.
 TEST_F(TimingTest, DelayedCallsAndGameWaitsFollowTheTimeScale) {
-    const ScaleCase cases[] = {{1.0f, 1.05, true}, {1.0f, 0.95, false}, {0.5f, 1.95, false}, {0.5f, 2.05, true},
-                               {0.0f, 60.0, false}, {1e-7f, 60.0, false}};
+    const ScaleCase cases[] = {{1.0f, 1.05, true}, {1.0f, 0.95, false}, {0.5f, 1.95, false},
+                               {0.5f, 2.05, true}, {0.0f, 60.0, false}, {1e-7f, 60.0, false}};
     for (const ScaleCase& c : cases) {
         engine_ = std::make_unique<Engine>();
         timed = GameObject::create("t")->addComponent<Timed>();

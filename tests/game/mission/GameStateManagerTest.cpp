@@ -66,8 +66,10 @@ TEST_F(GameStateManagerTest, SurvivalAndPvpUseTheirOwnTextRows) {
     };
     for (Case c : {Case{100, 25, "one objective 25"}, {200, 5, "three objective 5"}}) {
         engine_ = std::make_unique<Engine>();
-        if (c.mode == 100) PlayerPrefsManager::SetCurrentLevelOfStoryOne(c.index);
-        else PlayerPrefsManager::SetCurrentLevelOfStoryThree(c.index);
+        if (c.mode == 100)
+            PlayerPrefsManager::SetCurrentLevelOfStoryOne(c.index);
+        else
+            PlayerPrefsManager::SetCurrentLevelOfStoryThree(c.index);
         startScenes(c.mode);
         EXPECT_EQ(gsm->objectiveTextTyperwithOutCutScene->text, c.objective);
         EXPECT_TRUE(active(gsm->PrisonerInfoBG));
@@ -102,7 +104,7 @@ TEST_F(GameStateManagerTest, DefaultTimeLimitRunsFiveTimesFiftyNineSeconds) {
         tick();
         if (active(gsm->levelFailScreen)) failedAt = engine().time().gameTime;
     }
-    EXPECT_NEAR(failedAt, 295.0, 0.5); // five minutes of 59 s, plus a frame at each wrap
+    EXPECT_NEAR(failedAt, 295.0, 0.5);                                    // five minutes of 59 s, plus a frame at each wrap
     EXPECT_EQ(audio.count(NullAudioBackend::Kind::OneShot, "alarm"), 1u); // once, at 10 s
     EXPECT_EQ(audio.count(NullAudioBackend::Kind::OneShot, "lose"), 1u);
 }

@@ -1,5 +1,6 @@
-#include "engine/content/ContentPaths.h"
 #include "game/mission/LevelLoader.h"
+
+#include "engine/content/ContentPaths.h"
 #include "game/mission/LevelObjective.h"
 #include "game/services/AnalyticsScript.h"
 #include "tests/game/mission/MissionFixture.h"
@@ -34,9 +35,12 @@ protected:
 
     void load(int mode, int index, bool testing = false) {
         PlayerPrefsManager::SetSMap(mode);
-        if (mode == 2) PlayerPrefsManager::SetCurrentLevelOfStoryTwo(index);
-        else if (mode == 3) PlayerPrefsManager::SetCurrentLevelOfStoryThree(index);
-        else PlayerPrefsManager::SetCurrentLevelOfStoryOne(index);
+        if (mode == 2)
+            PlayerPrefsManager::SetCurrentLevelOfStoryTwo(index);
+        else if (mode == 3)
+            PlayerPrefsManager::SetCurrentLevelOfStoryThree(index);
+        else
+            PlayerPrefsManager::SetCurrentLevelOfStoryOne(index);
         auto* env = GameObject::create("Environment");
         auto* loader = GameObject::create("LevelLoader")->addComponent<game::LevelLoader>();
         loader->enviromentParent = env;

@@ -105,7 +105,8 @@ protected:
 
     void startScenes(int mode = 1, std::function<void(game::LevelManager&)> configure = {}) {
         game::PlayerPrefsManager::SetSMap(mode);
-        engine().scenes().setBuildList({{"Menus", nullptr}, {"StoryOne_Levels", [this, configure](engine::World&) { buildMission(configure); }},
+        engine().scenes().setBuildList({{"Menus", nullptr},
+                                        {"StoryOne_Levels", [this, configure](engine::World&) { buildMission(configure); }},
                                         {"Survival", [this, configure](engine::World&) { buildMission(configure); }},
                                         {"PVP", [this, configure](engine::World&) { buildMission(configure); }}});
         const int index = mode == 100 ? 2 : mode == 200 ? 3 : 1;

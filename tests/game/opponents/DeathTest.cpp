@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/HumanoidSkeleton.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,14 +8,13 @@
 #include "game/modes/Intrectable.h"
 #include "game/opponents/DestroyMe.h"
 #include "game/opponents/EnemyAi.h"
-#include "engine/audio/AudioSource.h"
 #include "game/opponents/PeopleShouting.h"
-#include "kits/weapon/RifleBase.h"
 #include "kits/bullet/ActionCamera.h"
 #include "kits/bullet/Bullet.h"
 #include "kits/bullet/HitReceiver.h"
 #include "kits/core/TemplateSpawner.h"
 #include "kits/weapon/Breakable.h"
+#include "kits/weapon/RifleBase.h"
 #include "tests/game/opponents/OpponentsFixture.h"
 
 #include <map>

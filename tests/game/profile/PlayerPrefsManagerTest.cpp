@@ -1,4 +1,5 @@
 #include "game/profile/PlayerPrefsManager.h"
+
 #include "support/EngineFixture.h"
 
 #include <climits>

@@ -1,6 +1,7 @@
+#include "game/profile/Splash.h"
+
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/SceneLoading.h"
-#include "game/profile/Splash.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -64,9 +65,23 @@ protected:
 
 TEST_F(SplashTest, FreshInstallWritesTheFirstRunBlockThenLoadsTheMenusAfterTheDelay) {
     auto e = start();
-    const std::vector<std::string> expected{"FirstRun", "IsGDPRSet", "AmbientSound", "AmbientMusic", "Quality", "PlayerName",
-                                            "IsPlayerNameSet", "LevelsOfStory_One", "LevelsOfStory_Two", "LevelsOfStory_Three", "Map",
-                                            "UnlockPlayer0", "CurrentlySelectedPlayer", "Sensitivity", "SwipeTut", "Cash", "Next"};
+    const std::vector<std::string> expected{"FirstRun",
+                                            "IsGDPRSet",
+                                            "AmbientSound",
+                                            "AmbientMusic",
+                                            "Quality",
+                                            "PlayerName",
+                                            "IsPlayerNameSet",
+                                            "LevelsOfStory_One",
+                                            "LevelsOfStory_Two",
+                                            "LevelsOfStory_Three",
+                                            "Map",
+                                            "UnlockPlayer0",
+                                            "CurrentlySelectedPlayer",
+                                            "Sensitivity",
+                                            "SwipeTut",
+                                            "Cash",
+                                            "Next"};
     EXPECT_EQ(writes, expected);
     EXPECT_EQ(PlayerPrefsManager::GetCash(), 100);
     EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "Kestrelwick");

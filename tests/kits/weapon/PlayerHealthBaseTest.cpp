@@ -1,5 +1,6 @@
-#include "engine/reflect/Registry.h"
 #include "kits/weapon/PlayerHealthBase.h"
+
+#include "engine/reflect/Registry.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

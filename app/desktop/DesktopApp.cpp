@@ -145,7 +145,8 @@ bool DesktopApp::open() {
         engine::log::error("the renderer cannot start on this OpenGL driver");
         return false;
     }
-    touch_.setEnabled(options_.touch || SDL_GetNumTouchDevices() > 0);
+    touch_.setForced(options_.touch);
+    if (options_.touch || SDL_GetNumTouchDevices() > 0) game_->input().setDevice(engine::InputDevice::Touch);
     lastFrame_ = now();
     return true;
 }
@@ -242,7 +243,6 @@ void DesktopApp::draw() {
     scene_->render(0, width_, height_);
     uiRenderer_->begin(width_, height_);
     uiRenderer_->drawCanvases();
-    touch_.draw(*uiRenderer_);
     uiRenderer_->end();
 }
 

@@ -76,6 +76,8 @@ public:
     void removeFixedStepSystem(FixedStepSystem* system);
     // Hooks run once per physics step after the systems (contact and trigger callbacks).
     std::vector<std::function<void()>> afterFixedStep;
+    // Hooks run once a frame after the input is read and before any Update (the back key's route).
+    std::vector<std::function<void()>> beforeUpdate;
 
     // The engine's service of type T, made with T(Engine&) on first use.
     template <class T> T& service() {

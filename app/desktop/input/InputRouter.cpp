@@ -61,7 +61,32 @@ engine::Vec2 InputRouter::toPixels(int x, int y) const {
     return {static_cast<float>(x) * sx, size_.y - static_cast<float>(y) * sy};
 }
 
+engine::InputDevice InputRouter::pointerDevice() const {
+    return touch_->forced() ? engine::InputDevice::Touch : engine::InputDevice::KeyboardMouse;
+}
+
+void InputRouter::noteDevice(const SDL_Event& e, engine::VirtualInput& input) const {
+    switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+        input.setDevice(engine::InputDevice::Touch);
+        break;
+    case SDL_KEYDOWN:
+        input.setDevice(pointerDevice());
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID) input.setDevice(pointerDevice());
+        break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) input.setDevice(pointerDevice());
+        break;
+    default:
+        break;
+    }
+}
+
 void InputRouter::handle(const SDL_Event& e, engine::VirtualInput& input) {
+    noteDevice(e, input);
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -150,14 +175,12 @@ void InputRouter::pointerDown(std::int64_t id, engine::Vec2 at, bool mouse, std:
         if (button == SDL_BUTTON_LEFT) input.pressButton(engine::VirtualInput::kFire1);
         return;
     }
-    // The touch controls lie over the interface; fingers, and the mouse while they are on, use them.
-    const bool asFinger = !mouse || touch_->active();
+    // Fingers, and the mouse while touch is the device in use, press the interface's controls
+    // (fire and breath among them) and look by dragging anywhere else.
+    const bool asFinger = !mouse || input.device() == engine::InputDevice::Touch;
     if (asFinger && (button == 0 || button == SDL_BUTTON_LEFT)) {
-        if (touch_->active() && (touch_->fireButton().contains(at) || touch_->breathButton().contains(at)) &&
-            touch_->pointerDown(id, at, input, false))
-            return;
         const bool onInterface = ui_->pointerDown(id, at);
-        touch_->pointerDown(id, at, input, onInterface || ui_->holds(id));
+        touch_->pointerDown(id, at, onInterface || ui_->holds(id));
         return;
     }
     if (button == SDL_BUTTON_LEFT) {
@@ -198,7 +221,7 @@ void InputRouter::pointerUp(std::int64_t id, engine::Vec2 at, bool mouse, std::u
     }
     if (mouse && button != SDL_BUTTON_LEFT) return;
     ui_->pointerUp(id, at);
-    touch_->pointerUp(id, input);
+    touch_->pointerUp(id);
 }
 
 void InputRouter::releaseAll(engine::VirtualInput& input) {
@@ -206,7 +229,7 @@ void InputRouter::releaseAll(engine::VirtualInput& input) {
     lookDrag_ = fireHeld_ = false;
     for (bool& m : move_) m = false;
     ui_->cancelPointers();
-    touch_->cancel(input);
+    touch_->cancel();
     input.releaseAll();
 }
 

@@ -7,7 +7,9 @@
 namespace app::ui {
 
 // Shapes an image can name as its sprite without a texture file: "builtin:ring" (a loading
-// ring), "builtin:circle" (a disc), "builtin:scope" (a scope lens with its cross). RGBA8, white with coverage in alpha, bottom
+// ring), "builtin:circle" (a disc), "builtin:scope" (a scope lens), the reticles
+// "builtin:reticle-ring", "-duplex", "-mildot" and "-chevron" (fine lines on the lens's square,
+// open at the point of aim) and "builtin:hitmarker". RGBA8, white with coverage in alpha, bottom
 // row first.
 struct SpritePixels {
     int width = 0, height = 0;

@@ -12,7 +12,7 @@ namespace game {
 using engine::Time;
 
 void Splash::Awake() {
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     if (deleteAllWhenStart) PlayerPrefsManager::DeleteAllData();
     engine::Engine::current().platform().keepScreenAwake(true);
     // Any value other than 0 counts as already set up.

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace game {
@@ -63,7 +65,13 @@ int PlayerPrefsManager::GetCurrentlySelectedSkinPref() { return getInt(Currently
 void PlayerPrefsManager::SetCurrentlySelectedSkinPref(int value) { setInt(CurrentlySelectedSkinPref, value); }
 int PlayerPrefsManager::GetRateGame() { return getInt(RateGamePref); }
 void PlayerPrefsManager::SetRateGame(int value) { setInt(RateGamePref, value); }
-float PlayerPrefsManager::GetSensitivity() { return store().getFloat(SensitivityPref); }
+// A damaged or hand-edited value would turn the look rotation into NaN: a value that is not a
+// number reads as the first-run 5, any other is held within the slider's reach either way.
+float PlayerPrefsManager::GetSensitivity() {
+    const float value = store().getFloat(SensitivityPref);
+    if (!std::isfinite(value)) return kDefaultSensitivity;
+    return std::clamp(value, -kMaxSensitivity, kMaxSensitivity);
+}
 void PlayerPrefsManager::SetSensitivity(float value) { store().setFloat(SensitivityPref, value); }
 int PlayerPrefsManager::GetEnemyKilled() { return getInt(EnemyKilledPred); }
 int PlayerPrefsManager::GetTutorials() { return getInt(TutorialPref); }

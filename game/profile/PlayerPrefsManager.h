@@ -42,6 +42,10 @@ public:
     static constexpr std::string_view UseActionPref = "UseAction";
     static constexpr std::string_view UnlockPlayerPref = "UnlockPlayer";
 
+    // "Sensitivity" as the first run writes it, and the largest magnitude a read returns.
+    static constexpr float kDefaultSensitivity = 5.0f;
+    static constexpr float kMaxSensitivity = 10.0f;
+
     static int GetFirstRun();
     static void SetFirstRun(int value);
     static int GetIsGDPRSet();

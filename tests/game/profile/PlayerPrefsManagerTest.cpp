@@ -3,6 +3,7 @@
 #include "support/EngineFixture.h"
 
 #include <climits>
+#include <cmath>
 
 using game::PlayerPrefsManager;
 
@@ -62,6 +63,18 @@ TEST_F(PlayerPrefsManagerTest, SetFlagsMeanYesOnlyAtThree) {
     EXPECT_FALSE(PlayerPrefsManager::GetIsPlayerNameSet() == 3);
     PlayerPrefsManager::SetIsPlayerNameSet(3);
     EXPECT_TRUE(PlayerPrefsManager::GetIsPlayerNameSet() == 3);
+}
+
+// Whatever the file holds, the look rotation gets a finite sensitivity within the slider's reach.
+TEST_F(PlayerPrefsManagerTest, SensitivityReadsFiniteAndInRange) {
+    struct Case {
+        float stored, read;
+    } cases[] = {{NAN, 5.0f},    {INFINITY, 5.0f}, {-INFINITY, 5.0f}, {3e38f, 10.0f}, {-1e30f, -10.0f},
+                 {10.5f, 10.0f}, {4.5f, 4.5f},     {-2.5f, -2.5f},    {0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        engine().prefs().setFloat(PlayerPrefsManager::SensitivityPref, c.stored);
+        EXPECT_EQ(PlayerPrefsManager::GetSensitivity(), c.read) << c.stored;
+    }
 }
 
 TEST_F(PlayerPrefsManagerTest, DeleteAllDataReturnsToAFreshProfile) {

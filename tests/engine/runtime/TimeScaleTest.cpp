@@ -1,5 +1,4 @@
 #include "engine/runtime/Time.h"
-
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -2,9 +2,13 @@
 
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "game/profile/SaveNotice.h"
 #include "game/profile/Splash.h"
 
 namespace game {
+
+// A notice that progress is not being saved waits for the first dialog of the run.
+void InfoDialoge::Start() { SaveNotice::of(engine::Engine::current()).dialogReady(*this); }
 
 void InfoDialoge::ShowInformation(const std::string& msg) {
     if (infoText) infoText->text = msg;
@@ -29,7 +33,7 @@ void InfoDialoge::HideDialoges() {
     extraDialogeToHide.reset();
     extraDialogesToHide->clear();
     // Closing a message of the start-up screen lets the start-up carry on.
-    if (auto* splash = engine::findObjectOfType<Splash>()) splash->ContinueLoading();
+    if (Splash* splash = Splash::instance.get()) splash->ContinueLoading();
 }
 
 LONGSHOT_COMPONENT(InfoDialoge) {

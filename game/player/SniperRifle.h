@@ -15,7 +15,6 @@ public:
     std::string displayName;                     // shown when the player switches to it
     std::string reticle = "builtin:reticle-ring"; // the scope's aiming mark (an image sprite)
 
-    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -41,12 +41,26 @@ TEST_F(PlayerPrefsManagerTest, CashAccumulatesAndMayGoNegative) {
     EXPECT_EQ(PlayerPrefsManager::GetEnemyKilled(), 3);
 }
 
-TEST_F(PlayerPrefsManagerTest, CashWrapsLikeThirtyTwoBitArithmetic) {
-    PlayerPrefsManager::SetCash(INT_MAX);
-    PlayerPrefsManager::SetCash(1);
-    EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MIN);
-    PlayerPrefsManager::DeductCash(1);
+// A rich player's reward must not turn the balance negative; debts still go below zero.
+TEST_F(PlayerPrefsManagerTest, SumsStopAtTheEndsOfTheIntegerRange) {
+    PlayerPrefsManager::SetCash(2'147'483'600);
+    PlayerPrefsManager::SetCash(150);
     EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MAX);
+    PlayerPrefsManager::DeductCash(INT_MAX);
+    PlayerPrefsManager::DeductCash(INT_MAX);
+    PlayerPrefsManager::DeductCash(INT_MAX);
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MIN);
+    PlayerPrefsManager::SetCash(INT_MIN);
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MIN);
+    PlayerPrefsManager::DeductCash(INT_MIN);
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), 0);
+
+    PlayerPrefsManager::SetHeadshot(INT_MAX);
+    PlayerPrefsManager::SetHeadshot(1);
+    PlayerPrefsManager::SetEnemyKilled(INT_MAX);
+    PlayerPrefsManager::SetEnemyKilled(INT_MAX);
+    EXPECT_EQ(PlayerPrefsManager::GetHeadshot(), INT_MAX);
+    EXPECT_EQ(PlayerPrefsManager::GetEnemyKilled(), INT_MAX);
 }
 
 TEST_F(PlayerPrefsManagerTest, UnlockPlayerUsesPlainDecimalKeys) {

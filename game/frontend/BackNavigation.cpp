@@ -8,10 +8,8 @@ namespace game {
 
 BackNavigation::BackNavigation(engine::Engine& engine) {
     engine.beforeUpdate.push_back(&BackNavigation::routeBackKey);
-    pauseListener_ = engine::Application::onPause.subscribe(&BackNavigation::routeFocusLoss);
+    engine::Application::onPause.subscribe(&BackNavigation::routeFocusLoss);
 }
-
-BackNavigation::~BackNavigation() { engine::Application::onPause.unsubscribe(pauseListener_); }
 
 void BackNavigation::routeBackKey() {
     if (!engine::Input::getKeyDown(engine::KeyCode::Escape)) return;

@@ -11,8 +11,8 @@ namespace game {
 // before (the main menu quits on it). One per engine: install() is called once a run.
 class BackNavigation : public engine::EngineService {
 public:
+    // The listeners belong to this engine's hooks and run events, and go with them.
     explicit BackNavigation(engine::Engine& engine);
-    ~BackNavigation() override;
 
     static void install(engine::Engine& engine) { engine.service<BackNavigation>(); }
 
@@ -20,9 +20,6 @@ public:
     static void routeBackKey();
     // The application paused: a target that pauses on focus loss does.
     static void routeFocusLoss(bool paused);
-
-private:
-    engine::Event<bool>::Id pauseListener_ = 0;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/frontend/SliderSettings.h"
 #include "game/mission/GameStateManager.h"
 #include "game/player/FinalCameraEffect.h"
@@ -17,8 +18,12 @@ namespace game {
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
+void setActive(engine::GameObject* object, bool on) {
     if (object && object->activeSelf() != on) object->setActive(on);
+}
+
+template <class C> void setActiveOf(const engine::Ref<C>& component, bool on) {
+    if (component) setActive(&component->gameObject(), on);
 }
 
 void setText(const engine::Ref<engine::Text>& label, std::string text) {
@@ -54,9 +59,10 @@ void HudDisplay::LateUpdate() {
         if (PlayerUIManager* ui = PlayerUIManager::instance.get())
             if (SliderSettings* zoom = ui->sliderSettings()) zoom->Reset();
     wasLive_ = isLive;
-    setActive(play, isLive);
+    if (auto* canvas = gameObject().getComponent<engine::Canvas>(); canvas && canvas->enabled() != isLive)
+        canvas->setEnabled(isLive);
     const bool touch = engine::Input::device() == engine::InputDevice::Touch;
-    for (const auto& control : touchControls) setActive(control, touch);
+    for (const auto& control : touchControls) setActive(control.get(), touch);
     if (!isLive) return;
     if (SniperRifle* rifle = heldRifle()) showRifle(*rifle);
 }
@@ -70,19 +76,17 @@ void HudDisplay::showRifle(SniperRifle& rifle) {
         nameUntil_ = engine::Time::unscaledTime() + nameSeconds;
         setText(rifleName, rifle.displayName);
     }
-    if (rifleName) setActive(engine::Ref<engine::GameObject>(&rifleName->gameObject()),
-                             engine::Time::unscaledTime() < nameUntil_ && !rifle.displayName.empty());
+    setActiveOf(rifleName, engine::Time::unscaledTime() < nameUntil_ && !rifle.displayName.empty());
     if (zoomText) {
         const engine::Slider* slider = PlayerUIManager::instance ? PlayerUIManager::instance->slider.get() : nullptr;
         const bool zoomed = rifle.zoomed && slider && slider->value() > 0.0f;
-        setActive(engine::Ref<engine::GameObject>(&zoomText->gameObject()), zoomed);
+        setActiveOf(zoomText, zoomed);
         if (zoomed) setText(zoomText, fmt::format("{:.1f}\u00d7", slider->maxValue() / slider->value()));
     }
 }
 
 LONGSHOT_COMPONENT(HudDisplay) {
-    type.field("play", &HudDisplay::play)
-        .field("touchControls", &HudDisplay::touchControls)
+    type.field("touchControls", &HudDisplay::touchControls)
         .field("reticle", &HudDisplay::reticle)
         .field("ammoText", &HudDisplay::ammoText)
         .field("rifleName", &HudDisplay::rifleName)

@@ -11,13 +11,13 @@ namespace game {
 
 class SniperRifle;
 
-// The play display over the scope view: shown only while play runs live (not behind the pause or
-// result screens, nor under the bullet and final cameras, nor once the mission's result is coming),
-// with the touch controls only while touch is the device in use. It shows the held rifle's
+// The play display over the scope view, on its own canvas: drawn only while play runs live (not
+// behind the pause or result screens, nor under the bullet and final cameras, nor once the
+// mission's result is coming), with the touch controls only while touch is the device in use.
+// Hiding it only stops the drawing: the zoom and the breath keep their state behind a pause. It shows the held rifle's
 // reticle, its rounds, its name for a moment after a switch, and the scope's magnification.
 class HudDisplay : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> play;                      // everything of live play
     std::vector<engine::Ref<engine::GameObject>> touchControls; // fire, breath: touch only
     engine::Ref<engine::Image> reticle;
     engine::Ref<engine::Text> ammoText;

@@ -163,7 +163,8 @@ void SniperRifle::cycleReloading() {
 float SniperRifle::zoomLevelValue(int index) const {
     const engine::Slider* slider = zoomSlider_.get();
     if (!slider || zoomSteps.empty()) return 0.0f;
-    const float magnification = std::max(zoomSteps[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(zoomSteps.size()) - 1))], 1.0f);
+    const float magnification =
+        std::max(zoomSteps[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(zoomSteps.size()) - 1))], 1.0f);
     return std::clamp(slider->maxValue() / magnification, slider->minValue(), slider->maxValue());
 }
 

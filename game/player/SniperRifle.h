@@ -12,7 +12,7 @@ class SliderSettings;
 // one, with its own numbers and sounds.
 class SniperRifle : public kits::RifleBase {
 public:
-    std::string displayName;                     // shown when the player switches to it
+    std::string displayName;                      // shown when the player switches to it
     std::string reticle = "builtin:reticle-ring"; // the scope's aiming mark (an image sprite)
 
     void Start() override;

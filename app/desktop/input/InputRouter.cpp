@@ -1,6 +1,7 @@
 #include "app/desktop/input/InputRouter.h"
 
 #include "engine/input/KeyCode.h"
+#include "game/player/HudDisplay.h"
 
 namespace app {
 
@@ -151,10 +152,8 @@ void InputRouter::key(const SDL_KeyboardEvent& e, engine::VirtualInput& input) {
         setCaptured(!captured_);
         return;
     }
-    if (down && k == SDLK_ESCAPE && captured_) {
-        setCaptured(false);
-        return;
-    }
+    // Escape lets go of the mouse and still goes back (play pauses on it).
+    if (down && k == SDLK_ESCAPE && captured_) setCaptured(false);
     if (const int m = moveIndex(k); m >= 0) {
         move_[m] = down;
         moveAxes(input);
@@ -205,6 +204,8 @@ void InputRouter::pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 del
 }
 
 void InputRouter::endEvents() {
+    // The pointer is needed again as soon as play stops (pause and result screens).
+    if (captured_ && !game::HudDisplay::live()) setCaptured(false);
     if (hoverAt_) ui_->hover(*hoverAt_);
     hoverAt_.reset();
 }

@@ -132,7 +132,8 @@ void Broadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBro
             if (!rayMeets(node->volume.Mins(), node->volume.Maxs(), rayFrom, callback, aabbMin, aabbMax)) continue;
             if (node->isinternal()) {
                 // The nearer child is opened first, so a nearest-hit ray shortens early.
-                const bool firstNearer = along.dot(node->childs[0]->volume.Center()) < along.dot(node->childs[1]->volume.Center());
+                const bool firstNearer =
+                    along.dot(node->childs[0]->volume.Center()) < along.dot(node->childs[1]->volume.Center());
                 stack_.push_back(node->childs[firstNearer ? 1 : 0]);
                 stack_.push_back(node->childs[firstNearer ? 0 : 1]);
                 continue;

@@ -1,9 +1,9 @@
 #include "engine/physics/Broadphase.h"
+
 #include "engine/physics/PhysicsBody.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,8 +34,7 @@ protected:
         bp.calculateOverlappingPairs(nullptr);
         std::set<std::pair<int, int>> out;
         const btBroadphasePairArray& all = bp.getOverlappingPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < all.size(); ++i)
-            out.insert(std::minmax(all[i].m_pProxy0->getUid(), all[i].m_pProxy1->getUid()));
+        for (int i = 0; i < all.size(); ++i) out.insert(std::minmax(all[i].m_pProxy0->getUid(), all[i].m_pProxy1->getUid()));
         return out;
     }
     std::vector<int> inBox(btVector3 lo, btVector3 hi) {

@@ -27,8 +27,6 @@ using engine::Ref;
 using engine::Time;
 using P = PlayerPrefsManager;
 
-engine::Ref<GameStateManager> GameStateManager::instance;
-
 namespace {
 
 void setActive(const Ref<GameObject>& go, bool on) {
@@ -58,10 +56,9 @@ std::string countdownLabel(float minutes, float seconds) {
 
 void GameStateManager::Awake() {
     instance = this;
-    kits::MissionRequests::setCurrent(this); // path movers' mission hooks
+    kits::MissionRequests::instance = this; // path movers' mission hooks
+    kits::SlowMotionGate::instance.install(&playGate_, *this);
 }
-
-void GameStateManager::OnDestroy() { kits::MissionRequests::clearCurrent(this); }
 
 void GameStateManager::OnEnable() { InitializeSettings(); }
 
@@ -158,7 +155,7 @@ void GameStateManager::SetCurrentLevelObjective(int getLevelCash, bool getUseTim
 void GameStateManager::SetCurrentLevelObjective(int getLevelCash, bool getUseTime, float getSeconds, float getMinutes,
                                                 bool usePlayButton, bool /*useMap*/, LevelManager* currentLevel,
                                                 GameObject* playerPos) {
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     storeLevelSettings(getLevelCash, getUseTime, getSeconds, getMinutes, currentLevel, playerPos);
     GetPlayerGameobjects();
     setActive(gameObjectiveScreen, true);
@@ -187,14 +184,14 @@ void GameStateManager::CutSceneCompleted() { setActive(playButton, true); }
 void GameStateManager::SkipCutScene() {
     setActive(skipButton, false);
     setObjectiveTexts(true);
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
 }
 
 // --- Play, pause, outline --------------------------------------------------------------------
 
 void GameStateManager::OkButton() {
     if (onGamePlay.hasListeners()) onGamePlay.invoke();
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     timeCheck = true;
     isGameRunning = true;
     setActive(timeBar, useTimeLimit);
@@ -208,7 +205,7 @@ void GameStateManager::OkButton() {
     if (currentActiveLevel) currentActiveLevel->CutSceneCompleted();
     DisplayBannerAds();
     SpawnPlayer();
-    if (Advertising* ads = Advertising::current()) ads->LoadBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
 }
 
 void GameStateManager::PlayGame() { OkButton(); }
@@ -220,18 +217,18 @@ void GameStateManager::SpawnPlayer() {
 
 void GameStateManager::PauseGame() {
     isGameRunning = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
     setActive(gamePauseScreen, true);
-    Time::setTimeScale(0.0f);
+    Time::scale().setBase(0.0f);
 }
 
 void GameStateManager::ResumeGame() {
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     timeCheck = true;
     setActive(gamePauseScreen, false);
     isGameRunning = true;
-    if (Advertising* ads = Advertising::current()) ads->LoadBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
 }
 
 void GameStateManager::OnClick_ToggleOutline() {
@@ -269,7 +266,7 @@ void GameStateManager::leaveMission(bool loadingFirst) {
     if (loadingFirst) setActive(loading, true);
     DestroyBannerAds();
     if (!loadingFirst) setActive(loading, true);
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     P::SetNext(3);
 }
 
@@ -393,16 +390,16 @@ void GameStateManager::HideKillingInfo() { setActiveOf(killingInfoText, false); 
 // --- Advertising wrappers --------------------------------------------------------------------
 
 void GameStateManager::DisplayAds() {
-    if (!Advertising::current()) return;
+    if (!Advertising::instance.get()) return;
     startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
 }
 
 void GameStateManager::DisplayBannerAds() {
-    if (Advertising* ads = Advertising::current()) ads->LoadBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
 }
 
 void GameStateManager::DestroyBannerAds() {
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
 }
 
 // --- Countdown -------------------------------------------------------------------------------
@@ -435,9 +432,9 @@ void GameStateManager::TimeDown() {
 void GameStateManager::TimeFailed() {
     if (resultShown()) return;
     result_ = Result::Failed;
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     timeCheck = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     setActive(levelFailScreen, true);
     setActiveOf(timesUpText, true);
     setText(timesUpText, "Time Over.");
@@ -470,13 +467,13 @@ void GameStateManager::LevelFailed() {
     timeCheck = false;
     setMusicVolume(0);
     isGameRunning = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     const int mode = P::GetMap();
     if (isStoryMode(mode))
         AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelIndexOfMode(mode) + 1, false);
     setActive(levelFailScreen, true);
     if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
-    Time::setTimeScale(1e-7f);
+    Time::scale().setBase(1e-7f);
     setActiveOf(timesUpText, false);
 }
 
@@ -522,7 +519,7 @@ void GameStateManager::showSuccess() {
     timeCheck = false;
     setMusicVolume(0);
     isGameRunning = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     if (P::GetRateGame() != 3 && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
     ++rateScreenCounter;
     const int mode = P::GetMap();
@@ -537,7 +534,7 @@ void GameStateManager::showSuccess() {
     setActive(levelCompletedScreen, true);
     if (source) source->playOneShot(winEffect);
     if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
-    Time::setTimeScale(1e-7f);
+    Time::scale().setBase(1e-7f);
 }
 
 void GameStateManager::PrisonerKilled(int num) {
@@ -584,7 +581,7 @@ void GameStateManager::HeadshotKilled() {
 // Offers a rewarded video whose reward runs `onReward`; without a video, `failure` shows in the
 // message dialog with `panel` as the panel it hides on closing.
 bool GameStateManager::offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, GameObject* panel) {
-    Advertising* ads = Advertising::current();
+    Advertising* ads = Advertising::instance.get();
     if (!ads || !ads->canShowRewardedVideo()) {
         if (infoDialoge) infoDialoge->ShowInformation(failure, panel);
         return false;
@@ -603,7 +600,7 @@ void GameStateManager::DoubleRewardVideo() {
 }
 
 void GameStateManager::DoubleTheReward() {
-    if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    if (Advertising* ads = Advertising::instance.get()) ads->OnUserEarnedRewardEvent().removeAllListeners();
     setActive(doubleRewardBtn, false);
     P::SetCash(levelCash);
     setText(currentEarnedCash, "Cash Earned " + std::to_string(2 * levelCash));
@@ -617,14 +614,14 @@ void GameStateManager::SkipLevelWatchVideo() {
 }
 
 void GameStateManager::RewardSkipLevel() {
-    if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    if (Advertising* ads = Advertising::instance.get()) ads->OnUserEarnedRewardEvent().removeAllListeners();
     SkipTheLevel();
 }
 
 void GameStateManager::SkipTheLevel() {
     if (result_ == Result::Completed) return; // paid once already
     // Without an advertising controller there are no listeners to remove.
-    if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    if (Advertising* ads = Advertising::instance.get()) ads->OnUserEarnedRewardEvent().removeAllListeners();
     if (infoDialoge) {
         skippedScreens_ = std::make_shared<InfoDialoge::ObjectList>(
             InfoDialoge::ObjectList{gameObjectiveScreen, skipLevel, levelFailScreen, gamePauseScreen});

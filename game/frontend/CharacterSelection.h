@@ -17,7 +17,7 @@ namespace game {
 // selecting changes the saved sniper.
 class CharacterSelection : public engine::Component {
 public:
-    engine::TemplateRef gunCamera;              // view camera with an orbit controller
+    engine::TemplateRef gunCamera;                // view camera with an orbit controller
     engine::Ref<engine::GameObject> gunsRoot;     // what the view camera orbits
     engine::Ref<engine::GameObject> gunCameraIns; // where the view camera is created
     std::vector<engine::Ref<engine::GameObject>> guns;

@@ -13,7 +13,7 @@ namespace game {
 class NameManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> namePanel;
-    engine::Ref<kits::TextTyper> nameText; // the prompt
+    engine::Ref<kits::TextTyper> nameText;     // the prompt
     engine::Ref<engine::GameObject> nameInput; // carries the input field
     engine::Ref<engine::GameObject> okButton;
     engine::Ref<engine::GameObject> placeholderText; // carries the input's placeholder label

@@ -35,7 +35,9 @@ engine::Routine Tutorial::run() {
 LONGSHOT_COMPONENT(Tutorial) {
     engine::registerEnum<WhichTutorial>("WhichTutorial",
                                         {{"MainMenu", 0}, {"WeaponSelection", 1}, {"LevelSelection", 2}, {"GamePlay", 3}});
-    type.field("tutorials", &Tutorial::tutorials).field("waitForNextTut", &Tutorial::waitForNextTut).field("type", &Tutorial::type);
+    type.field("tutorials", &Tutorial::tutorials)
+        .field("waitForNextTut", &Tutorial::waitForNextTut)
+        .field("type", &Tutorial::type);
 }
 
 } // namespace game

@@ -9,11 +9,11 @@
 namespace game {
 
 void ImagePingPong::Update() {
-    value = minimum + (maximum - minimum) * std::clamp(t, 0.0f, 1.0f);
-    t += lerpSpeed * engine::Time::deltaTime();
+    value = minimum + (maximum - minimum) * std::clamp(t.get(), 0.0f, 1.0f);
+    t = t + lerpSpeed * engine::Time::deltaTime();
     if (t > 1.0f) {
         std::swap(minimum, maximum);
-        t = 0;
+        t = 0.0f;
     }
     if (mat) mat->setTextureOffset({0, value});
 }

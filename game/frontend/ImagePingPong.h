@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/RunStatics.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     float minimum = -1;
     float maximum = 1;
     float lerpSpeed = 0.5f;
-    static inline float t = 0;
+    static inline engine::RunStatic<float> t{0.0f};
     engine::Ref<engine::MeshRenderer> mat; // the renderer whose material scrolls
 
     void Update() override;

@@ -329,7 +329,7 @@ void LevelSelect::CharacterSelection() {
 }
 
 void LevelSelect::DisplayAds() {
-    if (Advertising::current()) startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
+    if (Advertising::instance) startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
 }
 
 LONGSHOT_COMPONENT(LevelSelect) {

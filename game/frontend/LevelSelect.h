@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/runtime/RunStatics.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,7 @@ class LevelSelect : public engine::Component {
 public:
     using Objects = std::vector<engine::Ref<engine::GameObject>>;
 
-    static inline bool showLevelSelection = false;
+    static inline engine::RunStatic<bool> showLevelSelection{false};
     engine::AssetRef<GameData> gameData;
     engine::Ref<game::CharacterSelection> gearSelection;
     SelectedStory selectedStory = SelectedStory::StoryOne;

@@ -36,7 +36,7 @@ void MainMenu::openLevelSelectionAfterMission() {
 
 void MainMenu::Start() {
     mainMenuScreen = &gameObject();
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd(); // no banner in the menus
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd(); // no banner in the menus
 }
 
 void MainMenu::Update() {
@@ -63,15 +63,15 @@ void MainMenu::ToggleObject(engine::GameObject* target) {
 }
 
 void MainMenu::ShowAchievements() {
-    if (GamesService* service = GamesService::current()) service->ShowAchievementUI();
+    if (GamesService* service = GamesService::instance.get()) service->ShowAchievementUI();
 }
 
 void MainMenu::ShowLeaderboard() {
-    if (GamesService* service = GamesService::current()) service->ShowLeaderboardUI();
+    if (GamesService* service = GamesService::instance.get()) service->ShowLeaderboardUI();
 }
 
 void MainMenu::ShowMediationTestSuite() {
-    if (Advertising* ads = Advertising::current(); ads && ads->canShowInterstitial()) ads->ShowInterstitialAd();
+    if (Advertising* ads = Advertising::instance.get(); ads && ads->canShowInterstitial()) ads->ShowInterstitialAd();
 }
 
 void MainMenu::GetFreeCoins() {

@@ -16,7 +16,9 @@
 #include "game/services/AdCountdown.h"
 #include "game/services/Advertising.h"
 #include "game/services/AnalyticsScript.h"
+#include "game/services/RewardedVideo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -25,8 +27,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Time;
 using P = PlayerPrefsManager;
-
-engine::Ref<GameStateManager> GameStateManager::instance;
 
 namespace {
 
@@ -41,9 +41,11 @@ template <class T> void setText(const Ref<T>& label, std::string text) {
 }
 // Minutes as the float's shortest decimal text (4 gives "4"), seconds as a whole number; each
 // part gets a leading "0" below 10.
+// The last step of a minute can take the seconds just below 0, which shows as 0.
 std::string countdownLabel(float minutes, float seconds) {
     std::string m = fmt::format("{}", minutes);
     if (minutes < 10) m = "0" + m;
+    seconds = std::max(seconds, 0.0f);
     std::string s = std::to_string(static_cast<long long>(std::floor(seconds)));
     if (seconds < 10) s = "0" + s;
     return m + ":" + s;
@@ -55,10 +57,9 @@ std::string countdownLabel(float minutes, float seconds) {
 
 void GameStateManager::Awake() {
     instance = this;
-    kits::MissionRequests::setCurrent(this); // path movers' mission hooks
+    kits::MissionRequests::instance = this; // path movers' mission hooks
+    kits::SlowMotionGate::instance.install(&playGate_, *this);
 }
-
-void GameStateManager::OnDestroy() { kits::MissionRequests::clearCurrent(this); }
 
 void GameStateManager::OnEnable() { InitializeSettings(); }
 
@@ -155,7 +156,7 @@ void GameStateManager::SetCurrentLevelObjective(int getLevelCash, bool getUseTim
 void GameStateManager::SetCurrentLevelObjective(int getLevelCash, bool getUseTime, float getSeconds, float getMinutes,
                                                 bool usePlayButton, bool /*useMap*/, LevelManager* currentLevel,
                                                 GameObject* playerPos) {
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     storeLevelSettings(getLevelCash, getUseTime, getSeconds, getMinutes, currentLevel, playerPos);
     GetPlayerGameobjects();
     setActive(gameObjectiveScreen, true);
@@ -184,14 +185,14 @@ void GameStateManager::CutSceneCompleted() { setActive(playButton, true); }
 void GameStateManager::SkipCutScene() {
     setActive(skipButton, false);
     setObjectiveTexts(true);
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
 }
 
 // --- Play, pause, outline --------------------------------------------------------------------
 
 void GameStateManager::OkButton() {
     if (onGamePlay.hasListeners()) onGamePlay.invoke();
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     timeCheck = true;
     isGameRunning = true;
     setActive(timeBar, useTimeLimit);
@@ -205,7 +206,7 @@ void GameStateManager::OkButton() {
     if (currentActiveLevel) currentActiveLevel->CutSceneCompleted();
     DisplayBannerAds();
     SpawnPlayer();
-    if (Advertising* ads = Advertising::current()) ads->LoadBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
 }
 
 void GameStateManager::PlayGame() { OkButton(); }
@@ -217,18 +218,18 @@ void GameStateManager::SpawnPlayer() {
 
 void GameStateManager::PauseGame() {
     isGameRunning = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
     setActive(gamePauseScreen, true);
-    Time::setTimeScale(0.0f);
+    Time::scale().setBase(0.0f);
 }
 
 void GameStateManager::ResumeGame() {
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     timeCheck = true;
     setActive(gamePauseScreen, false);
     isGameRunning = true;
-    if (Advertising* ads = Advertising::current()) ads->LoadBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
 }
 
 void GameStateManager::OnClick_ToggleOutline() {
@@ -266,7 +267,7 @@ void GameStateManager::leaveMission(bool loadingFirst) {
     if (loadingFirst) setActive(loading, true);
     DestroyBannerAds();
     if (!loadingFirst) setActive(loading, true);
-    Time::setTimeScale(1.0f);
+    Time::scale().setBase(1.0f);
     P::SetNext(3);
 }
 
@@ -390,16 +391,16 @@ void GameStateManager::HideKillingInfo() { setActiveOf(killingInfoText, false); 
 // --- Advertising wrappers --------------------------------------------------------------------
 
 void GameStateManager::DisplayAds() {
-    if (!Advertising::current()) return;
+    if (!Advertising::instance.get()) return;
     startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
 }
 
 void GameStateManager::DisplayBannerAds() {
-    if (Advertising* ads = Advertising::current()) ads->LoadBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
 }
 
 void GameStateManager::DestroyBannerAds() {
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
 }
 
 // --- Countdown -------------------------------------------------------------------------------
@@ -430,9 +431,11 @@ void GameStateManager::TimeDown() {
 }
 
 void GameStateManager::TimeFailed() {
-    Time::setTimeScale(1.0f);
+    if (resultShown()) return;
+    result_ = Result::Failed;
+    Time::scale().setBase(1.0f);
     timeCheck = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     setActive(levelFailScreen, true);
     setActiveOf(timesUpText, true);
     setText(timesUpText, "Time Over.");
@@ -441,7 +444,10 @@ void GameStateManager::TimeFailed() {
 
 // --- Results ---------------------------------------------------------------------------------
 
+// A request made once a result shows would only come due behind it (or, after a time-out, over
+// it), so it is dropped here rather than left to the near-frozen clock.
 void GameStateManager::LevelFailed(float time) {
+    if (resultShown()) return;
     timeCheck = false;
     setMusicVolume(0);
     DestroyBannerAds();
@@ -449,6 +455,7 @@ void GameStateManager::LevelFailed(float time) {
 }
 
 void GameStateManager::LevelCompleted(float time) {
+    if (resultShown()) return;
     timeCheck = false;
     setMusicVolume(0);
     DestroyBannerAds();
@@ -456,16 +463,18 @@ void GameStateManager::LevelCompleted(float time) {
 }
 
 void GameStateManager::LevelFailed() {
+    if (resultShown()) return;
+    result_ = Result::Failed;
     timeCheck = false;
     setMusicVolume(0);
     isGameRunning = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     const int mode = P::GetMap();
     if (isStoryMode(mode))
         AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelIndexOfMode(mode) + 1, false);
     setActive(levelFailScreen, true);
     if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
-    Time::setTimeScale(1e-7f);
+    Time::scale().setBase(1e-7f);
     setActiveOf(timesUpText, false);
 }
 
@@ -502,10 +511,16 @@ void GameStateManager::showResultTexts(int mode) {
 }
 
 void GameStateManager::LevelCompleted() {
+    if (!resultShown()) showSuccess();
+}
+
+// Also reached over the failure screen by the skip-level reward.
+void GameStateManager::showSuccess() {
+    result_ = Result::Completed;
     timeCheck = false;
     setMusicVolume(0);
     isGameRunning = false;
-    if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
+    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     if (P::GetRateGame() != 3 && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
     ++rateScreenCounter;
     const int mode = P::GetMap();
@@ -520,10 +535,11 @@ void GameStateManager::LevelCompleted() {
     setActive(levelCompletedScreen, true);
     if (source) source->playOneShot(winEffect);
     if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
-    Time::setTimeScale(1e-7f);
+    Time::scale().setBase(1e-7f);
 }
 
 void GameStateManager::PrisonerKilled(int num) {
+    if (resultShown()) return;
     if (num == 4) {
         reward += 50;
         setText(RewardsPopup, "+50");
@@ -555,6 +571,7 @@ void GameStateManager::HighScoreReward() {
 }
 
 void GameStateManager::HeadshotKilled() {
+    if (resultShown()) return;
     isHeadshot = true;
     reward += 25;
     engine::log::info("head-shot reward, mission reward now {}", reward);
@@ -565,18 +582,9 @@ void GameStateManager::HeadshotKilled() {
 // Offers a rewarded video whose reward runs `onReward`; without a video, `failure` shows in the
 // message dialog with `panel` as the panel it hides on closing.
 bool GameStateManager::offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, GameObject* panel) {
-    Advertising* ads = Advertising::current();
-    if (!ads || !ads->canShowRewardedVideo()) {
-        if (infoDialoge) infoDialoge->ShowInformation(failure, panel);
-        return false;
-    }
-    ads->OnUserEarnedRewardEvent().removeAllListeners();
-    Ref<GameStateManager> self(this);
-    ads->OnUserEarnedRewardEvent().addListener([self, onReward] {
-        if (self) (self.get()->*onReward)();
-    });
-    ads->ShowRewardedAd();
-    return true;
+    if (game::offerRewardedVideo(*this, onReward)) return true;
+    if (infoDialoge) infoDialoge->ShowInformation(failure, panel);
+    return false;
 }
 
 void GameStateManager::DoubleRewardVideo() {
@@ -584,7 +592,7 @@ void GameStateManager::DoubleRewardVideo() {
 }
 
 void GameStateManager::DoubleTheReward() {
-    if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    clearRewardListeners();
     setActive(doubleRewardBtn, false);
     P::SetCash(levelCash);
     setText(currentEarnedCash, "Cash Earned " + std::to_string(2 * levelCash));
@@ -598,19 +606,19 @@ void GameStateManager::SkipLevelWatchVideo() {
 }
 
 void GameStateManager::RewardSkipLevel() {
-    if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    clearRewardListeners();
     SkipTheLevel();
 }
 
 void GameStateManager::SkipTheLevel() {
-    // Without an advertising controller there are no listeners to remove.
-    if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    if (result_ == Result::Completed) return; // paid once already
+    clearRewardListeners();
     if (infoDialoge) {
         skippedScreens_ = std::make_shared<InfoDialoge::ObjectList>(
             InfoDialoge::ObjectList{gameObjectiveScreen, skipLevel, levelFailScreen, gamePauseScreen});
         infoDialoge->ShowInformation("Level Completed !", skippedScreens_);
     }
-    LevelCompleted();
+    showSuccess();
 }
 
 void GameStateManager::RewardedVideoFailed() {

@@ -5,6 +5,8 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/runtime/Providers.h"
+#include "engine/runtime/RunStatics.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/mission/GameData.h"
 #include "game/profile/SceneLoading.h"
+#include "kits/bullet/SlowMotionGate.h"
 #include "kits/mission/MissionRequests.h"
 
 #include <memory>
@@ -32,7 +35,7 @@ class InfoDialoge;
 class GameStateManager : public engine::Component, public kits::MissionRequests {
 public:
     engine::Event<> onGamePlay;
-    static engine::Ref<GameStateManager> instance;
+    static inline engine::Instance<GameStateManager> instance;
     engine::Ref<engine::AudioSource> buttonAudioSource;
     engine::Ref<engine::AudioSource> bgMusicAudioSource;
     engine::AssetRef<GameData> gameData;
@@ -93,7 +96,7 @@ public:
     engine::Ref<engine::GameObject> levelCompletedScreen;
     engine::Ref<engine::GameObject> gameRateScreen;
     int levelCash = 0;
-    static inline int rateScreenCounter = 1;
+    static inline engine::RunStatic<int> rateScreenCounter{1};
     engine::Ref<engine::GameObject> nextButton;
     engine::Ref<engine::GameObject> levelCompleteText;
     engine::Ref<engine::GameObject> doubleRewardBtn;
@@ -113,14 +116,13 @@ public:
     engine::Ref<engine::Image> loadingRadial;
     engine::Ref<engine::Text> loadingText;
     bool highScoreRewarded = false;
-    static inline bool isGameRunning = false;
+    static inline engine::RunStatic<bool> isGameRunning{false};
     engine::Ref<engine::GameObject> viewAdMenu;
     engine::Ref<engine::Text> countdownText;
     int countdownDuration = 3;
 
     // Lifecycle.
     void Awake() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -181,6 +183,10 @@ public:
     void SkipTheLevel();
     void RewardedVideoFailed();
     int GetTotalCash() const { return levelCash; }
+    // The first result shown decides the mission: from then on later requests, kill rewards and
+    // the rifle's fire change nothing (the result screens' own buttons still work).
+    bool resultShown() const { return result_ != Result::None; }
+    static bool missionDecided() { return instance && instance->resultShown(); }
 
     // Advertising wrappers; each does nothing without an advertising controller.
     void DisplayAds();
@@ -201,10 +207,19 @@ private:
     void leaveMission(bool loadingFirst);
     void playClick();
     void setMusicVolume(float volume);
+    void showSuccess();
     void completeStoryProgress(int mode);
     void showResultTexts(int mode);
     bool offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, engine::GameObject* panel);
     LoadingDisplay loadingDisplay() const { return {loading, loadingRadial, loadingText}; }
+
+    // The bullet camera slows the world only while play runs (not behind the pause or result screens).
+    struct PlayGate final : kits::SlowMotionGate {
+        bool playRunning() const override { return isGameRunning; }
+    } playGate_;
+
+    enum class Result { None, Failed, Completed };
+    Result result_ = Result::None;
 
     // The screens the skip-level dialog closes; the dialog keeps this list itself and empties it.
     std::shared_ptr<std::vector<engine::Ref<engine::GameObject>>> skippedScreens_;

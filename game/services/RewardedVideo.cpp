@@ -5,7 +5,7 @@
 namespace game {
 
 bool offerRewardedVideo(std::function<void()> onReward) {
-    Advertising* ads = Advertising::current();
+    Advertising* ads = Advertising::instance.get();
     if (!ads || !ads->canShowRewardedVideo()) return false;
     ads->OnUserEarnedRewardEvent().removeAllListeners();
     ads->OnUserEarnedRewardEvent().addListener(std::move(onReward));
@@ -14,7 +14,7 @@ bool offerRewardedVideo(std::function<void()> onReward) {
 }
 
 void clearRewardListeners() {
-    if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    if (Advertising* ads = Advertising::instance.get()) ads->OnUserEarnedRewardEvent().removeAllListeners();
 }
 
 } // namespace game

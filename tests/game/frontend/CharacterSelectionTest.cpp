@@ -114,7 +114,9 @@ TEST_F(CharacterSelectionTest, TheLevelSelectionSendsThePlayerBackToIt) {
 // skin or rifle the screen does not have shows the first.
 TEST_F(CharacterSelectionTest, SkinsDressTheShownRifle) {
     openSnipers([] { PlayerPrefsManager::SetCurrentlySelectedSkinPref(2); });
-    auto stock = [&] { return find("Gun 0")->transform().find("Stock")->gameObject().getComponent<engine::MeshRenderer>()->material.color; };
+    auto stock = [&] {
+        return find("Gun 0")->transform().find("Stock")->gameObject().getComponent<engine::MeshRenderer>()->material.color;
+    };
     const engine::Vec4 woodland = stock();
     click("SkinsButton");
     EXPECT_EQ(PlayerPrefsManager::GetCurrentlySelectedSkinPref(), 0);

@@ -22,7 +22,8 @@ TEST_F(LevelSelectTest, NewProfileOpensOnlyTheFirstLevelOfStoryOne) {
     EXPECT_FALSE(active("MainMenu"));
     EXPECT_TRUE(pressable("EntryStoryOne"));
     for (const char* lock : {"LockStoryTwo", "LockStoryThree", "LockSurvivalMode", "LockPvp"}) EXPECT_TRUE(active(lock)) << lock;
-    for (const char* entry : {"UnlockStoryTwo", "UnlockStoryThree", "UnlockSurvivalMode", "UnlockPvp"}) EXPECT_FALSE(pressable(entry));
+    for (const char* entry : {"UnlockStoryTwo", "UnlockStoryThree", "UnlockSurvivalMode", "UnlockPvp"})
+        EXPECT_FALSE(pressable(entry));
 
     click("EntryStoryOne");
     EXPECT_FALSE(active("StorySelection"));
@@ -45,7 +46,8 @@ TEST_F(LevelSelectTest, FourOpenLevelsOpenTheNextCampaigns) {
         int one, three;
         bool storyThree, others;
     };
-    for (Case c : {Case{3, 1, false, false}, {4, 1, true, false}, {4, 3, true, false}, {25, 4, true, true}, {1, 5, false, true}}) {
+    for (Case c :
+         {Case{3, 1, false, false}, {4, 1, true, false}, {4, 3, true, false}, {25, 4, true, true}, {1, 5, false, true}}) {
         engine_ = std::make_unique<engine::Engine>();
         openLevelSelection([&] {
             PlayerPrefsManager::SetLevelsOfStory_One(c.one);
@@ -66,8 +68,13 @@ TEST_F(LevelSelectTest, TheNewestOpenLevelIsSelectedOnItsPage) {
         int selected; // level number
         const char* page;
     };
-    for (Case c : {Case{25, 25, "OnePage5"}, {5, 5, "OnePage1"}, {6, 6, "OnePage2"}, {21, 21, "OnePage5"}, {99, 25, "OnePage5"},
-                   {0, 1, "OnePage1"}, {-7, 1, "OnePage1"}}) {
+    for (Case c : {Case{25, 25, "OnePage5"},
+                   {5, 5, "OnePage1"},
+                   {6, 6, "OnePage2"},
+                   {21, 21, "OnePage5"},
+                   {99, 25, "OnePage5"},
+                   {0, 1, "OnePage1"},
+                   {-7, 1, "OnePage1"}}) {
         engine_ = std::make_unique<engine::Engine>();
         openLevelSelection([&] { PlayerPrefsManager::SetLevelsOfStory_One(c.open); });
         click("EntryStoryOne");

@@ -90,12 +90,12 @@ TEST_F(MainMenuTest, RatingIsRememberedBeforeTheStorePageOpens) {
 // watched video, and the no-video message when nothing can be shown.
 TEST_F(MainMenuTest, FreeCoinsPayOncePerVideoOnEveryScreen) {
     testsupport::PendingVideos ads;
-    game::Advertising::setCurrent(&ads);
     const std::vector<std::vector<const char*>> routes = {
         {"FreeCoins"}, {"Play", "EntryStoryOne", "LevelFreeCoins"}, {"Snipers", "SniperFreeCoins"}};
     int cash = 0;
     for (const auto& route : routes) {
         engine_ = std::make_unique<engine::Engine>();
+        game::Advertising::instance = &ads;
         openMenus();
         cash = PlayerPrefsManager::GetCash();
         for (const char* step : route) click(step);
@@ -114,7 +114,7 @@ TEST_F(MainMenuTest, FreeCoinsPayOncePerVideoOnEveryScreen) {
     ads.available = false;
     click("SniperFreeCoins");
     EXPECT_EQ(text("InfoText"), "No video found! Try again later.");
-    game::Advertising::setCurrent(nullptr);
+    game::Advertising::instance = nullptr;
     click("Close");
     click("SniperFreeCoins");
     EXPECT_TRUE(active("InfoDialogeMenu")) << "no advertising at all says the same";

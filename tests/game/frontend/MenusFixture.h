@@ -37,7 +37,6 @@ public:
 class MenusTest : public EngineTest {
 protected:
     MenusTest() { game::LevelSelect::showLevelSelection = false; }
-    ~MenusTest() override { game::Advertising::setCurrent(nullptr); }
 
     // `profile` runs after the first-run profile is written, before the menus load.
     void openMenus(const std::function<void()>& profile = {}) {

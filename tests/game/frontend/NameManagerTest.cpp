@@ -19,8 +19,8 @@ TEST(PlayerNameTest, NamesKeepAnyTextButControlCharactersAndStrayBytes) {
         {"Zoë Ørsted", "Zoë Ørsted"},
         {"狙击手", "狙击手"},
         {"a\tb\nc\x1b[31m\x7f", "abc[31m"},
-        {"x\xc2\x85y", "xy"},                          // C1 control
-        {"bad\xff\xfe bytes\xc3", "bad bytes"},        // stray and cut-off bytes
+        {"x\xc2\x85y", "xy"},                           // C1 control
+        {"bad\xff\xfe bytes\xc3", "bad bytes"},         // stray and cut-off bytes
         {"\xc0\xaf over\xed\xa0\x80long", " overlong"}, // overlong form, surrogate
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOP"},
         {"éééééééééééééééééééé", "éééééééééééééééé"},
@@ -62,7 +62,8 @@ TEST_F(NameManagerTest, ASavedNameShowsOnTheTopBarAndAnEmptyOneIsRefused) {
     EXPECT_TRUE(active("NamePanel"));
     EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "Kestrelwick");
 
-    type("Jäger \x1b" "狙击");
+    type("Jäger \x1b"
+         "狙击");
     click("NameOk");
     EXPECT_FALSE(active("NamePanel"));
     EXPECT_EQ(PlayerPrefsManager::GetPlayerName(), "Jäger 狙击");

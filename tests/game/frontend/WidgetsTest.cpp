@@ -85,16 +85,14 @@ TEST_F(WidgetsTest, TheCashCountsUpInStepsOfTwenty) {
 }
 
 TEST_F(WidgetsTest, TwoScrollingImagesShareOnePhase) {
-    game::ImagePingPong::t = 0;
     auto* one = GameObject::create("One")->addComponent<game::ImagePingPong>();
     tick(10);
     const float alone = game::ImagePingPong::t;
-    game::ImagePingPong::t = 0;
+    game::ImagePingPong::t = 0.0f;
     GameObject::create("Two")->addComponent<game::ImagePingPong>();
     tick(10);
     EXPECT_NEAR(game::ImagePingPong::t, 2 * alone, 1e-4);
     EXPECT_GT(one->value, -1.0f);
-    game::ImagePingPong::t = 0;
 }
 
 TEST_F(WidgetsTest, TimedSwitchesRunAfterTheirObjectHasGone) {

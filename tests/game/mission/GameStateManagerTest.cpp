@@ -31,7 +31,6 @@ TEST_F(GameStateManagerTest, PlayButtonPathFreezesTheWorldUntilPlay) {
 }
 
 TEST_F(GameStateManagerTest, CutSceneShowsPlayAfterSkipTimeAndStartsByItself) {
-    GSM::isGameRunning = false; // static: left over from earlier missions of the run
     startScenes(1, [](game::LevelManager& l) { l.haveCutScene = true; });
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(active(gsm->playButton)) << "at start";
@@ -46,7 +45,6 @@ TEST_F(GameStateManagerTest, CutSceneShowsPlayAfterSkipTimeAndStartsByItself) {
 }
 
 TEST_F(GameStateManagerTest, MustWatchCutSceneNeverStartsByItself) {
-    GSM::isGameRunning = false;
     startScenes(1, [](game::LevelManager& l) {
         l.haveCutScene = true;
         l.mustWatchCutScene = true;
@@ -178,18 +176,21 @@ TEST_F(GameStateManagerTest, SurvivalKillRewardsAndHighScore) {
 }
 
 TEST_F(GameStateManagerTest, RatingPromptOnEverySecondSuccessOfARun) {
-    GSM::rateScreenCounter = 1;
+    // One run is one engine: each retry loads the gameplay scene again.
+    auto retry = [this] {
+        gsm->RetryButton();
+        tick(2);
+    };
     std::vector<bool> shown;
-    for (int run = 0; run < 4; ++run) {
-        engine_ = std::make_unique<Engine>();
-        startScenes();
+    startScenes();
+    for (int mission = 0; mission < 4; ++mission) {
+        if (mission > 0) retry();
         gsm->LevelCompleted();
         shown.push_back(active(gsm->gameRateScreen));
     }
     EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
-    engine_ = std::make_unique<Engine>();
     PlayerPrefsManager::SetRateGame(3);
-    startScenes();
+    retry();
     gsm->LevelCompleted(); // the 6th would show, but the player has rated
     gsm->LevelCompleted();
     EXPECT_FALSE(active(gsm->gameRateScreen));
@@ -219,6 +220,50 @@ TEST_F(GameStateManagerTest, FirstResultDueWins) {
         EXPECT_EQ(active(gsm->levelFailScreen), c.expectFailure) << c.name;
         EXPECT_EQ(active(gsm->levelCompletedScreen), !c.expectFailure) << c.name;
     }
+}
+
+// Whatever comes after the first result screen changes nothing: not a request due later (a
+// time-out leaves the clock running), not an immediate result, not a kill reward.
+TEST_F(GameStateManagerTest, FirstResultShownDecidesTheMission) {
+    struct Case {
+        const char* name;
+        void (*decide)(GSM&);
+        bool failed;
+    };
+    const Case cases[] = {{"time over", [](GSM& g) { g.TimeFailed(); }, true},
+                          {"failed", [](GSM& g) { g.LevelFailed(); }, true},
+                          {"completed", [](GSM& g) { g.LevelCompleted(); }, false}};
+    for (const Case& c : cases) {
+        engine_ = std::make_unique<Engine>();
+        startScenes(1);
+        gsm->OkButton();
+        c.decide(*gsm);
+        const int cash = PlayerPrefsManager::GetCash();
+        const int open = PlayerPrefsManager::GetLevelsOfStory_One();
+        Time::scale().setBase(1.0f); // as a time-out leaves it
+        gsm->LevelCompleted(4.0f);
+        gsm->LevelFailed(1.0f);
+        gsm->HeadshotKilled();
+        gsm->PrisonerKilled(4);
+        runGame(5.0);
+        c.failed ? gsm->LevelCompleted() : gsm->LevelFailed();
+        EXPECT_EQ(active(gsm->levelFailScreen), c.failed) << c.name;
+        EXPECT_EQ(active(gsm->levelCompletedScreen), !c.failed) << c.name;
+        EXPECT_EQ(PlayerPrefsManager::GetCash(), cash) << c.name;
+        EXPECT_EQ(PlayerPrefsManager::GetLevelsOfStory_One(), open) << c.name;
+        EXPECT_EQ(gsm->reward, 0) << c.name;
+        EXPECT_EQ(gsm->PrisonerCounter, 0) << c.name;
+    }
+}
+
+// At a minute wrap the last step takes the seconds a little below zero.
+TEST_F(GameStateManagerTest, CountdownNeverShowsNegativeSeconds) {
+    startScenes();
+    gsm->OkButton();
+    gsm->minutes = 4;
+    gsm->seconds = 0.01f;
+    tick();
+    EXPECT_EQ(gsm->timeText->text, "04:00");
 }
 
 TEST_F(GameStateManagerTest, LeavingButtonsWriteNextAndLoadTheirScene) {
@@ -296,8 +341,8 @@ private:
 
 class RewardOfferTest : public testsupport::MissionTest {
 protected:
-    RewardOfferTest() { game::Advertising::setCurrent(&ads); }
-    ~RewardOfferTest() override { game::Advertising::setCurrent(nullptr); }
+    RewardOfferTest() { game::Advertising::instance = &ads; }
+    ~RewardOfferTest() override { game::Advertising::instance.clear(&ads); }
     void addDialog() {
         auto* d = GameObject::create("Dialog")->addComponent<game::InfoDialoge>();
         d->infoText = label("InfoText");
@@ -316,6 +361,7 @@ TEST_F(RewardOfferTest, WatchedVideosDoubleTheCashOrSkipTheLevel) {
     EXPECT_EQ(gsm->infoDialoge->infoText->text, "Doubled the reward");
 
     engine_ = std::make_unique<Engine>();
+    game::Advertising::instance = &ads;
     startScenes();
     addDialog();
     gsm->LevelFailed();

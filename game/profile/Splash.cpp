@@ -12,6 +12,7 @@ namespace game {
 using engine::Time;
 
 void Splash::Awake() {
+    instance = this;
     Time::scale().setBase(1.0f);
     if (deleteAllWhenStart) PlayerPrefsManager::DeleteAllData();
     engine::Engine::current().platform().keepScreenAwake(true);

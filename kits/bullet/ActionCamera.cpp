@@ -19,6 +19,8 @@ void ActionCamera::Awake() {
     if (!bullet) bullet = gameObject().getComponentInParent<Bullet>(true);
 }
 
+void ActionCamera::OnEnable() { instance = this; }
+
 void ActionCamera::LateUpdate() {
     follow();
     easeTime();
@@ -48,6 +50,7 @@ void ActionCamera::easeTime() {
 }
 
 void ActionCamera::OnDisable() {
+    instance.clear(this);
     Time::scale().release(*this);
     yielded_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/runtime/Providers.h"
 #include "kits/bullet/Bullet.h"
 
 namespace kits {
@@ -19,7 +20,10 @@ public:
     float easeSpeed = 3.0f;                       // share of the gap closed per real second
     engine::Ref<engine::GameObject> lookAtTarget; // looked at instead of along the flight
 
+    static inline engine::Instance<ActionCamera> instance; // the bullet camera in flight, if any
+
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 

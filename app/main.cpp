@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     case app::Options::Mode::Validate:
-        return engine::validateContent(options.paths, std::cout, game::campaignContent());
+        return engine::validateContent(options.paths, std::cout, game::campaignContent);
     case app::Options::Mode::Auto:
 #ifdef LONGSHOT_HAVE_DESKTOP
         window = displayPresent() && app::windowSystemAvailable();

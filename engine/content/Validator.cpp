@@ -5,12 +5,14 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/DocumentParser.h"
 #include "engine/content/ParseContext.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -135,11 +137,15 @@ void collectRoot(std::vector<fs::path>& files, ContentErrors& errors, const std:
 
 } // namespace
 
-int validateContent(const std::vector<std::string>& paths, std::ostream& out, const std::vector<RequiredTemplate>& required) {
+int validateContent(const std::vector<std::string>& paths, std::ostream& out,
+                    const std::function<std::vector<RequiredTemplate>()>& required) {
+    // The document and asset caches are an engine's; a command-line check runs in one of its own.
+    std::optional<Engine> own;
+    if (!Engine::hasCurrent()) own.emplace();
     ContentErrors errors;
     std::vector<fs::path> files;
     std::error_code ec;
-    if (paths.empty()) collectRoot(files, errors, required);
+    if (paths.empty()) collectRoot(files, errors, required ? required() : std::vector<RequiredTemplate>{});
     for (const std::string& p : paths) {
         if (fs::is_directory(p, ec))
             collectJson(p, files, errors);

@@ -25,7 +25,7 @@ int validate(const fs::path& root, std::string& report) {
     engine::ContentLibrary::clear();
     engine::Assets::clear();
     std::ostringstream out;
-    const int status = engine::validateContent({}, out, game::campaignContent());
+    const int status = engine::validateContent({}, out, game::campaignContent);
     engine::ContentPaths::setRoot(previous);
     engine::ContentLibrary::clear();
     engine::Assets::clear();

@@ -1,5 +1,3 @@
-#include "engine/content/Assets.h"
-#include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Validator.h"
 #include "game/mission/CampaignContent.h"
@@ -19,16 +17,13 @@ namespace fs = std::filesystem;
 const fs::path kShipped = fs::path(LONGSHOT_SOURCE_DIR) / "content";
 
 // Validates the content root `root` as `longshot validate` does; returns the report.
+// A fresh engine each time, so no document or asset of another root is cached.
 int validate(const fs::path& root, std::string& report) {
     const auto previous = engine::ContentPaths::root();
     engine::ContentPaths::setRoot(root);
-    engine::ContentLibrary::clear();
-    engine::Assets::clear();
     std::ostringstream out;
     const int status = engine::validateContent({}, out, game::campaignContent);
     engine::ContentPaths::setRoot(previous);
-    engine::ContentLibrary::clear();
-    engine::Assets::clear();
     report = out.str();
     return status;
 }

@@ -88,8 +88,8 @@ void GameStateManager::Update() {
 }
 
 void GameStateManager::InitializeSettings() {
-    if (ambientSound) ambientSound->setIsOnWithoutNotify(P::GetAmbientSound() == 3);
-    if (ambientMusic) ambientMusic->setIsOnWithoutNotify(P::GetAmbientMusic() == 3);
+    if (ambientSound) ambientSound->setIsOnWithoutNotify(P::isSetFlag(P::GetAmbientSound()));
+    if (ambientMusic) ambientMusic->setIsOnWithoutNotify(P::isSetFlag(P::GetAmbientMusic()));
     if (sensitivity) sensitivity->Init();
     TurnSound();
     TurnMusic();
@@ -523,7 +523,7 @@ void GameStateManager::showSuccess() {
     setMusicVolume(0);
     isGameRunning = false;
     if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
-    if (P::GetRateGame() != 3 && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
+    if (!P::isSetFlag(P::GetRateGame()) && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
     ++rateScreenCounter;
     const int mode = P::GetMap();
     if (isStoryMode(mode))

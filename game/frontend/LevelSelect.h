@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/runtime/RunStatics.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 // opening the screen goes straight to the level list of the campaign under "Map".
 class LevelSelect : public engine::Component {
 public:
-    static inline bool showLevelSelection = false;
+    static inline engine::RunStatic<bool> showLevelSelection{false};
     engine::Ref<engine::GameObject> storySelection;
     engine::Ref<engine::GameObject> storyPanel_One;
     engine::Ref<engine::GameObject> storyPanel_Two;

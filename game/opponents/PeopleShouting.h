@@ -2,7 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/runtime/Providers.h"
+#include "engine/runtime/RunStatics.h"
 #include "game/opponents/PerformActionOn.h"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace game {
 // mission ends.
 class PeopleShouting : public engine::Component {
 public:
-    static engine::Ref<PeopleShouting> instance;
+    static inline engine::Instance<PeopleShouting> instance;
     PerformActionOn performActionOn = PerformActionOn::WhenBulletFires;
     engine::Ref<engine::AudioSource> audioSource;
 
@@ -24,7 +25,7 @@ public:
 
 private:
     // The notification subscribed to before the first frame; the same one is left on deactivation.
-    engine::Event<>* subscribed_ = nullptr;
+    engine::RunEvent<>* subscribed_ = nullptr;
 };
 
 } // namespace game

@@ -12,7 +12,8 @@ namespace game {
 using engine::Time;
 
 void Splash::Awake() {
-    Time::setTimeScale(1.0f);
+    instance = this;
+    Time::scale().setBase(1.0f);
     if (deleteAllWhenStart) PlayerPrefsManager::DeleteAllData();
     engine::Engine::current().platform().keepScreenAwake(true);
     // Any value other than 0 counts as already set up.

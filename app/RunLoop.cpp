@@ -22,10 +22,13 @@ void printSummary(engine::Engine& game) {
 
 RunLoop::RunLoop(const Options& options, engine::Engine& game, ScenarioRunner* script, Front front)
     : options_(options), game_(game), script_(script), front_(front) {
+    // Log checks see the run from its first line (the capture is the engine's).
+    if (script) engine::log::setCapture(true);
     const bool openEnded = options.frames || script || front == Front::Desktop;
     seconds_ = options.seconds.value_or(openEnded ? 1e300 : 6.0);
     realCap_ = 1e300;
-    if (front == Front::Headless) realCap_ = options.seconds ? std::max(100.0 * *options.seconds, 60.0) : (script ? 1800.0 : 1e300);
+    if (front == Front::Headless)
+        realCap_ = options.seconds ? std::max(100.0 * *options.seconds, 60.0) : (script ? 1800.0 : 1e300);
 }
 
 bool RunLoop::limitReached() const {

@@ -21,6 +21,7 @@ class RunLoop {
 public:
     enum class Front { Headless, Desktop };
 
+    // Made as soon as the engine exists, before the first scene loads.
     RunLoop(const Options& options, engine::Engine& game, ScenarioRunner* script, Front front);
 
     // Before each frame: plays the steps now due. False once the run is over.
@@ -38,8 +39,8 @@ private:
     engine::Engine& game_;
     ScenarioRunner* script_;
     Front front_;
-    double seconds_;  // of game time
-    double realCap_;  // of real time: a world frozen at time scale 0 never reaches `seconds_`
+    double seconds_; // of game time
+    double realCap_; // of real time: a world frozen at time scale 0 never reaches `seconds_`
     bool stopped_ = false;
     std::optional<std::string> failure_;
 };

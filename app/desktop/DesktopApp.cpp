@@ -61,10 +61,10 @@ public:
         if (!scriptOk) return 2;
         if (!open()) return 1;
         if (prepare) prepare(*game_);
+        RunLoop loop(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
         const int first = startSceneIndex(*game_, options_);
         if (first < 0) return 2;
         if (!game_->start(first)) return 1;
-        RunLoop loop(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
         while (!quit_ && loop.next()) frame();
         if (quit_) loop.stop();
         const int status = loop.finish();

@@ -42,11 +42,11 @@ int runHeadless(const Options& options) {
     auto game = createGame(options, std::make_unique<HeadlessPlatform>(),
                            script ? script->recordSounds(std::make_unique<engine::NullAudioBackend>()) : nullptr);
     if (!game) return 1;
+    RunLoop loop(options, *game, script.get(), RunLoop::Front::Headless);
     const int first = startSceneIndex(*game, options);
     if (first < 0) return 2;
     if (!game->start(first)) return 1;
 
-    RunLoop loop(options, *game, script.get(), RunLoop::Front::Headless);
     TextWatcher watcher;
     while (loop.next()) {
         game->tick(kFrameDelta);

@@ -329,7 +329,8 @@ Observation observeField(const ScenarioCheck& check, const ScenarioRunner&) {
     const auto field = findField(*t.component, w[2]);
     if (!field) return found(w[1] + " has no field " + w[2]);
     const auto text = textOf(*field);
-    if (!text) return found("a " + std::string(engine::fieldKindName(field->type->kind)) + " field, which a script cannot compare");
+    if (!text)
+        return found("a " + std::string(engine::fieldKindName(field->type->kind)) + " field, which a script cannot compare");
     if (fieldMatches(*field, w[3], check.tolerance)) return holds();
     return found(*text);
 }
@@ -342,8 +343,8 @@ bool parseLog(Words& operands, ScenarioCheck& check, std::string& error) {
 
 std::size_t logLines(const ScenarioCheck& check, const ScenarioRunner&) {
     const auto& lines = engine::log::captured();
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(check.words[0]) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(check.words[0]) != std::string::npos; }));
 }
 
 bool parseSound(Words& operands, ScenarioCheck& check, std::string& error) {
@@ -355,8 +356,8 @@ bool parseSound(Words& operands, ScenarioCheck& check, std::string& error) {
 std::size_t soundsPlayed(const ScenarioCheck& check, const ScenarioRunner& runner) { return runner.soundsPlayed(check.words[0]); }
 
 const ScenarioCheckKind kChecks[] = {
-    {"active", "active OBJECT", parseObjectCheck, [](const ScenarioCheck& c, const ScenarioRunner&) { return observeActive(c, true); },
-     nullptr},
+    {"active", "active OBJECT", parseObjectCheck,
+     [](const ScenarioCheck& c, const ScenarioRunner&) { return observeActive(c, true); }, nullptr},
     {"inactive", "inactive OBJECT", parseObjectCheck,
      [](const ScenarioCheck& c, const ScenarioRunner&) { return observeActive(c, false); }, nullptr},
     {"text", "text OBJECT \"TEXT\"", parseText, observeText, nullptr},
@@ -493,7 +494,7 @@ bool parseSetTimeScale(Words& operands, Step& step, std::string& error) {
 }
 
 StepOutcome runSetTimeScale(const Step& step, ScenarioRunner&) {
-    engine::Time::setTimeScale(std::get<float>(step.argument));
+    engine::Time::scale().setBase(std::get<float>(step.argument));
     return StepOutcome::done();
 }
 
@@ -577,8 +578,8 @@ StepOutcome runWait(const Step& step, ScenarioRunner& runner) {
     const Observation o = observeNow(step.check, runner);
     if (o.holds) return StepOutcome::done();
     if (runner.waitedSeconds() < step.timeout - 1e-9) return StepOutcome::waiting();
-    return StepOutcome::failed(fmt::format("waited {} s of real time: {}; found {}", number(step.timeout),
-                                           describeExpectation(step.check), o.found));
+    return StepOutcome::failed(
+        fmt::format("waited {} s of real time: {}; found {}", number(step.timeout), describeExpectation(step.check), o.found));
 }
 
 const ScenarioAction kActions[] = {

@@ -43,8 +43,8 @@ struct ScenarioCheckKind {
     const char* name;
     const char* grammar;
     bool (*parse)(std::vector<std::string>& operands, ScenarioCheck& check, std::string& error);
-    Observation (*observe)(const ScenarioCheck& check, const ScenarioRunner& runner);           // state checks
-    std::size_t (*occurrences)(const ScenarioCheck& check, const ScenarioRunner& runner);       // event checks
+    Observation (*observe)(const ScenarioCheck& check, const ScenarioRunner& runner);     // state checks
+    std::size_t (*occurrences)(const ScenarioCheck& check, const ScenarioRunner& runner); // event checks
 };
 
 const ScenarioAction* findAction(std::string_view name);

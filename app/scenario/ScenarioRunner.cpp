@@ -47,7 +47,6 @@ private:
 
 ScenarioRunner::ScenarioRunner(Scenario scenario)
     : scenario_(std::move(scenario)), sounds_(std::make_shared<std::vector<PlayedSound>>()) {
-    engine::log::setCapture(true);
     for (const Step& step : scenario_.steps)
         if ((step.over == Step::Over::Never || step.over == Step::Over::Count) && step.check.kind->observe)
             watches_.try_emplace(&step);
@@ -118,7 +117,9 @@ std::optional<std::string> ScenarioRunner::runDue() {
     observeWatches();
     while (!done() && !quit_) {
         const Step& step = scenario_.steps[next_];
-        auto report = [&](const std::string& why) { return "line " + std::to_string(step.line) + ": " + step.source + "\n    " + why; };
+        auto report = [&](const std::string& why) {
+            return "line " + std::to_string(step.line) + ": " + step.source + "\n    " + why;
+        };
         if (!started_) {
             if (!due(step)) {
                 if (auto why = stalled(step)) return report(*why);

@@ -1,5 +1,6 @@
-#include "app/RunLoop.h"
 #include "app/scenario/ScenarioRunner.h"
+
+#include "app/RunLoop.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -23,7 +24,8 @@ protected:
         std::uint64_t frames = 0;
     };
 
-    Run play(const std::string& text, const std::function<void(std::uint64_t)>& everyFrame = {}) {
+    Run play(const std::string& text, const std::function<void(std::uint64_t)>& everyFrame = {},
+             const std::function<void()>& prepare = {}) {
         app::ScenarioParse parsed = app::parseScenario(text);
         EXPECT_TRUE(parsed.errors.empty()) << parsed.errors[0];
         app::ScenarioRunner runner(std::move(parsed.scenario));
@@ -43,6 +45,7 @@ protected:
         speaker = GameObject::create("Speaker")->addComponent<engine::AudioSource>();
         app::Options options;
         app::RunLoop loop(options, *game, &runner, app::RunLoop::Front::Headless);
+        if (prepare) prepare();
         while (loop.next()) {
             if (everyFrame) everyFrame(game->time().frameCount);
             game->tick(1.0 / 30.0);
@@ -119,17 +122,19 @@ TEST_F(ScenarioRunnerTest, SoundsPlayedAreEventsByClipNameOrPath) {
     auto ring = [this](std::uint64_t frame) {
         if (frame == 5 || frame == 9) speaker->playOneShot(beep);
     };
-    EXPECT_EQ(play("frame 12 expect sound beep\nframe 12 expect count sound audio/Beep 2\nframe 12 expect never sound boom\n", ring)
-                  .status,
-              0);
+    EXPECT_EQ(
+        play("frame 12 expect sound beep\nframe 12 expect count sound audio/Beep 2\nframe 12 expect never sound boom\n", ring)
+            .status,
+        0);
     EXPECT_EQ(play("frame 3 expect sound beep\n", ring).status, 1);
 }
 
 TEST_F(ScenarioRunnerTest, BackgroundAndForegroundRaiseThePauseSignal) {
     std::vector<bool> signals;
-    const auto id = engine::Application::onPause.subscribe([&](bool paused) { signals.push_back(paused); });
-    EXPECT_EQ(play("frame 2 background\nframe 4 foreground\nframe 5 timescale 0.25\nframe 6 expect timescale 0.25\n").status, 0);
-    engine::Application::onPause.unsubscribe(id);
+    auto listen = [&] { engine::Application::onPause.subscribe([&](bool paused) { signals.push_back(paused); }); };
+    EXPECT_EQ(play("frame 2 background\nframe 4 foreground\nframe 5 timescale 0.25\nframe 6 expect timescale 0.25\n", {}, listen)
+                  .status,
+              0);
     EXPECT_EQ(signals, (std::vector<bool>{true, false}));
 }
 

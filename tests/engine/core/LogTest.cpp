@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +19,10 @@ TEST(LogTest, NonPrintableBytesAreEscaped) {
         {"two\nlines\r", "two\\x0alines\\x0d"},
         {"tab\there", "tab\\x09here"},
         {"del\x7f", "del\\x7f"},
-        {"Zoë Łukasz 狙击", "Zoë Łukasz 狙击"},  // printable UTF-8 stays
-        {"c1\xc2\x9b" "31m", "c1\\xc2\\x9b31m"}, // U+009B, a CSI for some terminals
+        {"Zoë Łukasz 狙击", "Zoë Łukasz 狙击"}, // printable UTF-8 stays
+        {"c1\xc2\x9b"
+         "31m",
+         "c1\\xc2\\x9b31m"}, // U+009B, a CSI for some terminals
         {"raw\x9b", "raw\\x9b"},
         {"cut\xe2\x82", "cut\\xe2\\x82"},
         {"overlong\xc0\xaf", "overlong\\xc0\\xaf"},
@@ -27,14 +31,13 @@ TEST(LogTest, NonPrintableBytesAreEscaped) {
     for (const Case& c : cases) EXPECT_EQ(printable(c.raw), c.shown) << c.shown;
 }
 
-TEST(LogTest, LinesAreWrittenPrintable) {
+class LogLinesTest : public testsupport::EngineTest {};
+
+TEST_F(LogLinesTest, LinesAreWrittenPrintable) {
     engine::log::setCapture(true);
-    engine::log::clearCaptured();
     engine::log::info("name {}", "\x1b[31mred");
     ASSERT_EQ(engine::log::captured().size(), 1u);
     EXPECT_EQ(engine::log::captured()[0], "name \\x1b[31mred");
-    engine::log::clearCaptured();
-    engine::log::setCapture(false);
 }
 
 } // namespace

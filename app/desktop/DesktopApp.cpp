@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopApp.h"
 
 #include "app/GameSetup.h"
+#include "app/RunLoop.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Screenshot.h"
@@ -11,7 +12,6 @@
 #include "app/desktop/ui/TouchControls.h"
 #include "app/desktop/ui/UiInput.h"
 #include "app/desktop/ui/UiRenderer.h"
-#include "app/headless/Scenario.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -62,20 +62,20 @@ public:
     explicit DesktopApp(const Options& options) : options_(options), ui_(states_), touch_(), router_(ui_, touch_) {}
 
     int run(const std::function<void(engine::Engine&)>& prepare) {
-        if (options_.script) {
-            Scenario script;
-            if (!loadScenarioFile(*options_.script, script)) return 2;
-            scenario_.emplace(std::move(script));
-        }
+        bool scriptOk = true;
+        scenario_ = loadScript(options_, scriptOk);
+        if (!scriptOk) return 2;
         if (!open()) return 1;
         if (prepare) prepare(*game_);
+        RunLoop loop(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
         const int first = startSceneIndex(*game_, options_);
         if (first < 0) return 2;
         if (!game_->start(first)) return 1;
-        while (!finished()) frame();
+        while (!quit_ && loop.next()) frame();
+        if (quit_) loop.stop();
+        const int status = loop.finish();
         if (options_.stats) engine::log::info("{}", stats_.summary());
-        if (scenarioFailed_) return 1;
-        return screenshotFailed_ ? 1 : 0;
+        return status != 0 ? status : screenshotFailed_ ? 1 : 0;
     }
 
     ~DesktopApp() {
@@ -90,10 +90,11 @@ public:
 
 private:
     bool open();
-    bool finished() const;
     void frame();
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& e);
+    bool devicePaused() const;
+    bool deviceHidden() const;
     void updatePause();
     void simulate(double realDelta);
     void draw();
@@ -116,13 +117,12 @@ private:
     int width_ = 1280, height_ = 720;
     bool quit_ = false;
     bool focusLost_ = false;
-    bool hidden_ = false;  // minimised or in the background
+    bool hidden_ = false;  // minimised
     int displayRate_ = 60; // the display's refresh rate
     double lastInput_ = 0;
     bool textInput_ = false;
     bool screenshotFailed_ = false;
-    bool scenarioFailed_ = false;
-    std::optional<ScenarioRunner> scenario_; // --script: steps played against the window
+    std::unique_ptr<ScenarioRunner> scenario_; // --script: steps played against the window
     double lastFrame_ = 0;
 };
 
@@ -149,6 +149,7 @@ bool DesktopApp::open() {
 
     auto platform = std::make_unique<DesktopPlatform>();
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
+    if (scenario_) audio = scenario_->recordSounds(std::move(audio));
     game_ = createGame(options_, std::move(platform), std::move(audio));
 
     textures_ = std::make_unique<gl::TextureCache>(engine::ContentPaths::root().string());
@@ -164,33 +165,16 @@ bool DesktopApp::open() {
     return true;
 }
 
-bool DesktopApp::finished() const {
-    if (quit_ || scenarioFailed_ || game_->platform().quitRequested()) return true;
-    if (scenario_ && scenario_->quitRequested()) return true;
-    const auto frames = static_cast<long>(game_->time().frameCount);
-    if (options_.frames && frames >= *options_.frames) return true;
-    if (options_.screenshot && !options_.frames && frames >= 1) return true;
-    if (options_.seconds && game_->time().gameTime >= *options_.seconds - 1e-9) return true;
-    return false;
-}
-
 // One frame, in the order the engine's docs give: input before the engine frame, drawing after.
 void DesktopApp::frame() {
     const double start = now();
     pollEvents();
     updatePause();
     // Hidden (minimised, in the background): nothing to show, so nothing runs.
-    if ((hidden_ || backgrounded) && !options_.screenshot) {
+    if (deviceHidden()) {
         SDL_WaitEventTimeout(nullptr, 100);
         lastFrame_ = now();
         return;
-    }
-    if (scenario_) {
-        if (auto failure = scenario_->runDue()) {
-            engine::log::error("scenario failed at {}", *failure);
-            scenarioFailed_ = true;
-            return;
-        }
     }
     simulate(options_.screenshot ? kFixedDelta : start - lastFrame_);
     lastFrame_ = start;
@@ -246,12 +230,15 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+// A screenshot run is not interactive: the window never pauses it. Losing focus pauses the
+// application (play opens its pause screen), which goes on being drawn; a hidden window also stops.
+bool DesktopApp::devicePaused() const { return !options_.screenshot && (focusLost_ || deviceHidden()); }
+bool DesktopApp::deviceHidden() const { return !options_.screenshot && (hidden_ || backgrounded); }
+
 void DesktopApp::updatePause() {
-    // A screenshot run is not interactive: it never pauses. Losing focus pauses the application
-    // (play opens its pause screen), which keeps being drawn; a hidden window also stops running.
-    const bool paused = !options_.screenshot && (focusLost_ || hidden_ || backgrounded);
-    // Every profile write is already committed, so pausing needs no save.
-    engine::Application::setPaused(paused);
+    // A script's `background` raises the same signal, but its frames go on so the script can
+    // bring the game back. Every profile write is already committed, so pausing needs no save.
+    engine::Application::setPaused(devicePaused() || (scenario_ && scenario_->backgrounded()));
 }
 
 void DesktopApp::resize() {
@@ -280,7 +267,7 @@ void DesktopApp::present() {
 
 // Frames are capped whether or not the swap waits for the display (software drivers and virtual
 // displays do not): at the display's rate, at the game's target frame rate when it has one, and
-// lower still while nothing moves the player can act on (no input for a while outside live play)
+// lower still while nothing the player can act on moves (no input for a while outside live play)
 // or the window is out of focus.
 int DesktopApp::frameRateCap() const {
     int cap = displayRate_;

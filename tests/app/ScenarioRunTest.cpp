@@ -3,41 +3,45 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Plays a script under tests/app/scripts headless on a fresh profile, from `scene` (level 1) or,
-// without one, from the start-up as a new player.
-int playScript(const std::string& name, std::optional<std::string> scene) {
-    const fs::path dir = fs::temp_directory_path() / ("longshot-scenario-" + std::to_string(::getpid()) + "-" + name);
+// A script under tests/app/scripts and the command line it is played with (on a fresh profile).
+struct Script {
+    const char* file;
+    std::vector<std::string> args = {"--scene", "StoryOne_Levels", "--level", "1"};
+};
+
+void PrintTo(const Script& s, std::ostream* out) { *out << s.file; }
+
+class ScenarioRunTest : public ::testing::TestWithParam<Script> {};
+
+TEST_P(ScenarioRunTest, ScriptPasses) {
+    const Script& s = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("longshot-scenario-" + std::to_string(::getpid()) + "-" + s.file);
     fs::remove_all(dir);
-    app::Options o;
-    o.profile = (dir / "profile.db").string();
-    if (scene) {
-        o.scene = *scene;
-        o.level = 1;
-    }
-    o.script = std::string(LONGSHOT_SOURCE_DIR) + "/tests/app/scripts/" + name;
-    const int status = app::runHeadless(o);
+    std::vector<std::string> args = s.args;
+    for (const std::string& extra : {std::string("--profile"), (dir / "profile.db").string(), std::string("--script"),
+                                     std::string(LONGSHOT_SOURCE_DIR) + "/tests/app/scripts/" + s.file})
+        args.push_back(extra);
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(app::runHeadless(parsed.options), 0);
     fs::remove_all(dir);
-    return status;
 }
 
-class ScenarioRunTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ScenarioRunTest, ScriptPasses) { EXPECT_EQ(playScript(GetParam(), "StoryOne_Levels"), 0); }
-
 INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest,
-                         ::testing::Values("story_success.txt", "story_timeout.txt", "story_killshot.txt", "story_headshot.txt",
-                                           "story_civilian.txt", "story_timeout_stays_failed.txt", "story_player_hit.txt"));
-
-class StartUpScenarioTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(StartUpScenarioTest, ScriptPasses) { EXPECT_EQ(playScript(GetParam(), std::nullopt), 0); }
-
-INSTANTIATE_TEST_SUITE_P(Menus, StartUpScenarioTest, ::testing::Values("menus_flow.txt"));
+                         ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
+                                           Script{"story_headshot.txt"}, Script{"story_civilian.txt"},
+                                           Script{"story_timeout_stays_failed.txt"}, Script{"story_player_hit.txt"},
+                                           // From the start-up, as a new player.
+                                           Script{"menus_flow.txt", {}}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             return name;
+                         });
 
 } // namespace

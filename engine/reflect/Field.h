@@ -54,6 +54,9 @@ struct FieldType {
     void* (*at)(void*, std::size_t) = nullptr;
     // ComponentRef: store the component if it is of the right type; false otherwise.
     bool (*setComponent)(void*, Component*) = nullptr;
+    // ComponentRef: the component a field holds (null when none or destroyed). Asset: its path.
+    Component* (*getComponent)(void*) = nullptr;
+    const std::string* (*assetPath)(void*) = nullptr;
     // Asset: store a loaded asset if it is of the right type; false otherwise.
     bool (*setAsset)(void*, const std::string& path, std::shared_ptr<Asset>) = nullptr;
     // ComponentRef / Asset: whether a value could be stored, without a field to store it in
@@ -143,6 +146,7 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsComponent = [](const Component* c) { return dynamic_cast<const C*>(c) != nullptr; };
+        t.getComponent = [](void* at) -> Component* { return static_cast<Ref<C>*>(at)->get(); };
     } else if constexpr (std::is_same_v<M, TemplateRef>)
         t.kind = FieldKind::Template;
     else if constexpr (IsAssetRef<M>::value) {
@@ -158,6 +162,7 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsAsset = [](const Asset* a) { return dynamic_cast<const A*>(a) != nullptr; };
+        t.assetPath = [](void* at) -> const std::string* { return &static_cast<AssetRef<A>*>(at)->path; };
     } else if constexpr (std::is_same_v<M, EventList>)
         t.kind = FieldKind::Events;
     else if constexpr (IsVector<M>::value) {

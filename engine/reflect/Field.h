@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,12 @@ struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::function<void*(void*)> address; // owner address -> member address
+    // Int and Float fields (and lists of them): the values content may give, both ends included.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool bounded() const {
+        return min > -std::numeric_limits<double>::infinity() || max < std::numeric_limits<double>::infinity();
+    }
 };
 
 struct EnumInfo {
@@ -201,6 +208,12 @@ public:
     explicit StructBuilder(StructInfo& info) : info_(&info) {}
     template <class M> StructBuilder& field(std::string name, M S::*member) {
         info_->fields.push_back(makeField<S>(std::move(name), member));
+        return *this;
+    }
+    // Limits the field declared just before to [min, max].
+    StructBuilder& range(double min, double max) {
+        info_->fields.back().min = min;
+        info_->fields.back().max = max;
         return *this;
     }
 

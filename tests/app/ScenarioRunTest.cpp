@@ -35,7 +35,8 @@ TEST_P(ScenarioRunTest, ScriptPasses) {
 INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest,
                          ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
                                            Script{"story_headshot.txt"}, Script{"story_civilian.txt"},
-                                           Script{"story_timeout_stays_failed.txt"}, Script{"story_player_hit.txt"}),
+                                           Script{"story_timeout_stays_failed.txt"}, Script{"story_player_hit.txt"},
+                                           Script{"story_back_key.txt"}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              name = name.substr(0, name.find('.'));

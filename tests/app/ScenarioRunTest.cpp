@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DamagedProfile, ScenarioRunTest,
     ::testing::Values(
-        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--level", "4"}},
+        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:3"}},
         Script{"story_missing_level.txt", {"--scene", "StoryTwo_Levels", "--pref", "CurrentLevelOfStoryTwo=int:77"}},
         Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:2147483647"}},
         Script{"story_missing_level.txt", {"--scene", "StoryThree_Levels", "--pref", "CurrentLevelOfStoryThree=int:-2147483648"}},

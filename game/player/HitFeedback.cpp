@@ -51,7 +51,8 @@ void HitFeedback::startFlinch(engine::GameObject& body, engine::Vec3 shotDirecti
     if (!spine) return;
     engine::Vec3 axis = glm::cross(engine::Vec3(0, 1, 0), shotDirection);
     if (glm::length(axis) < 1e-4f) return;
-    flinches_.push_back({&spine->gameObject(), glm::normalize(axis), engine::Time::time(), engine::identityQuat(), spine->rotation()});
+    flinches_.push_back(
+        {&spine->gameObject(), glm::normalize(axis), engine::Time::time(), engine::identityQuat(), spine->rotation()});
 }
 
 // One frame of a lean; false once it is over. The bone's pose without the lean is what someone else

@@ -34,14 +34,14 @@ bool overlap(const Rect& a, const Rect& b) {
 TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
     GameObject* mission = engine::instantiate("Mission/Mission");
     ASSERT_NE(mission, nullptr);
-    const std::vector<const char*> shown{"GameplayScreen", "Health", "PrisonerInfoBG", "HighScoreBox", "BreathTouch", "FireButton",
-                                         "RifleName", "ZoomLevel"};
+    const std::vector<const char*> shown{"GameplayScreen", "Health",     "PrisonerInfoBG", "HighScoreBox",
+                                         "BreathTouch",    "FireButton", "RifleName",      "ZoomLevel"};
     for (const char* name : shown)
         if (GameObject* g = find(*mission, name)) g->setActive(true);
     // The zoom slider's handle stands at the top (the open scope), past the end of its track.
-    const std::vector<const char*> checked{"TimeBar", "PauseButton", "GameplayHint", "Health",     "PrisonerInfoBG", "HighScoreBox",
-                                           "ZoomSlider", "ZoomHandle", "ZoomLevel", "ZoomHint", "BreathButton", "FireButton",
-                                           "Ammo",       "RifleName"};
+    const std::vector<const char*> checked{"TimeBar",      "PauseButton", "GameplayHint", "Health",    "PrisonerInfoBG",
+                                           "HighScoreBox", "ZoomSlider",  "ZoomHandle",   "ZoomLevel", "ZoomHint",
+                                           "BreathButton", "FireButton",  "Ammo",         "RifleName"};
     for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1440, 1080}, {2520, 1080}, {1280, 720}, {1024, 768}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
         std::vector<std::pair<std::string, Rect>> rects;
@@ -51,7 +51,8 @@ TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
             const auto* canvas = g->getComponentInParent<engine::Canvas>(true);
             ASSERT_NE(canvas, nullptr) << name;
             const Rect r = app::ui::pixelRect(*g, app::ui::canvasSpace(*canvas, window));
-            EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= window.x && r.max.y <= window.y) << name << " leaves the window";
+            EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= window.x && r.max.y <= window.y)
+                << name << " leaves the window";
             rects.emplace_back(name, r);
         }
         for (std::size_t i = 0; i < rects.size(); ++i)

@@ -6,6 +6,7 @@
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/frontend/BackNavigation.h"
+#include "game/frontend/PlayerOptions.h"
 #include "game/mission/CampaignContent.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -91,6 +92,7 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     game::BackNavigation::install(*game);
+    game::PlayerOptions::applyAtStart();
     return game;
 }
 

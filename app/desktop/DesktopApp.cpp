@@ -136,6 +136,8 @@ bool DesktopApp::open() {
         return false;
     }
     SDL_SetEventFilter(backgroundFilter, nullptr);
+    // Game controllers are optional: without the subsystem the game plays with mouse and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log::info("no game controllers: {}", SDL_GetError());
     window_ = std::make_unique<Window>();
     WindowConfig config;
     config.fullscreen = options_.fullscreen;
@@ -197,7 +199,7 @@ void DesktopApp::pollEvents() {
         else
             router_.handle(e, game_->input());
     }
-    router_.endEvents();
+    router_.endEvents(game_->input(), static_cast<float>(std::clamp(now() - lastFrame_, 0.0, 0.1)));
     // The on-screen keyboard (or the platform's text input) only while a field is being typed into.
     if (ui_.editing() != textInput_) {
         textInput_ = ui_.editing();

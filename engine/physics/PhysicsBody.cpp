@@ -30,9 +30,9 @@ Transform& PhysicsBody::transform() const {
 
 btTransform PhysicsBody::poseFromTransform() const {
     const Mat4& m = transform().localToWorld();
+    if (kind != BodyKind::Rigid) return unscaledPose(m, matrixScale(m), colliders.front()->center);
     const Quat rotation = matrixRotation(m);
-    if (kind == BodyKind::Rigid) return toBt(Vec3(m[3]) + rotation * centerOfMass, rotation);
-    return toBt(Vec3(m * Vec4(colliders.front()->center, 1.0f)), rotation);
+    return toBt(Vec3(m[3]) + rotation * centerOfMass, rotation);
 }
 
 } // namespace engine

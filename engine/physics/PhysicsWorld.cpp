@@ -177,7 +177,7 @@ void PhysicsWorld::syncLone(PhysicsBody& b) {
             addToWorld(b);
         }
     }
-    const btTransform pose = b.poseFromTransform();
+    const btTransform pose = unscaledPose(m, scale, c.center);
     b.object->setWorldTransform(pose);
     b.object->setInterpolationWorldTransform(pose);
     bt_->world.updateSingleAabb(b.object.get());
@@ -706,7 +706,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, un
 std::optional<SweepHit> PhysicsWorld::sweepCapsule(float radius, float cylinder, Vec3 from, Vec3 to, const Transform& self) {
     flush();
     const btCapsuleShape capsule(radius, cylinder);
-    return query_->sweep(capsule, from, to, characterFilter(self));
+    return query_->sweep(capsule, from, to, characterFilter(self), nearbySelf_ == &self ? nearby_.get() : nullptr);
 }
 
 std::vector<ProbeContact> PhysicsWorld::capsuleContacts(float radius, float cylinder, Vec3 at, const Transform& self) {
@@ -715,7 +715,14 @@ std::vector<ProbeContact> PhysicsWorld::capsuleContacts(float radius, float cyli
     btCollisionObject probe;
     probe.setCollisionShape(&capsule);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(at)));
-    return query_->contacts(probe, characterFilter(self));
+    return query_->contacts(probe, characterFilter(self), nearbySelf_ == &self ? nearby_.get() : nullptr);
+}
+
+void PhysicsWorld::gatherAround(Vec3 lo, Vec3 hi, const Transform& self) {
+    flush();
+    if (!nearby_) nearby_ = std::make_unique<Nearby>();
+    query_->gather(*nearby_, lo, hi, characterFilter(self));
+    nearbySelf_ = &self;
 }
 
 } // namespace engine

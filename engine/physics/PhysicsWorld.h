@@ -58,6 +58,10 @@ public:
     // outside the hierarchy of `self`. The capsule stands upright; `cylinder` excludes the caps.
     std::optional<SweepHit> sweepCapsule(float radius, float cylinder, Vec3 from, Vec3 to, const Transform& self);
     std::vector<ProbeContact> capsuleContacts(float radius, float cylinder, Vec3 at, const Transform& self);
+    // What the character `self` may meet inside lo..hi, gathered once: its sweeps and probes within
+    // that box test only those objects until released (one move's worth).
+    void gatherAround(Vec3 lo, Vec3 hi, const Transform& self);
+    void releaseGathered() { nearbySelf_ = nullptr; }
 
     std::size_t bodyCount() const { return bodies_.size(); }
     btDiscreteDynamicsWorld& dynamics();
@@ -106,6 +110,8 @@ private:
     std::unique_ptr<Bullet> bt_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<PhysicsQuery> query_;
+    std::unique_ptr<Nearby> nearby_;
+    const Transform* nearbySelf_ = nullptr; // whose move nearby_ was gathered for
     Vec3 gravity_{0, -9.81f, 0};
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<Collider*> colliders_; // registered, in order of enabling

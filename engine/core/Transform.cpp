@@ -15,18 +15,21 @@ void Transform::markDirty() {
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
+    ++localVersion_;
     dirty_ = false;
     markDirty();
 }
 
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
+    ++localVersion_;
     dirty_ = false;
     markDirty();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
+    ++localVersion_;
     dirty_ = false;
     markDirty();
 }
@@ -83,6 +86,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     Vec3 scale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    ++localVersion_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         setPosition(pos);

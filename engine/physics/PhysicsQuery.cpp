@@ -17,7 +17,7 @@ bool onLayers(const Collider& c, unsigned mask) { return (mask >> (c.gameObject(
 Collider* colliderOf(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
     const PhysicsBody* body = bodyOf(object);
     if (!body) return nullptr;
-    return body->colliderAt(body->kind == BodyKind::Rigid ? (info ? info->m_triangleIndex : -1) : 0);
+    return body->colliderAt(body->compoundKind() ? (info ? info->m_triangleIndex : -1) : 0);
 }
 
 // Bullet's general ray test, for the shapes without a closed form (meshes, hulls): the nearest hit.
@@ -53,7 +53,7 @@ public:
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         const PhysicsBody* body = bodyOf(object);
         if (!body || body->colliders.empty() || (body->kind == BodyKind::Trigger && !triggers_)) return true;
-        if (body->kind != BodyKind::Rigid) {
+        if (!body->compoundKind()) {
             Collider* c = body->colliders.front();
             if (accepts(*c)) test(*c, *object->getCollisionShape(), object->getWorldTransform(), object);
             return true;
@@ -123,7 +123,7 @@ private:
 // Whether a probe or sweep may meet the body at all; a compound's children are filtered one by one later.
 bool wanted(const PhysicsBody* body, const ProbeFilter& filter) {
     if (!body || body->colliders.empty() || (filter.body && !filter.body(*body))) return false;
-    return body->kind == BodyKind::Rigid || !filter.collider || filter.collider(*body->colliders.front());
+    return body->compoundKind() || !filter.collider || filter.collider(*body->colliders.front());
 }
 
 class ProbeCallback final : public btCollisionWorld::ContactResultCallback {
@@ -143,7 +143,7 @@ public:
         const btCollisionObjectWrapper* other = probeFirst ? w1 : w0;
         PhysicsBody* body = bodyOf(other->getCollisionObject());
         if (!body) return 0;
-        Collider* c = body->colliderAt(body->kind == BodyKind::Rigid ? (probeFirst ? index1 : index0) : 0);
+        Collider* c = body->colliderAt(body->compoundKind() ? (probeFirst ? index1 : index0) : 0);
         if (!c || (filter_->collider && !filter_->collider(*c))) return 0;
         // The manifold normal points from its second object toward its first.
         const Vec3 n = toVec3(cp.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f);

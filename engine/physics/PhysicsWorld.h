@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class btCollisionShape;
@@ -85,12 +86,19 @@ private:
     void syncLone(PhysicsBody& b);
     static void applyMoveTargets(Rigidbody& rb);
     void syncKinematic(PhysicsBody& b);
+    void syncGroup(PhysicsBody& b);
+    bool refreshChildren(PhysicsBody& b, const Mat4& m);
     void syncDynamic(PhysicsBody& b);
     void writeBack();
     void syncFollowers();
     void connectJoints();
 
-    void place(Collider& c);
+    void place(Collider& c, std::vector<Collider*>& loose);
+    void placeLoose(const std::vector<Collider*>& loose);
+    Transform* groupRootOf(const Collider& c) const;
+    bool carriesCollider(const Transform& t) const;
+    PhysicsBody& createGroup(Transform& root);
+    void rebuildGroup(PhysicsBody& b);
     void detach(Collider& c);
     Rigidbody* ownerOf(const Collider& c) const;
     bool ensureShape(Collider& c, Vec3 scale);
@@ -117,7 +125,8 @@ private:
     std::vector<Collider*> colliders_; // registered, in order of enabling
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<CharacterJoint*> joints_;
-    std::vector<PhysicsBody*> rigidOrder_; // rigid bodies, parents before children
+    std::vector<PhysicsBody*> rigidOrder_;                      // rigid bodies, parents before children
+    std::unordered_map<const Transform*, PhysicsBody*> groups_; // by root
     bool dirty_ = false;
     bool ownersDirty_ = false;
 };

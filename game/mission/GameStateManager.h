@@ -154,6 +154,9 @@ public:
     void NextButton();
     void LevelsButton();
     void MainMenuButton();
+    // The level's mission content is missing (an index past the shipped levels): the message
+    // dialog says so, and closing it goes back to the level selection.
+    void showLevelUnavailable();
     void SetTrue(engine::GameObject* target);
     void SetFalse(engine::GameObject* target);
     void ToggleObject(engine::GameObject* target);

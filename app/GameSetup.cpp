@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/frontend/BackNavigation.h"
 #include "game/mission/CampaignContent.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -89,6 +90,7 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
+    game::BackNavigation::install(*game);
     return game;
 }
 

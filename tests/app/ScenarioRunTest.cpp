@@ -36,11 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
     Story, ScenarioRunTest,
     ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
                       Script{"story_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
-                      Script{"story_player_hit.txt"}, Script{"story_back_key.txt"},
+                      Script{"story_player_hit.txt"}, Script{"story_back_key.txt"}, Script{"story_leg_shot.txt"},
                       Script{"story_next_after_last.txt",
                              {"--scene", "StoryOne_Levels", "--level", "3", "--pref", "LevelsOfStory_One=int:3"}},
                       Script{"story_progress_out_of_range.txt",
-                             {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}}),
+                             {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
+                      // From the start-up, as a new player.
+                      Script{"menus_flow.txt", {}}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

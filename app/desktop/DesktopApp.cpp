@@ -15,6 +15,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "game/player/HudDisplay.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -101,6 +103,7 @@ private:
     void present();
     void pace(double frameStart) const;
     int frameRateCap() const;
+    void applyDisplay();
     void resize();
 
     Options options_;
@@ -117,8 +120,9 @@ private:
     int width_ = 1280, height_ = 720;
     bool quit_ = false;
     bool focusLost_ = false;
-    bool hidden_ = false;  // minimised
-    int displayRate_ = 60; // the display's refresh rate
+    bool hidden_ = false;                               // minimised
+    int displayRate_ = 60;                              // the display's refresh rate
+    std::optional<engine::DisplayPreferences> display_; // as last applied
     double lastInput_ = 0;
     bool textInput_ = false;
     bool screenshotFailed_ = false;
@@ -179,6 +183,7 @@ void DesktopApp::frame() {
         lastFrame_ = now();
         return;
     }
+    applyDisplay();
     simulate(options_.screenshot ? kFixedDelta : start - lastFrame_);
     lastFrame_ = start;
     const double drawStart = now();
@@ -273,11 +278,22 @@ void DesktopApp::present() {
 // lower still while nothing the player can act on moves (no input for a while outside live play)
 // or the window is out of focus.
 int DesktopApp::frameRateCap() const {
-    int cap = displayRate_;
+    int cap = display_ && display_->frameRateCap > 0 ? display_->frameRateCap : displayRate_;
     if (const int target = engine::Time::targetFrameRate(); target > 0) cap = std::min(cap, target);
     if (focusLost_) return std::min(cap, kUnfocusedRate);
     if (now() - lastInput_ > kIdleAfter && !game::HudDisplay::live()) cap = std::min(cap, kIdleRate);
     return cap;
+}
+
+// The player's display settings, at start and whenever they change. --fullscreen holds for the
+// run; a screenshot run keeps its window as it is.
+void DesktopApp::applyDisplay() {
+    const engine::DisplayPreferences wanted = engine::Display::preferences();
+    if (display_ == wanted || options_.screenshot) return;
+    if (!display_ || display_->fullscreen != wanted.fullscreen)
+        if (!options_.fullscreen) window_->setFullscreen(wanted.fullscreen);
+    if (!display_ || display_->vsync != wanted.vsync) window_->setVsync(wanted.vsync);
+    display_ = wanted;
 }
 
 void DesktopApp::pace(double frameStart) const {

@@ -11,7 +11,8 @@ LONGSHOT_ASSET(AudioClip) {
         .field("samples", &AudioClip::samples)
         .field("frequency", &AudioClip::frequency)
         .range(1, 384000)
-        .field("caption", &AudioClip::caption);
+        .field("caption", &AudioClip::caption)
+        .field("captionPlace", &AudioClip::captionPlace);
 }
 
 } // namespace engine

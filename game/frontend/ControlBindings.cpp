@@ -27,7 +27,8 @@ struct State : engine::EngineService {
     explicit State(engine::Engine&) {
         for (const auto& e : kTable)
             for (int i = 0; i < ControlBindings::kSlots; ++i)
-                bound[static_cast<std::size_t>(e.action)][static_cast<std::size_t>(i)] = std::string(e.defaults[static_cast<std::size_t>(i)]);
+                bound[static_cast<std::size_t>(e.action)][static_cast<std::size_t>(i)] =
+                    std::string(e.defaults[static_cast<std::size_t>(i)]);
     }
     std::array<std::array<std::string, ControlBindings::kSlots>, ControlBindings::kActions> bound;
     std::optional<std::pair<Action, int>> capture;
@@ -89,7 +90,8 @@ bool ControlBindings::capture(std::string_view input) {
     s.bound[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)] = std::string(input);
     PlayerPrefsManager::SetString(profileKey(action, slot), std::string(input));
     for (int i = 0; i < kSlots; ++i)
-        PlayerPrefsManager::SetString(profileKey(action, i), s.bound[static_cast<std::size_t>(action)][static_cast<std::size_t>(i)]);
+        PlayerPrefsManager::SetString(profileKey(action, i),
+                                      s.bound[static_cast<std::size_t>(action)][static_cast<std::size_t>(i)]);
     s.message = fmt::format("{}: {}", entry(action).label, input);
     s.capture.reset();
     return true;
@@ -107,7 +109,8 @@ void ControlBindings::reset() {
     s.capture.reset();
     for (const Entry& e : kTable)
         for (int i = 0; i < kSlots; ++i) {
-            s.bound[static_cast<std::size_t>(e.action)][static_cast<std::size_t>(i)] = std::string(e.defaults[static_cast<std::size_t>(i)]);
+            s.bound[static_cast<std::size_t>(e.action)][static_cast<std::size_t>(i)] =
+                std::string(e.defaults[static_cast<std::size_t>(i)]);
             PlayerPrefsManager::SetString(profileKey(e.action, i), std::string(e.defaults[static_cast<std::size_t>(i)]));
         }
     s.message = "Controls reset";

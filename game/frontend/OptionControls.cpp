@@ -119,6 +119,8 @@ LONGSHOT_COMPONENT(KeyBindingButton) {
         .op("Rebind", &KeyBindingButton::Rebind);
 }
 
-LONGSHOT_COMPONENT(ControlsPanel) { type.field("message", &ControlsPanel::message).op("ResetControls", &ControlsPanel::ResetControls); }
+LONGSHOT_COMPONENT(ControlsPanel) {
+    type.field("message", &ControlsPanel::message).op("ResetControls", &ControlsPanel::ResetControls);
+}
 
 } // namespace game

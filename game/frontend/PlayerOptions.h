@@ -38,9 +38,9 @@ inline constexpr Option FrameRateCap{"FrameRateCap", 0.0f, 0.0f, 240.0f};
 inline constexpr Option ColourBlindHud{"ColourBlindHud", 0.0f, 0.0f, 1.0f};
 
 // Every option, for the settings screen (by key) and for tests.
-inline constexpr Option kAll[] = {HipSensitivity, ScopeSensitivity, InvertY,         FieldOfView, MasterVolume,
-                                  MusicVolume,    EffectsVolume,    Captions,        TouchLeftHanded, TouchButtonScale,
-                                  Fullscreen,     VSync,            FrameRateCap,    ColourBlindHud};
+inline constexpr Option kAll[] = {HipSensitivity, ScopeSensitivity, InvertY,         FieldOfView,      MasterVolume, MusicVolume,
+                                  EffectsVolume,  Captions,         TouchLeftHanded, TouchButtonScale, Fullscreen,   VSync,
+                                  FrameRateCap,   ColourBlindHud};
 } // namespace options
 
 // The player's options in the profile. Reads go to the profile each time (they are a handful a

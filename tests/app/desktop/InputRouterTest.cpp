@@ -101,22 +101,31 @@ TEST_F(InputRouterTest, KeysButtonsAndControllersReachTheGameThroughTheirActions
         std::function<bool()> seen;
     };
     const std::vector<Step> steps{
-        {"left click on the view fires", [&] { mouse(SDL_MOUSEBUTTONDOWN, 960, 540); }, [&] { return input().getButton("Fire1"); }},
+        {"left click on the view fires", [&] { mouse(SDL_MOUSEBUTTONDOWN, 960, 540); },
+         [&] { return input().getButton("Fire1"); }},
         {"and lets go", [&] { mouse(SDL_MOUSEBUTTONUP, 960, 540); }, [&] { return !input().getButton("Fire1"); }},
         {"Left Ctrl fires", [&] { key(SDLK_LCTRL); }, [&] { return input().getButton("Fire1"); }},
         {"a wheel notch steps the zoom", [&] { key(SDLK_LCTRL, false), wheel(1); },
          [&] { return input().getAxis(VirtualInput::kScrollWheel) == 0.1f; }},
-        {"the zoom-out key steps it back", [&] { key(SDLK_f); }, [&] { return input().getAxis(VirtualInput::kScrollWheel) == -0.1f; }},
-        {"R reloads", [&] { key(SDLK_f, false), key(SDLK_r); }, [&] { return input().getKeyDown(engine::KeyCode::R); }},
-        {"the right mouse button held looks", [&] { key(SDLK_r, false), mouse(SDL_MOUSEBUTTONDOWN, 960, 540, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEMOTION, 960, 550, 0, 10); },
-         [&] { return input().getAxis(VirtualInput::kMouseY) == -1.0f; }},
-        {"the controller's right trigger fires", [&] { mouse(SDL_MOUSEBUTTONUP, 960, 550, SDL_BUTTON_RIGHT), pad(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f, true); },
-         [&] { return input().getButton("Fire1") && input().device() == engine::InputDevice::Gamepad; }},
-        {"its right stick looks", [&] { pad(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0, true), pad(SDL_CONTROLLER_AXIS_RIGHTX, 1.0f, true); },
-         [&] { return input().getAxis(VirtualInput::kMouseX) > 4.9f && !input().getButton("Fire1"); }},
-        {"its left shoulder zooms out", [&] { pad(SDL_CONTROLLER_AXIS_RIGHTX, 0, true), pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, false); },
+        {"the zoom-out key steps it back", [&] { key(SDLK_f); },
          [&] { return input().getAxis(VirtualInput::kScrollWheel) == -0.1f; }},
-        {"its Start is the back key", [&] { pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0, false), pad(SDL_CONTROLLER_BUTTON_START, 1, false); },
+        {"R reloads", [&] { key(SDLK_f, false), key(SDLK_r); }, [&] { return input().getKeyDown(engine::KeyCode::R); }},
+        {"the right mouse button held looks",
+         [&] {
+             key(SDLK_r, false), mouse(SDL_MOUSEBUTTONDOWN, 960, 540, SDL_BUTTON_RIGHT), mouse(SDL_MOUSEMOTION, 960, 550, 0, 10);
+         },
+         [&] { return input().getAxis(VirtualInput::kMouseY) == -1.0f; }},
+        {"the controller's right trigger fires",
+         [&] { mouse(SDL_MOUSEBUTTONUP, 960, 550, SDL_BUTTON_RIGHT), pad(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f, true); },
+         [&] { return input().getButton("Fire1") && input().device() == engine::InputDevice::Gamepad; }},
+        {"its right stick looks",
+         [&] { pad(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0, true), pad(SDL_CONTROLLER_AXIS_RIGHTX, 1.0f, true); },
+         [&] { return input().getAxis(VirtualInput::kMouseX) > 4.9f && !input().getButton("Fire1"); }},
+        {"its left shoulder zooms out",
+         [&] { pad(SDL_CONTROLLER_AXIS_RIGHTX, 0, true), pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, false); },
+         [&] { return input().getAxis(VirtualInput::kScrollWheel) == -0.1f; }},
+        {"its Start is the back key",
+         [&] { pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0, false), pad(SDL_CONTROLLER_BUTTON_START, 1, false); },
          [&] { return input().getKeyDown(engine::KeyCode::Escape); }},
     };
     for (const Step& s : steps) {

@@ -35,8 +35,11 @@ TEST_F(PlayerOptionsTest, OutOfRangeOrNonNumberStoredValuesGetTheirDefault) {
         const Option& option;
         float stored;
     };
-    for (Case c : {Case{options::HipSensitivity, -4}, {options::MasterVolume, 7}, {options::FieldOfView, nan},
-                   {options::FrameRateCap, 1e9f}, {options::TouchButtonScale, 0}}) {
+    for (Case c : {Case{options::HipSensitivity, -4},
+                   {options::MasterVolume, 7},
+                   {options::FieldOfView, nan},
+                   {options::FrameRateCap, 1e9f},
+                   {options::TouchButtonScale, 0}}) {
         PlayerPrefsManager::SetFloat(c.option.key, c.stored);
         EXPECT_EQ(PlayerOptions::get(c.option), c.option.fallback) << c.option.key;
     }

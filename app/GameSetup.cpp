@@ -72,6 +72,8 @@ void writePrefs(engine::Engine& game, const Options& options) {
 int startSceneIndex(engine::Engine& game, const Options& options) {
     const int index = options.scene ? enterGameplayScene(game, options) : 0;
     if (index >= 0) writePrefs(game, options);
+    // The profile is now what the run starts from: its settings hold from the first frame.
+    game::PlayerOptions::applyAtStart();
     return index;
 }
 
@@ -92,7 +94,6 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     game::BackNavigation::install(*game);
-    game::PlayerOptions::applyAtStart();
     return game;
 }
 

@@ -19,7 +19,7 @@ using Action = ControlBindings::Action;
 std::string inputs(Action a) {
     std::string out;
     for (int slot = 0; slot < ControlBindings::kSlots; ++slot)
-        if (std::string b = ControlBindings::binding(a, slot); !b.empty()) out += (out.empty() ? "" : " or ") + b;
+        if (std::string b = ControlBindings::binding(a, slot); !b.empty()) out += (out.empty() ? "" : " / ") + b;
     return out.empty() ? "(not bound)" : out;
 }
 
@@ -34,7 +34,7 @@ std::string ControlsPrompt::lines() {
     case engine::InputDevice::KeyboardMouse:
         break;
     }
-    return fmt::format("Look: hold {} and move the mouse ({} captures it)\nZoom: drag the slider down, or {} and {}\n"
+    return fmt::format("Look: hold {} and move the mouse ({} captures it)\nZoom: drag the slider down, or {} in, {} out\n"
                        "Steady your aim: hold {}\nFire: {}",
                        inputs(Action::Look), inputs(Action::CaptureMouse), inputs(Action::ZoomIn), inputs(Action::ZoomOut),
                        inputs(Action::Breath), inputs(Action::Fire));

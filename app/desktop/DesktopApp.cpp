@@ -4,6 +4,7 @@
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/SdlHaptics.h"
 #include "app/desktop/Window.h"
 #include "app/desktop/audio/SdlAudioBackend.h"
 #include "app/desktop/gl/SceneRenderer.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
+#include "kits/haptics/Haptics.h"
 
 #include <SDL.h>
 #include <atomic>
@@ -78,6 +80,7 @@ public:
         scene_.reset();
         textures_.reset();
         game_.reset();
+        kits::Haptics::install(nullptr); // closes the controller while SDL still runs
         window_.reset();
         SDL_Quit();
     }
@@ -137,6 +140,7 @@ bool DesktopApp::open() {
     auto platform = std::make_unique<DesktopPlatform>();
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
     game_ = createGame(options_, std::move(platform), std::move(audio));
+    if (auto haptics = SdlHaptics::open()) kits::Haptics::install(std::move(haptics));
 
     textures_ = std::make_unique<gl::TextureCache>(engine::ContentPaths::root().string());
     scene_ = std::make_unique<gl::SceneRenderer>(*textures_, engine::ContentPaths::root().string());

@@ -3,7 +3,9 @@
 #include "engine/content/AssetTypes.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -355,6 +357,22 @@ bool FieldReader::readList(const Json& j, const FieldType& type, FieldValue& out
     return ok;
 }
 
+void FieldReader::checkRange(const FieldInfo& field, FieldValue& value) {
+    if (!field.range) return;
+    const FieldKind kind = field.type->kind;
+    if (kind != FieldKind::Int && kind != FieldKind::UInt && kind != FieldKind::Float) return;
+    const FieldRange r = *field.range;
+    if (value.number >= r.min && value.number <= r.max) return;
+    const double held = std::clamp(value.number, r.min, r.max);
+    const std::string message = fmt::format("expected a number from {} to {}, got {}", r.min, r.max, value.number);
+    if (ctx_->rangeFaults() == ParseContext::RangeFaults::Refuse) {
+        ctx_->error(message);
+        return;
+    }
+    log::warn("{}: {}: {}; using {}", ctx_->file(), ctx_->pointer(), message, held);
+    value.number = held;
+}
+
 bool FieldReader::readStruct(const Json& j, const FieldType& type, FieldValue& out) {
     const StructInfo* info = FieldTypes::instance().findStruct(type.type);
     if (!info) return ctx_->fail("this record type is not registered (registerStruct)");
@@ -381,6 +399,7 @@ bool FieldReader::readMembers(const Json& j, const std::vector<FieldInfo>& field
             ok = false;
             continue;
         }
+        checkRange(*field, member);
         out.members.push_back(field);
         out.items.push_back(std::move(member));
     }

@@ -20,6 +20,10 @@ public:
     // False when the value does not fit; errors are in the context.
     bool read(const Json& json, const FieldType& type, FieldValue& out);
 
+    // Holds a number read for `field` to its declared range: outside it, an error or a logged
+    // clamp, as the context says.
+    void checkRange(const FieldInfo& field, FieldValue& value);
+
     // Reads a record's members ({"name": value, ...}) against its declared fields.
     bool readMembers(const Json& json, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out);
 

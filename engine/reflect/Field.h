@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -62,11 +63,19 @@ struct FieldType {
     bool (*acceptsAsset)(const Asset*) = nullptr;
 };
 
+// The values a number field may hold, both ends included. Content outside it is refused by
+// `longshot validate` and clamped (with a log line) when the game loads it.
+struct FieldRange {
+    double min = 0;
+    double max = 0;
+};
+
 // A named field of a component class or a registered struct.
 struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::function<void*(void*)> address; // owner address -> member address
+    std::optional<FieldRange> range;     // number fields only
 };
 
 struct EnumInfo {
@@ -182,7 +191,7 @@ template <class M> const FieldType& fieldTypeOf() {
 
 template <class Owner, class M> FieldInfo makeField(std::string name, M Owner::*member) {
     return FieldInfo{std::move(name), &fieldTypeOf<M>(),
-                     [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }};
+                     [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }, std::nullopt};
 }
 
 // Registers an enumeration's names for content ("Enemy" or 0 both work in documents).
@@ -196,6 +205,11 @@ public:
     explicit StructBuilder(StructInfo& info) : info_(&info) {}
     template <class M> StructBuilder& field(std::string name, M S::*member) {
         info_->fields.push_back(makeField<S>(std::move(name), member));
+        return *this;
+    }
+    // The range of the field declared just before.
+    StructBuilder& range(double min, double max) {
+        info_->fields.back().range = FieldRange{min, max};
         return *this;
     }
 

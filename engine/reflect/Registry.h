@@ -85,6 +85,11 @@ public:
         info_->fields.push_back(makeField<T>(std::move(name), member));
         return *this;
     }
+    // The values the number field declared just before may hold (see FieldRange).
+    TypeBuilder& range(double min, double max) {
+        info_->fields.back().range = FieldRange{min, max};
+        return *this;
+    }
 
     TypeInfo& info() { return *info_; }
 

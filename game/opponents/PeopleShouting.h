@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "game/opponents/PerformActionOn.h"
 
 namespace game {
@@ -23,8 +22,7 @@ public:
     void StopScreaming();
 
 private:
-    // The notification subscribed to before the first frame; the same one is left on deactivation.
-    engine::Event<>* subscribed_ = nullptr;
+    ReactionSubscription subscription_;
 };
 
 } // namespace game

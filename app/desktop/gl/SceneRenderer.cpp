@@ -56,7 +56,7 @@ bool SceneRenderer::init() {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     for (std::size_t i = 0; i < primitives_.size(); ++i)
         primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(static_cast<engine::PrimitiveType>(i)));
-    return ok;
+    return particles_.init() && ok;
 }
 
 GlProgram& SceneRenderer::litProgram() { return currentRenderQuality().perPixelFog ? litPixelFog_ : litVertexFog_; }
@@ -117,10 +117,12 @@ void SceneRenderer::render(GLuint window, int width, int height) {
         if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>())
             items_.push_back({r, meshFor(*filter), r->gameObject().layer(), 0.0f});
     }
+    particles_.collect();
     engine::RenderSettings* settings = engine::RenderSettings::current();
     glEnable(GL_SCISSOR_TEST);
     for (engine::Camera* camera : cameras) drawCamera(*camera, w, h, settings);
     glDisable(GL_SCISSOR_TEST);
+    drawCalls_ += particles_.drawCalls();
     glBindVertexArray(0);
     if (offscreen) target_.present(window, width, height);
 }
@@ -185,6 +187,7 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    particles_.draw(camera, viewProjection, settings);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -2,6 +2,7 @@
 
 #include "app/desktop/gl/GlProgram.h"
 #include "app/desktop/gl/GpuMesh.h"
+#include "app/desktop/gl/ParticleRenderer.h"
 #include "app/desktop/gl/RenderTarget.h"
 #include "app/desktop/gl/TextureCache.h"
 #include "engine/render/MeshFilter.h"
@@ -52,6 +53,7 @@ private:
     GLuint emptyVao_ = 0;
     std::array<std::unique_ptr<GpuMesh>, 6> primitives_;
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_; // null: failed to load
+    ParticleRenderer particles_;
     RenderTarget target_;
     std::vector<Item> items_;
     int maxSamples_ = 0;

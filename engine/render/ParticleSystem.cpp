@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Registry.h"
+#include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ void ParticleSystem::play() {
     time_ = 0.0f;
     emitDebt_ = 0.0f;
     emitting_ = true;
+    played_ = true;
     emit(burstCount);
 }
 
@@ -47,27 +49,43 @@ void ParticleSystem::stop() { emitting_ = false; }
 
 void ParticleSystem::clear() {
     emitting_ = false;
+    played_ = false;
     count_ = 0;
 }
 
 void ParticleSystem::simulate(float dt) {
     dt = std::max(0.0f, finiteOr(dt, 0.0f));
     advanceParticles(dt);
-    if (!emitting_) return;
-    time_ += dt;
-    const float length = std::max(0.0f, finiteOr(duration, 0.0f));
-    if (time_ >= length) {
-        if (!loop || length <= 0.0f) {
+    if (emitting_) {
+        time_ += dt;
+        const float length = std::max(0.0f, finiteOr(duration, 0.0f));
+        if (time_ < length) {
+            emitDebt_ += std::max(0.0f, finiteOr(emissionRate, 0.0f)) * dt;
+            const int due = static_cast<int>(std::min(emitDebt_, static_cast<float>(kMaxParticles)));
+            emitDebt_ -= static_cast<float>(due);
+            emit(due);
+        } else if (loop && length > 0.0f) {
+            time_ = std::fmod(time_, length);
+            emit(burstCount);
+        } else {
             emitting_ = false;
-            return;
         }
-        time_ = std::fmod(time_, length);
-        emit(burstCount);
     }
-    emitDebt_ += std::max(0.0f, finiteOr(emissionRate, 0.0f)) * dt;
-    const int due = static_cast<int>(std::min(emitDebt_, static_cast<float>(kMaxParticles)));
-    emitDebt_ -= static_cast<float>(due);
-    emit(due);
+    if (played_ && !isAlive()) runOut();
+}
+
+void ParticleSystem::runOut() {
+    played_ = false;
+    switch (stopAction) {
+    case StopAction::Disable:
+        gameObject().setActive(false);
+        break;
+    case StopAction::Destroy:
+        destroy(&gameObject());
+        break;
+    case StopAction::None:
+        break;
+    }
 }
 
 void ParticleSystem::emit(int count) {
@@ -146,15 +164,20 @@ Vec4 ParticleSystem::currentColor(const Particle& p) const {
     registerEnum<ParticleSystem::Shape>("ParticleShape", {{"Sphere", 0}, {"Cone", 1}});
 [[maybe_unused]] static const bool particleBlendNames =
     registerEnum<ParticleSystem::Blend>("ParticleBlend", {{"Alpha", 0}, {"Additive", 1}});
+[[maybe_unused]] static const bool particleStopNames =
+    registerEnum<ParticleSystem::StopAction>("ParticleStopAction", {{"None", 0}, {"Disable", 1}, {"Destroy", 2}});
 
 LONGSHOT_COMPONENT(ParticleSystem) {
     type.field("duration", &ParticleSystem::duration)
+        .range(0, 3600)
         .field("loop", &ParticleSystem::loop)
         .field("playOnAwake", &ParticleSystem::playOnAwake)
         .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
         .field("maxParticles", &ParticleSystem::maxParticles)
+        .range(0, ParticleSystem::kMaxParticles)
         .field("emissionRate", &ParticleSystem::emissionRate)
         .field("burstCount", &ParticleSystem::burstCount)
+        .range(0, ParticleSystem::kMaxParticles)
         .field("startLifetime", &ParticleSystem::startLifetime)
         .field("startSpeed", &ParticleSystem::startSpeed)
         .field("startSize", &ParticleSystem::startSize)
@@ -168,6 +191,7 @@ LONGSHOT_COMPONENT(ParticleSystem) {
         .field("radius", &ParticleSystem::radius)
         .field("worldSpace", &ParticleSystem::worldSpace)
         .field("blend", &ParticleSystem::blend)
+        .field("stopAction", &ParticleSystem::stopAction)
         .op("Play", &ParticleSystem::play)
         .op("Stop", &ParticleSystem::stop)
         .op("Clear", &ParticleSystem::clear);

@@ -18,6 +18,9 @@ class ParticleSystem : public Component {
 public:
     enum class Shape : int { Sphere = 0, Cone = 1 };
     enum class Blend : int { Alpha = 0, Additive = 1 };
+    // What happens to the object once a play has run out (emission over, every particle gone):
+    // Disable hands a pooled effect back to its pool, Destroy removes a one-off effect.
+    enum class StopAction : int { None = 0, Disable = 1, Destroy = 2 };
 
     struct Particle {
         Vec3 position{0.0f}; // world space, or the object's local space without worldSpace
@@ -50,6 +53,7 @@ public:
     float radius = 0.0f;     // particles start within this distance of the object
     bool worldSpace = true;  // particles stay where they were emitted when the object moves
     Blend blend = Blend::Additive;
+    StopAction stopAction = StopAction::None;
 
     void Awake() override;
     void OnEnable() override;
@@ -85,6 +89,7 @@ private:
     void spawnOne();
     Vec3 drawDirection() const;
     void advanceParticles(float dt);
+    void runOut();
 
     std::vector<Particle> particles_; // capacity_ slots; the first count_ are alive
     int count_ = 0;
@@ -92,6 +97,7 @@ private:
     float time_ = 0.0f;
     float emitDebt_ = 0.0f; // fractional particles owed by the emission rate
     bool emitting_ = false;
+    bool played_ = false; // a play has not yet run out
 };
 
 } // namespace engine

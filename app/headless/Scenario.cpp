@@ -206,7 +206,8 @@ bool parseLine(const std::string& line, int number, Step& step, std::string& err
     return true;
 }
 
-// Finds an object by name, or by a path "Root/Child/Leaf", active or not.
+// Finds an object by name, or by a path "Parent/Child/Leaf" that starts at any object of that
+// name (scenes are built from templates, so "Canvas" need not be a root), active or not.
 engine::GameObject* findObject(const std::string& name) {
     auto& objects = engine::Engine::current().world().objects();
     const std::size_t slash = name.find('/');
@@ -215,7 +216,7 @@ engine::GameObject* findObject(const std::string& name) {
     for (const auto& o : objects) {
         if (o->destroyed()) continue;
         if (slash != std::string::npos) {
-            if (o->transform().parent() || o->name() != head) continue;
+            if (o->name() != head) continue;
             if (engine::Transform* t = o->transform().find(name.substr(slash + 1))) return &t->gameObject();
         } else if (o->name() == name) {
             if (o->activeInHierarchy()) return o.get();

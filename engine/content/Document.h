@@ -61,6 +61,12 @@ struct DocumentComponent {
     std::vector<ComponentField> fields;
 };
 
+// Field values an instance sets on one component of its template, named by the template's own id.
+struct InstanceOverride {
+    int component = -1; // index into the template document's components
+    std::vector<ComponentField> fields;
+};
+
 struct DocumentObject {
     std::string id;
     std::string name = "GameObject";
@@ -75,6 +81,7 @@ struct DocumentObject {
     // An instance of a template ({"template": "<path>"}): built as a copy of that document's root,
     // with this object's name, active flag and transform where the document gives them.
     std::shared_ptr<const Document> instance;
+    std::vector<InstanceOverride> overrides; // written after the copy's own fields
     bool nameSet = false, activeSet = false, transformSet = false;
 };
 

@@ -7,9 +7,10 @@
 
 namespace engine {
 
-GameObject* DocumentBuilder::buildInstance(const DocumentObject& d, World& world, Transform* under) {
+GameObject* DocumentBuilder::buildInstance(const DocumentObject& d, World& world, Transform* under,
+                                           std::vector<Component*>& components) {
     // Inside the open batch: the copy wakes with the rest of this document.
-    GameObject* root = build(*d.instance, world, under, std::nullopt).front();
+    GameObject* root = buildInto(*d.instance, world, under, std::nullopt, components).front();
     if (d.nameSet) root->setName(d.name);
     if (d.transformSet) {
         Transform& t = root->transform();
@@ -23,8 +24,16 @@ GameObject* DocumentBuilder::buildInstance(const DocumentObject& d, World& world
 
 std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& world, Transform* parent,
                                                 const std::optional<Pose>& pose) {
+    std::vector<Component*> components;
+    return buildInto(doc, world, parent, pose, components);
+}
+
+std::vector<GameObject*> DocumentBuilder::buildInto(const Document& doc, World& world, Transform* parent,
+                                                    const std::optional<Pose>& pose, std::vector<Component*>& components) {
     std::vector<GameObject*> objects(doc.objects.size(), nullptr);
-    std::vector<Component*> components(doc.components.size(), nullptr);
+    components.assign(doc.components.size(), nullptr);
+    // The components of each instance's copy, for the overrides written after this document's fields.
+    std::vector<std::vector<Component*>> copies(doc.objects.size());
     std::vector<GameObject*> roots;
     roots.reserve(static_cast<std::size_t>(doc.rootCount));
 
@@ -33,7 +42,7 @@ std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& worl
         const DocumentObject& d = doc.objects[i];
         Transform* under = d.parent < 0 ? parent : &objects[static_cast<std::size_t>(d.parent)]->transform();
         if (d.instance) {
-            objects[i] = buildInstance(d, world, under);
+            objects[i] = buildInstance(d, world, under, copies[i]);
             if (d.parent < 0) roots.push_back(objects[i]);
             continue;
         }
@@ -60,6 +69,11 @@ std::vector<GameObject*> DocumentBuilder::build(const Document& doc, World& worl
     for (std::size_t c = 0; c < doc.components.size(); ++c)
         for (const ComponentField& f : doc.components[c].fields)
             binder.write(*f.field->type, f.value, f.field->address(f.owner->self(components[c])));
+    for (std::size_t i = 0; i < doc.objects.size(); ++i)
+        for (const InstanceOverride& o : doc.objects[i].overrides)
+            for (const ComponentField& f : o.fields)
+                binder.write(*f.field->type, f.value,
+                             f.field->address(f.owner->self(copies[i][static_cast<std::size_t>(o.component)])));
     if (pose)
         for (GameObject* root : roots) root->transform().setPositionAndRotation(pose->position, pose->rotation);
     world.endBatch();

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Transform;
 class World;
@@ -27,7 +28,11 @@ public:
                                           const std::optional<Pose>& pose = std::nullopt);
 
 private:
-    static GameObject* buildInstance(const struct DocumentObject& object, World& world, Transform* under);
+    // `components` receives the component built for each of the document's components.
+    static std::vector<GameObject*> buildInto(const Document& doc, World& world, Transform* parent,
+                                              const std::optional<Pose>& pose, std::vector<Component*>& components);
+    static GameObject* buildInstance(const struct DocumentObject& object, World& world, Transform* under,
+                                     std::vector<Component*>& components);
 };
 
 } // namespace engine

@@ -91,6 +91,10 @@ void DocumentParser::readObject(const Json& j, int parent) {
     if (auto it = j.find("template"); it != j.end()) {
         auto scope = ctx_->at("template");
         readInstance(*it, doc_->objects[static_cast<std::size_t>(index)]);
+        if (auto o = j.find("overrides"); o != j.end()) {
+            auto overrides = ctx_->at("overrides");
+            readOverrides(*o, doc_->objects[static_cast<std::size_t>(index)]);
+        }
         for (const char* key : {"components", "children", "tag", "layer"})
             if (j.contains(key))
                 ctx_->error(fmt::format("a template instance takes no \"{}\" (change the template, or wrap the instance)", key));
@@ -132,8 +136,32 @@ void DocumentParser::readInstance(const Json& j, DocumentObject& object) {
     object.instance = doc;
 }
 
+void DocumentParser::readOverrides(const Json& j, DocumentObject& object) {
+    if (!j.is_object()) return ctx_->expected("overrides {\"<component id of the template>\": {fields}}", j);
+    if (!object.instance) return; // the template itself failed, already reported
+    const Document& source = *object.instance;
+    for (const auto& [id, fields] : j.items()) {
+        auto scope = ctx_->at(id);
+        int found = -1;
+        for (std::size_t c = 0; c < source.components.size() && found < 0; ++c)
+            if (source.components[c].id == id) found = static_cast<int>(c);
+        if (found < 0) {
+            ctx_->error(fmt::format("{} has no component with id '{}'", source.file, id));
+            continue;
+        }
+        InstanceOverride entry{found, {}};
+        readFields(fields, *source.components[static_cast<std::size_t>(found)].type, entry.fields);
+        object.overrides.push_back(std::move(entry));
+    }
+}
+
 void DocumentParser::readObjectProperties(const Json& j, DocumentObject& object) {
-    checkKeys(j, {"id", "name", "active", "layer", "tag", "transform", "children", "components", "template"}, "an object");
+    checkKeys(j, {"id", "name", "active", "layer", "tag", "transform", "children", "components", "template", "overrides"},
+              "an object");
+    if (j.contains("overrides") && !j.contains("template")) {
+        auto scope = ctx_->at("overrides");
+        ctx_->error("only a template instance takes \"overrides\"");
+    }
     object.nameSet = j.contains("name");
     object.activeSet = j.contains("active");
     object.transformSet = j.contains("transform");
@@ -207,7 +235,7 @@ void DocumentParser::readComponent(const Json& j, int object) {
     }
     if (auto it = j.find("fields"); it != j.end()) {
         auto scope = ctx_->at("fields");
-        readFields(*it, component);
+        readFields(*it, *component.type, component.fields);
     }
     doc_->objects[static_cast<std::size_t>(object)].components.push_back(index);
     doc_->components.push_back(std::move(component));
@@ -226,20 +254,20 @@ const TypeInfo* DocumentParser::readComponentType(const Json& j) {
     return type;
 }
 
-void DocumentParser::readFields(const Json& j, DocumentComponent& component) {
-    if (!j.is_object()) return ctx_->expected(fmt::format("{} fields (an object)", component.type->name), j);
-    component.fields.reserve(j.size());
+void DocumentParser::readFields(const Json& j, const TypeInfo& type, std::vector<ComponentField>& out) {
+    if (!j.is_object()) return ctx_->expected(fmt::format("{} fields (an object)", type.name), j);
+    out.reserve(j.size());
     for (const auto& [key, value] : j.items()) {
         auto scope = ctx_->at(key);
-        auto [field, owner] = findField(*component.type, key);
+        auto [field, owner] = findField(type, key);
         if (!field) {
-            ctx_->error(fmt::format("{} has no field '{}'", component.type->name, key));
+            ctx_->error(fmt::format("{} has no field '{}'", type.name, key));
             continue;
         }
         ComponentField bound{field, owner, {}};
         if (!reader_.read(value, *field->type, bound.value)) continue;
         reader_.checkRange(*field, bound.value);
-        component.fields.push_back(std::move(bound));
+        out.push_back(std::move(bound));
     }
 }
 

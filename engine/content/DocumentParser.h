@@ -39,7 +39,8 @@ private:
     void readTransform(const Json& json, DocumentObject& object);
     void readComponent(const Json& json, int object);
     const TypeInfo* readComponentType(const Json& json);
-    void readFields(const Json& json, DocumentComponent& component);
+    void readFields(const Json& json, const TypeInfo& type, std::vector<ComponentField>& out);
+    void readOverrides(const Json& json, DocumentObject& object);
     void readId(const Json& json, RefSlot slot, std::string& out);
     bool readString(const Json& json, std::string& out);
     bool readBool(const Json& json, bool& out);

@@ -324,14 +324,36 @@ void PhysicsWorld::detach(Collider& c) {
 
 bool PhysicsWorld::ensureShape(Collider& c, Vec3 scale) {
     const Collider::ShapeParams params = c.shapeParams();
-    if (c.shape_ && params == c.builtParams_ && sameScale(scale, c.builtScale_)) return true;
-    if (!c.shape_ && c.shapeTried_ && params == c.builtParams_ && sameScale(scale, c.builtScale_)) return false;
+    if (c.shapeTried_ && params == c.builtParams_ && sameScale(scale, c.builtScale_)) return c.shape_ != nullptr;
+    std::unique_ptr<PhysicsShape> old = std::move(c.shape_);
     c.shape_ = c.buildShape(scale);
     c.builtParams_ = params;
     c.builtScale_ = scale;
     c.shapeTried_ = true;
     if (c.shape_ && !c.shape_->shape) c.shape_.reset();
+    if (old && old->shape) letGo(c, *old->shape);
     return c.shape_ != nullptr;
+}
+
+// The body built from a collider's old shape stops referring to it before it is freed: a
+// compound drops the child and is rebuilt at this flush, a lone object takes the new shape (or,
+// when there is none, leaves the world until its caller detaches it).
+void PhysicsWorld::letGo(Collider& c, btCollisionShape& old) {
+    PhysicsBody* b = c.body_;
+    if (!b) return;
+    if (b->kind == BodyKind::Rigid) {
+        b->compound->removeChildShape(&old);
+        b->compoundDirty = true;
+        dirty_ = true;
+        return;
+    }
+    if (b->object->getCollisionShape() != &old) return;
+    removeFromWorld(*b);
+    b->object->setCollisionShape(c.shape_ ? c.shape_->shape.get() : &bt_->placeholder);
+    if (c.shape_) {
+        b->synced = Mat4(0.0f); // posed again at the next sync
+        addToWorld(*b);
+    }
 }
 
 void PhysicsWorld::createLoneBody(Collider& c, BodyKind kind, Rigidbody* owner) {
@@ -561,27 +583,17 @@ void PhysicsWorld::removeCollider(Collider& c) {
 }
 
 void PhysicsWorld::rebuildCollider(Collider& c) {
+    c.shapeTried_ = false; // built again from the current values
     PhysicsBody* b = c.body_;
-    if (!b) {
-        c.shapeTried_ = false; // try the new values at the next flush
-        dirty_ = true;
+    if (!b || b->kind == BodyKind::Rigid) {
+        if (b) b->compoundDirty = true;
+        dirty_ = true; // at the next flush
         return;
     }
-    if (b->kind == BodyKind::Rigid) {
-        b->compoundDirty = true;
-        dirty_ = true;
-        return;
-    }
-    removeFromWorld(*b);
-    c.shapeTried_ = false;
-    c.shape_.reset();
     if (!ensureShape(c, matrixScale(c.transform().localToWorld()))) {
         detach(c);
         return;
     }
-    b->object->setCollisionShape(c.shape_->shape.get());
-    addToWorld(*b);
-    b->synced = Mat4(0.0f); // re-posed at the next sync
     syncLone(*b);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class btCollisionShape;
 class btDiscreteDynamicsWorld;
 
 namespace engine {
@@ -89,6 +90,7 @@ private:
     void detach(Collider& c);
     Rigidbody* ownerOf(const Collider& c) const;
     bool ensureShape(Collider& c, Vec3 scale);
+    void letGo(Collider& c, btCollisionShape& old);
     void createLoneBody(Collider& c, BodyKind kind, Rigidbody* owner);
     void createRigidBody(Rigidbody& rb);
     void rebuildCompound(PhysicsBody& b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +9,10 @@ namespace engine {
 
 // Key-value store behind the player profile. Keys keep the type they were last written with;
 // reading a key as another type, or an absent key, yields the type's zero value.
-// Every write is durable when the call returns (for the persistent backend).
+//
+// Writes return whether they reached the disk (for the persistent backend: committed and synced
+// before the call returns). A write that did not is still kept for this run, so reads see it, and
+// is tried again with the next write; saveProblem() says why writes are not being saved.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
@@ -17,16 +21,29 @@ public:
     virtual float getFloat(std::string_view key) const = 0;
     virtual std::string getString(std::string_view key) const = 0;
 
-    virtual void setInt(std::string_view key, int value) = 0;
-    virtual void setFloat(std::string_view key, float value) = 0;
-    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual bool setInt(std::string_view key, int value) = 0;
+    virtual bool setFloat(std::string_view key, float value) = 0;
+    virtual bool setString(std::string_view key, std::string_view value) = 0;
 
     virtual bool hasKey(std::string_view key) const = 0;
-    virtual void deleteKey(std::string_view key) = 0;
-    virtual void deleteAll() = 0;
+    virtual bool deleteKey(std::string_view key) = 0;
+    virtual bool deleteAll() = 0;
+
+    // Runs `writes` (calls of the setters above) as one: on disk either all of them or none, even
+    // if the process dies halfway. Returns whether they were saved.
+    virtual bool batch(const std::function<void()>& writes) {
+        writes();
+        return saveProblem().empty();
+    }
+
+    // Why writes are not being saved, in words for the player ("the disk is full"); empty while
+    // they are.
+    virtual std::string saveProblem() const { return {}; }
 };
 
-// In-memory store for tests and for runs that must not touch the disk.
-std::unique_ptr<PreferenceStore> makeMemoryPreferenceStore();
+// In-memory store for tests and for runs that must not touch the disk. Given a reason, it stands
+// in for a profile that could not be opened: it keeps every value for the run, reports `unsaved`
+// as its save problem and every write as not saved.
+std::unique_ptr<PreferenceStore> makeMemoryPreferenceStore(std::string unsaved = {});
 
 } // namespace engine

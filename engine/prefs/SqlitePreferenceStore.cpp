@@ -82,11 +82,17 @@ int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-// Why a profile could not be opened. fileAtFault: the file's contents are the problem, so moving
-// it aside and starting over helps; otherwise the environment is (locks, disk, permissions).
+// Why a profile could not be opened for writing.
+//   File: its contents are the problem (not a database, damaged, foreign or newer schema), so
+//         moving it aside and starting over helps.
+//   ReadOnly: the file is there but cannot be written (the file or its folder is read-only);
+//         it may be perfectly healthy, so it is read as it is and never moved.
+//   Environment: anything else (locks, a full disk, a path that cannot hold a file).
+enum class Fault { File, ReadOnly, Environment };
 struct Failure {
-    bool fileAtFault = false;
+    Fault fault = Fault::Environment;
     std::string reason;
+    int code = SQLITE_ERROR; // the SQLite result behind it
 };
 
 bool isRegularFile(const std::string& path) {
@@ -99,15 +105,22 @@ Failure sqliteFailure(sqlite3* db, int rc, const std::string& path) {
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return {true, std::move(reason)};
+        return {Fault::File, std::move(reason), rc};
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_READONLY:
-        // An existing file we may not open or write; without a file this is the directory's fault.
-        return {isRegularFile(path), std::move(reason)};
+        // An existing file we may not open or write; without a file this is the folder's fault.
+        return {isRegularFile(path) ? Fault::ReadOnly : Fault::Environment, std::move(reason), rc};
     default:
-        return {false, std::move(reason)};
+        return {Fault::Environment, std::move(reason), rc};
     }
+}
+
+// While reading a file to check it, a plain SQL error ("unsupported file format") comes from
+// what the file holds; locks, I/O and memory have codes of their own.
+Failure checkFailure(sqlite3* db, int rc, const std::string& path) {
+    if ((rc & 0xff) == SQLITE_ERROR) return {Fault::File, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc};
+    return sqliteFailure(db, rc, path);
 }
 
 // A first look that needs no SQLite, which would otherwise reset the -shm of a file it then
@@ -115,13 +128,18 @@ Failure sqliteFailure(sqlite3* db, int rc, const std::string& path) {
 std::optional<Failure> checkHeader(const std::string& path) {
     if (!isRegularFile(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    std::array<char, 16> header{};
-    in.read(header.data(), header.size());
+    std::array<unsigned char, 100> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
     const auto got = static_cast<std::size_t>(in.gcount());
     if (got == 0) return std::nullopt; // empty or unreadable: SQLite decides
     constexpr std::string_view kMagic("SQLite format 3\0", 16);
-    if (got < header.size() || std::string_view(header.data(), header.size()) != kMagic)
-        return Failure{true, "file is not a database"};
+    if (got < 16 || std::string_view(reinterpret_cast<const char*>(header.data()), 16) != kMagic)
+        return Failure{Fault::File, "file is not a database"};
+    // The schema format number (big-endian at 44) is 1 to 4, or 0 for a database with no schema.
+    if (got == header.size()) {
+        const unsigned format = header[44] << 24 | header[45] << 16 | header[46] << 8 | header[47];
+        if (format > 4) return Failure{Fault::File, fmt::format("unsupported schema format {}", format)};
+    }
     return std::nullopt;
 }
 
@@ -129,9 +147,9 @@ std::optional<Failure> checkIntegrity(sqlite3* db, const std::string& path) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &raw, nullptr);
     StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) return sqliteFailure(db, rc, path);
+    if (rc != SQLITE_OK) return checkFailure(db, rc, path);
     rc = sqlite3_step(raw);
-    if (rc != SQLITE_ROW) return sqliteFailure(db, rc, path);
+    if (rc != SQLITE_ROW) return checkFailure(db, rc, path);
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
     std::string_view result = text ? text : "";
     if (result != "ok") {
@@ -141,7 +159,7 @@ std::optional<Failure> checkIntegrity(sqlite3* db, const std::string& path) {
         for (char& c : detail)
             if (c == '\n' || c == '\r') c = ' ';
         const auto first = detail.find_first_not_of(' ');
-        return Failure{true,
+        return Failure{Fault::File,
                        "integrity check failed:" + (first == std::string::npos ? std::string(" ?") : " " + detail.substr(first))};
     }
     return std::nullopt;
@@ -154,13 +172,13 @@ std::optional<Failure> checkSchema(sqlite3* db, const std::string& path, bool& n
 
     int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &raw, nullptr);
     StmtPtr versionStmt(raw);
-    if (rc != SQLITE_OK || (rc = sqlite3_step(raw)) != SQLITE_ROW) return sqliteFailure(db, rc, path);
+    if (rc != SQLITE_OK || (rc = sqlite3_step(raw)) != SQLITE_ROW) return checkFailure(db, rc, path);
     const int version = sqlite3_column_int(raw, 0);
 
     rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
                             -1, &raw, nullptr);
     StmtPtr tablesStmt(raw);
-    if (rc != SQLITE_OK) return sqliteFailure(db, rc, path);
+    if (rc != SQLITE_OK) return checkFailure(db, rc, path);
     int tables = 0;
     bool hasPrefs = false;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -168,19 +186,19 @@ std::optional<Failure> checkSchema(sqlite3* db, const std::string& path, bool& n
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         hasPrefs = hasPrefs || (name && std::string_view(name) == "prefs");
     }
-    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, path);
+    if (rc != SQLITE_DONE) return checkFailure(db, rc, path);
 
     if (tables == 0 && version == 0) {
         needsCreate = true;
         return std::nullopt;
     }
-    if (version > kSchemaVersion) return Failure{true, fmt::format("written by a newer version (schema {})", version)};
+    if (version > kSchemaVersion) return Failure{Fault::File, fmt::format("written by a newer version (schema {})", version)};
     if (version != kSchemaVersion || !hasPrefs || tables != 1)
-        return Failure{true, fmt::format("not a profile database (schema {}, {} tables)", version, tables)};
+        return Failure{Fault::File, fmt::format("not a profile database (schema {}, {} tables)", version, tables)};
 
     rc = sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &raw, nullptr);
     StmtPtr columnsStmt(raw);
-    if (rc != SQLITE_OK) return sqliteFailure(db, rc, path);
+    if (rc != SQLITE_OK) return checkFailure(db, rc, path);
     std::size_t n = 0;
     bool matches = true;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -192,8 +210,8 @@ std::optional<Failure> checkSchema(sqlite3* db, const std::string& path, bool& n
             matches = false;
         ++n;
     }
-    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, path);
-    if (!matches || n != kColumns.size()) return Failure{true, "the prefs table has unexpected columns"};
+    if (rc != SQLITE_DONE) return checkFailure(db, rc, path);
+    if (!matches || n != kColumns.size()) return Failure{Fault::File, "the prefs table has unexpected columns"};
     return std::nullopt;
 }
 
@@ -289,11 +307,33 @@ struct Opened {
 
 Opened fail(Failure failure) { return {nullptr, std::move(failure)}; }
 
-Opened openConnection(const std::string& path) {
+// ReadOnly opens through the file's locks like any reader; Immutable also reads a file whose
+// folder cannot hold the lock files, trusting that nobody writes it meanwhile.
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+// A "file:" URI naming path, for opening with URI parameters.
+std::string fileUri(const std::string& path, std::string_view query) {
+    std::error_code ec;
+    const std::string absolute = fs::absolute(path, ec).string();
+    std::string uri = "file://";
+    for (const unsigned char c : ec ? path : absolute) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x21 || c >= 0x7f)
+            uri += fmt::format("%{:02X}", c);
+        else
+            uri += static_cast<char>(c);
+    }
+    return uri + "?" + std::string(query);
+}
+
+Opened openConnection(const std::string& path, Access access) {
     if (auto failure = checkHeader(path)) return fail(std::move(*failure));
 
+    const bool writable = access == Access::ReadWrite;
+    const int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                               : SQLITE_OPEN_READONLY | (access == Access::Immutable ? SQLITE_OPEN_URI : 0);
+    const std::string name = access == Access::Immutable ? fileUri(path, "immutable=1") : path;
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     auto connection = std::make_unique<SqlitePreferenceStore::Connection>();
     connection->db.reset(raw); // sqlite hands back a handle even when the open fails
     if (rc != SQLITE_OK) return fail(sqliteFailure(raw, rc, path));
@@ -301,12 +341,27 @@ Opened openConnection(const std::string& path) {
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // Closing would checkpoint a -wal into the main file and delete it; not before the file is ours.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(raw, "main") == 1) return fail({isRegularFile(path), "the file is read-only"});
+    if (writable && sqlite3_db_readonly(raw, "main") == 1)
+        return fail({isRegularFile(path) ? Fault::ReadOnly : Fault::Environment, "the file is read-only", SQLITE_READONLY});
 
     // Only read until the file is known to be ours, so a rejected file is moved aside unchanged.
     if (auto failure = checkIntegrity(raw, path)) return fail(std::move(*failure));
     bool needsCreate = false;
     if (auto failure = checkSchema(raw, path, needsCreate)) return fail(std::move(*failure));
+
+    const auto prepare = [&](StmtPtr& out, const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        const int prc = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        out.reset(s);
+        return prc;
+    };
+    if (!writable) {
+        if (needsCreate) return fail({Fault::Environment, "the file holds no profile yet", SQLITE_READONLY});
+        for (auto [out, sql] : {std::pair{&connection->get, "SELECT type, ivalue, fvalue, svalue FROM prefs WHERE key = ?1"},
+                                std::pair{&connection->has, "SELECT 1 FROM prefs WHERE key = ?1"}})
+            if ((rc = prepare(*out, sql)) != SQLITE_OK) return fail(sqliteFailure(raw, rc, path));
+        return {std::move(connection), {}};
+    }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     sqlite3_stmt* stmt = nullptr;
@@ -326,12 +381,6 @@ Opened openConnection(const std::string& path) {
         }
     }
 
-    const auto prepare = [&](StmtPtr& out, const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        const int prc = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-        out.reset(s);
-        return prc;
-    };
     for (auto [out, sql] : {
              std::pair{&connection->get, "SELECT type, ivalue, fvalue, svalue FROM prefs WHERE key = ?1"},
              std::pair{&connection->set,
@@ -344,6 +393,25 @@ Opened openConnection(const std::string& path) {
     }
     return {std::move(connection), {}};
 }
+
+// What the player is told when saving fails with this SQLite result.
+std::string problemFor(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "the profile is in use by another program";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+        return "the profile cannot be written";
+    default:
+        return fmt::format("the profile cannot be written ({})", sqlite3_errstr(rc));
+    }
+}
+
+bool canWrite(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
 
 // Reads the row for key, or returns false when there is none (or the read failed, logged).
 template <class F> bool readRow(sqlite3* db, sqlite3_stmt* get, const std::string& path, std::string_view key, F&& onRow) {
@@ -361,52 +429,90 @@ template <class F> bool readRow(sqlite3* db, sqlite3_stmt* get, const std::strin
 } // namespace
 
 std::unique_ptr<PreferenceStore> SqlitePreferenceStore::open(const std::string& path) {
-    const auto inMemory = [](const std::string& what) {
+    const auto inMemory = [](const std::string& what, std::string problem) {
         log::error("preferences: {}; keeping preferences in memory for this run, changes will not be saved", what);
-        return makeMemoryPreferenceStore();
+        return makeMemoryPreferenceStore(std::move(problem));
     };
-    const auto wrap = [&](std::unique_ptr<Connection> connection) {
-        return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(path, std::move(connection)));
+    const auto wrap = [&](std::unique_ptr<Connection> connection, std::string readOnly) {
+        return std::unique_ptr<PreferenceStore>(new SqlitePreferenceStore(path, std::move(connection), std::move(readOnly)));
     };
 
-    if (path.empty()) return inMemory("no profile path given");
-    if (path.find('\0') != std::string::npos) return inMemory("the profile path contains a NUL byte");
+    if (path.empty()) return inMemory("no profile path given", "no profile file was given");
+    if (path.find('\0') != std::string::npos)
+        return inMemory("the profile path contains a NUL byte", "the profile path is not a valid file name");
 
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) {
         std::error_code ec;
         fs::create_directories(parent, ec);
         if (ec)
-            return inMemory(fmt::format("cannot create directory {} for profile {}: {}", parent.string(), path, ec.message()));
+            return inMemory(fmt::format("cannot create directory {} for profile {}: {}", parent.string(), path, ec.message()),
+                            fmt::format("its folder {} cannot be made", parent.string()));
     }
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return inMemory(fmt::format("profile path {} is a directory", path),
+                        fmt::format("there is a folder at {}, where the profile file belongs", path));
 
-    Opened first = openConnection(path);
-    if (first.connection) return wrap(std::move(first.connection));
-    if (!first.failure.fileAtFault) return inMemory(fmt::format("cannot open profile {} ({})", path, first.failure.reason));
+    Opened first = openConnection(path, Access::ReadWrite);
+    if (first.connection) return wrap(std::move(first.connection), {});
+
+    if (first.failure.fault == Fault::ReadOnly) {
+        // Read what can be read; a healthy file is never moved aside.
+        Opened reader = openConnection(path, Access::ReadOnly);
+        if (!reader.connection && reader.failure.fault != Fault::File) reader = openConnection(path, Access::Immutable);
+        if (reader.connection) {
+            std::string why = canWrite(path) ? "the profile's folder is read-only" : "the profile file is read-only";
+            log::warn("preferences: profile {} cannot be written ({}); reading it as it is, changes will not be saved", path,
+                      first.failure.reason);
+            return wrap(std::move(reader.connection), std::move(why));
+        }
+        if (reader.failure.fault != Fault::File)
+            return inMemory(fmt::format("cannot open profile {} ({})", path, reader.failure.reason),
+                            problemFor(reader.failure.code));
+        first.failure = std::move(reader.failure);
+    }
+    if (first.failure.fault != Fault::File)
+        return inMemory(fmt::format("cannot open profile {} ({})", path, first.failure.reason), problemFor(first.failure.code));
 
     std::string moveError;
     const auto aside = moveAside(path, moveError);
     if (!aside)
         return inMemory(
-            fmt::format("profile {} is unusable ({}) and could not be moved aside ({})", path, first.failure.reason, moveError));
+            fmt::format("profile {} is unusable ({}) and could not be moved aside ({})", path, first.failure.reason, moveError),
+            "the profile is damaged and cannot be replaced");
 
-    Opened fresh = openConnection(path);
+    Opened fresh = openConnection(path, Access::ReadWrite);
     if (!fresh.connection)
         return inMemory(
             fmt::format("profile {} was unusable ({}) and was moved to {}, but a fresh profile could not be created ({})", path,
-                        first.failure.reason, *aside, fresh.failure.reason));
+                        first.failure.reason, *aside, fresh.failure.reason),
+            problemFor(fresh.failure.code));
     log::warn("preferences: profile {} was unusable ({}); moved it to {} and started a fresh profile", path, first.failure.reason,
               *aside);
-    return wrap(std::move(fresh.connection));
+    return wrap(std::move(fresh.connection), {});
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path, std::unique_ptr<Connection> connection)
-    : path_(std::move(path)), db_(std::move(connection)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, std::unique_ptr<Connection> connection, std::string readOnly)
+    : path_(std::move(path)), db_(std::move(connection)), readOnly_(!readOnly.empty()), problem_(std::move(readOnly)) {}
 
 // Connection's members go in reverse order: statements are finalized before the handle closes.
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
+const std::optional<SqlitePreferenceStore::Value>* SqlitePreferenceStore::unsaved(std::string_view key) const {
+    static const std::optional<Value> kCleared;
+    if (auto it = pending_.find(key); it != pending_.end()) return &it->second;
+    return clearAll_ ? &kCleared : nullptr;
+}
+
+template <class T> T SqlitePreferenceStore::unsavedAs(const std::optional<Value>& value) {
+    if (!value) return T{};
+    const T* v = std::get_if<T>(&*value);
+    return v ? *v : T{};
+}
+
 int SqlitePreferenceStore::getInt(std::string_view key) const {
+    if (const auto* u = unsaved(key)) return unsavedAs<int>(*u);
     int result = 0;
     readRow(db_->db.get(), db_->get.get(), path_, key, [&](Kind kind, sqlite3_stmt* row) {
         if (kind != Kind::Int) return;
@@ -419,6 +525,7 @@ int SqlitePreferenceStore::getInt(std::string_view key) const {
 }
 
 float SqlitePreferenceStore::getFloat(std::string_view key) const {
+    if (const auto* u = unsaved(key)) return unsavedAs<float>(*u);
     float result = 0.0f;
     readRow(db_->db.get(), db_->get.get(), path_, key, [&](Kind kind, sqlite3_stmt* row) {
         if (kind != Kind::Float) return;
@@ -430,6 +537,7 @@ float SqlitePreferenceStore::getFloat(std::string_view key) const {
 }
 
 std::string SqlitePreferenceStore::getString(std::string_view key) const {
+    if (const auto* u = unsaved(key)) return unsavedAs<std::string>(*u);
     std::string result;
     readRow(db_->db.get(), db_->get.get(), path_, key, [&](Kind kind, sqlite3_stmt* row) {
         if (kind != Kind::String) return;
@@ -439,35 +547,8 @@ std::string SqlitePreferenceStore::getString(std::string_view key) const {
     return result;
 }
 
-namespace {
-
-template <class Bind>
-void writeRow(sqlite3* db, sqlite3_stmt* set, const std::string& path, std::string_view key, Kind kind, Bind&& bindValue) {
-    Use use(set);
-    int rc = bindText(set, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(set, 2, static_cast<int>(kind));
-    if (rc == SQLITE_OK) rc = bindValue(set);
-    if (rc == SQLITE_OK) rc = sqlite3_step(set);
-    if (rc != SQLITE_DONE) log::error("preferences: cannot save '{}' to {}: {}", key, path, sqlite3_errmsg(db));
-}
-
-} // namespace
-
-void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::Int,
-             [&](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
-}
-
-void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
-    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::Float,
-             [&](sqlite3_stmt* s) { return sqlite3_bind_double(s, 4, static_cast<double>(value)); });
-}
-
-void SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
-    writeRow(db_->db.get(), db_->set.get(), path_, key, Kind::String, [&](sqlite3_stmt* s) { return bindText(s, 5, value); });
-}
-
 bool SqlitePreferenceStore::hasKey(std::string_view key) const {
+    if (const auto* u = unsaved(key)) return u->has_value();
     Use use(db_->has.get());
     int rc = bindText(*use, 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(*use);
@@ -476,16 +557,88 @@ bool SqlitePreferenceStore::hasKey(std::string_view key) const {
     return false;
 }
 
-void SqlitePreferenceStore::deleteKey(std::string_view key) {
-    Use use(db_->remove.get());
-    int rc = bindText(*use, 1, key);
-    if (rc == SQLITE_OK) rc = sqlite3_step(*use);
-    if (rc != SQLITE_DONE) log::error("preferences: cannot delete '{}' from {}: {}", key, path_, sqlite3_errmsg(db_->db.get()));
+bool SqlitePreferenceStore::setInt(std::string_view key, int value) { return put(key, Value(value)); }
+bool SqlitePreferenceStore::setFloat(std::string_view key, float value) { return put(key, Value(value)); }
+bool SqlitePreferenceStore::setString(std::string_view key, std::string_view value) {
+    return put(key, Value(std::string(value)));
+}
+bool SqlitePreferenceStore::deleteKey(std::string_view key) { return put(key, std::nullopt); }
+
+bool SqlitePreferenceStore::deleteAll() {
+    pending_.clear();
+    clearAll_ = true;
+    return save();
 }
 
-void SqlitePreferenceStore::deleteAll() {
-    Use use(db_->removeAll.get());
-    if (sqlite3_step(*use) != SQLITE_DONE) log::error("preferences: cannot clear {}: {}", path_, sqlite3_errmsg(db_->db.get()));
+bool SqlitePreferenceStore::batch(const std::function<void()>& writes) {
+    ++batchDepth_;
+    writes();
+    --batchDepth_;
+    return save();
+}
+
+bool SqlitePreferenceStore::put(std::string_view key, std::optional<Value> value) {
+    if (auto it = pending_.find(key); it != pending_.end())
+        it->second = std::move(value);
+    else
+        pending_.emplace(std::string(key), std::move(value));
+    return save();
+}
+
+bool SqlitePreferenceStore::save() {
+    if (batchDepth_ > 0) return true; // saved when the batch ends
+    if (pending_.empty() && !clearAll_) return problem_.empty();
+    if (readOnly_) return false;
+    const int rc = writePending();
+    if (rc != SQLITE_OK) {
+        if (problem_.empty())
+            log::error("preferences: cannot save to {}: {}; keeping changes for this run and trying again at the next write",
+                       path_, sqlite3_errmsg(db_->db.get()));
+        problem_ = problemFor(rc);
+        return false;
+    }
+    pending_.clear();
+    clearAll_ = false;
+    if (!problem_.empty()) log::info("preferences: saving to {} again", path_);
+    problem_.clear();
+    return true;
+}
+
+// Everything not yet saved, in one transaction. Returns SQLITE_OK or the first failure.
+int SqlitePreferenceStore::writePending() {
+    sqlite3* db = db_->db.get();
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && clearAll_) {
+        Use use(db_->removeAll.get());
+        if ((rc = sqlite3_step(*use)) == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    for (auto it = pending_.begin(); rc == SQLITE_OK && it != pending_.end(); ++it) rc = writeRow(it->first, it->second);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+int SqlitePreferenceStore::writeRow(std::string_view key, const std::optional<Value>& value) {
+    if (!value) {
+        Use use(db_->remove.get());
+        int rc = bindText(*use, 1, key);
+        if (rc == SQLITE_OK) rc = sqlite3_step(*use);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    Use use(db_->set.get());
+    sqlite3_stmt* set = *use;
+    const Kind kind = std::holds_alternative<int>(*value)     ? Kind::Int
+                      : std::holds_alternative<float>(*value) ? Kind::Float
+                                                              : Kind::String;
+    int rc = bindText(set, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(set, 2, static_cast<int>(kind));
+    if (rc == SQLITE_OK) {
+        if (const int* i = std::get_if<int>(&*value)) rc = sqlite3_bind_int(set, 3, *i);
+        if (const float* f = std::get_if<float>(&*value)) rc = sqlite3_bind_double(set, 4, static_cast<double>(*f));
+        if (const std::string* t = std::get_if<std::string>(&*value)) rc = bindText(set, 5, *t);
+    }
+    if (rc == SQLITE_OK) rc = sqlite3_step(set);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 } // namespace engine

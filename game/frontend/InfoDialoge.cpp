@@ -2,9 +2,13 @@
 
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "game/profile/SaveNotice.h"
 #include "game/profile/Splash.h"
 
 namespace game {
+
+// A notice that progress is not being saved waits for the first dialog of the run.
+void InfoDialoge::Start() { SaveNotice::of(engine::Engine::current()).dialogReady(*this); }
 
 void InfoDialoge::ShowInformation(const std::string& msg) {
     if (infoText) infoText->text = msg;

@@ -18,6 +18,8 @@ public:
     engine::Ref<engine::Text> infoText;
     engine::Ref<engine::GameObject> infoDialogeMenu;
 
+    void Start() override;
+
     void ShowInformation(const std::string& msg);
     void ShowInformation(const std::string& msg, engine::GameObject* extraObj);
     // Keeps the caller's list itself, not a copy (shared, so it cannot dangle); closing the

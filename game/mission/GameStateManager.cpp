@@ -17,6 +17,7 @@
 #include "game/services/Advertising.h"
 #include "game/services/AnalyticsScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -41,9 +42,11 @@ template <class T> void setText(const Ref<T>& label, std::string text) {
 }
 // Minutes as the float's shortest decimal text (4 gives "4"), seconds as a whole number; each
 // part gets a leading "0" below 10.
+// The last step of a minute can take the seconds just below 0, which shows as 0.
 std::string countdownLabel(float minutes, float seconds) {
     std::string m = fmt::format("{}", minutes);
     if (minutes < 10) m = "0" + m;
+    seconds = std::max(seconds, 0.0f);
     std::string s = std::to_string(static_cast<long long>(std::floor(seconds)));
     if (seconds < 10) s = "0" + s;
     return m + ":" + s;
@@ -430,6 +433,8 @@ void GameStateManager::TimeDown() {
 }
 
 void GameStateManager::TimeFailed() {
+    if (resultShown()) return;
+    result_ = Result::Failed;
     Time::setTimeScale(1.0f);
     timeCheck = false;
     if (Advertising* ads = Advertising::current()) ads->DestroyBannerAd();
@@ -441,7 +446,10 @@ void GameStateManager::TimeFailed() {
 
 // --- Results ---------------------------------------------------------------------------------
 
+// A request made once a result shows would only come due behind it (or, after a time-out, over
+// it), so it is dropped here rather than left to the near-frozen clock.
 void GameStateManager::LevelFailed(float time) {
+    if (resultShown()) return;
     timeCheck = false;
     setMusicVolume(0);
     DestroyBannerAds();
@@ -449,6 +457,7 @@ void GameStateManager::LevelFailed(float time) {
 }
 
 void GameStateManager::LevelCompleted(float time) {
+    if (resultShown()) return;
     timeCheck = false;
     setMusicVolume(0);
     DestroyBannerAds();
@@ -456,6 +465,8 @@ void GameStateManager::LevelCompleted(float time) {
 }
 
 void GameStateManager::LevelFailed() {
+    if (resultShown()) return;
+    result_ = Result::Failed;
     timeCheck = false;
     setMusicVolume(0);
     isGameRunning = false;
@@ -502,6 +513,12 @@ void GameStateManager::showResultTexts(int mode) {
 }
 
 void GameStateManager::LevelCompleted() {
+    if (!resultShown()) showSuccess();
+}
+
+// Also reached over the failure screen by the skip-level reward.
+void GameStateManager::showSuccess() {
+    result_ = Result::Completed;
     timeCheck = false;
     setMusicVolume(0);
     isGameRunning = false;
@@ -524,6 +541,7 @@ void GameStateManager::LevelCompleted() {
 }
 
 void GameStateManager::PrisonerKilled(int num) {
+    if (resultShown()) return;
     if (num == 4) {
         reward += 50;
         setText(RewardsPopup, "+50");
@@ -555,6 +573,7 @@ void GameStateManager::HighScoreReward() {
 }
 
 void GameStateManager::HeadshotKilled() {
+    if (resultShown()) return;
     isHeadshot = true;
     reward += 25;
     engine::log::info("head-shot reward, mission reward now {}", reward);
@@ -603,6 +622,7 @@ void GameStateManager::RewardSkipLevel() {
 }
 
 void GameStateManager::SkipTheLevel() {
+    if (result_ == Result::Completed) return; // paid once already
     // Without an advertising controller there are no listeners to remove.
     if (Advertising* ads = Advertising::current()) ads->OnUserEarnedRewardEvent().removeAllListeners();
     if (infoDialoge) {
@@ -610,7 +630,7 @@ void GameStateManager::SkipTheLevel() {
             InfoDialoge::ObjectList{gameObjectiveScreen, skipLevel, levelFailScreen, gamePauseScreen});
         infoDialoge->ShowInformation("Level Completed !", skippedScreens_);
     }
-    LevelCompleted();
+    showSuccess();
 }
 
 void GameStateManager::RewardedVideoFailed() {

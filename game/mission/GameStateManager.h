@@ -181,6 +181,10 @@ public:
     void SkipTheLevel();
     void RewardedVideoFailed();
     int GetTotalCash() const { return levelCash; }
+    // The first result shown decides the mission: from then on later requests, kill rewards and
+    // the rifle's fire change nothing (the result screens' own buttons still work).
+    bool resultShown() const { return result_ != Result::None; }
+    static bool missionDecided() { return instance && instance->resultShown(); }
 
     // Advertising wrappers; each does nothing without an advertising controller.
     void DisplayAds();
@@ -201,10 +205,14 @@ private:
     void leaveMission(bool loadingFirst);
     void playClick();
     void setMusicVolume(float volume);
+    void showSuccess();
     void completeStoryProgress(int mode);
     void showResultTexts(int mode);
     bool offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, engine::GameObject* panel);
     LoadingDisplay loadingDisplay() const { return {loading, loadingRadial, loadingText}; }
+
+    enum class Result { None, Failed, Completed };
+    Result result_ = Result::None;
 
     // The screens the skip-level dialog closes; the dialog keeps this list itself and empties it.
     std::shared_ptr<std::vector<engine::Ref<engine::GameObject>>> skippedScreens_;

@@ -37,18 +37,21 @@ void PlayerHealth::takeDamage(float amount) {
     engine::GameObject* holder = healthBarHolder.get();
     if (!holder) return;
     if (!holder->activeSelf()) holder->setActive(true);
+    // The protection after an accepted hit holds whether or not a flash is bound to show it.
     engine::GameObject* effect = damageEffect.get();
-    if (!effect || !effect->activeSelf()) {
+    if (!protected_ && (!effect || !effect->activeSelf())) {
         health -= amount;
         if (!hitSounds.empty())
             play(hitSounds[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(hitSounds.size())))]);
         if (effect) effect->setActive(true);
+        protected_ = true;
         invoke(&PlayerHealth::DamageEffectOff, kProtection);
     }
     if (health <= 0.0f) die();
 }
 
 void PlayerHealth::DamageEffectOff() {
+    protected_ = false;
     if (damageEffect) damageEffect->setActive(false);
 }
 

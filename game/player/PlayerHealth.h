@@ -32,6 +32,7 @@ private:
     void play(const engine::AssetRef<engine::AudioClip>& clip);
 
     bool dead_ = false;
+    bool protected_ = false; // within the protection after an accepted hit
 };
 
 } // namespace game

@@ -169,6 +169,8 @@ void SniperRifle::cycleReloading() {
 
 void SniperRifle::shoot() {
     if (!active || Time::time() <= lastShotTime + fireInterval || state != RifleState::Ready) return;
+    // Behind a result screen (a time-out leaves the world running) the rifle stays silent.
+    if (GameStateManager::missionDecided()) return;
     if (chambered <= 0) {
         if (magazine <= 0) state = RifleState::NeedReload;
         return;

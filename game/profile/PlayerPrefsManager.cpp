@@ -1,7 +1,10 @@
 #include "game/profile/PlayerPrefsManager.h"
 
 #include "engine/runtime/Engine.h"
+#include "game/profile/SaveNotice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace game {
@@ -9,12 +12,16 @@ namespace game {
 namespace {
 engine::PreferenceStore& store() { return engine::Engine::current().prefs(); }
 
-int getInt(std::string_view key) { return store().getInt(key); }
-void setInt(std::string_view key, int value) { store().setInt(key, value); }
+// The store keeps a value that missed the disk for the run; the player hears of it once.
+void saved(bool ok) {
+    if (!ok) SaveNotice::of(engine::Engine::current()).writeFailed();
+}
 
-// Read-modify-write in 32-bit two's complement, without overflow traps.
-int wrappingAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
-int wrappingSub(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
+int getInt(std::string_view key) { return store().getInt(key); }
+void setInt(std::string_view key, int value) { saved(store().setInt(key, value)); }
+
+// Read-modify-write that stops at the ends of the 32-bit range instead of wrapping around.
+int saturated(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
 } // namespace
 
 int PlayerPrefsManager::GetFirstRun() { return getInt(FirstRunPref); }
@@ -36,7 +43,7 @@ void PlayerPrefsManager::SetResolution(int value) { setInt(ResolutionPref, value
 int PlayerPrefsManager::GetIsPlayerNameSet() { return getInt(IsPlayerNameSetPref); }
 void PlayerPrefsManager::SetIsPlayerNameSet(int value) { setInt(IsPlayerNameSetPref, value); }
 std::string PlayerPrefsManager::GetPlayerName() { return store().getString(PlayerNamePref); }
-void PlayerPrefsManager::SetPlayerName(const std::string& value) { store().setString(PlayerNamePref, value); }
+void PlayerPrefsManager::SetPlayerName(const std::string& value) { saved(store().setString(PlayerNamePref, value)); }
 int PlayerPrefsManager::GetCash() { return getInt(CashPref); }
 int PlayerPrefsManager::GetHeadshot() { return getInt(HeadshotPref); }
 int PlayerPrefsManager::GetMap() { return getInt(MapPref); }
@@ -63,8 +70,14 @@ int PlayerPrefsManager::GetCurrentlySelectedSkinPref() { return getInt(Currently
 void PlayerPrefsManager::SetCurrentlySelectedSkinPref(int value) { setInt(CurrentlySelectedSkinPref, value); }
 int PlayerPrefsManager::GetRateGame() { return getInt(RateGamePref); }
 void PlayerPrefsManager::SetRateGame(int value) { setInt(RateGamePref, value); }
-float PlayerPrefsManager::GetSensitivity() { return store().getFloat(SensitivityPref); }
-void PlayerPrefsManager::SetSensitivity(float value) { store().setFloat(SensitivityPref, value); }
+// A damaged or hand-edited value would turn the look rotation into NaN: a value that is not a
+// number reads as the first-run 5, any other is held within the slider's reach either way.
+float PlayerPrefsManager::GetSensitivity() {
+    const float value = store().getFloat(SensitivityPref);
+    if (!std::isfinite(value)) return kDefaultSensitivity;
+    return std::clamp(value, -kMaxSensitivity, kMaxSensitivity);
+}
+void PlayerPrefsManager::SetSensitivity(float value) { saved(store().setFloat(SensitivityPref, value)); }
 int PlayerPrefsManager::GetEnemyKilled() { return getInt(EnemyKilledPred); }
 int PlayerPrefsManager::GetTutorials() { return getInt(TutorialPref); }
 void PlayerPrefsManager::SetTutorials(int value) { setInt(TutorialPref, value); }
@@ -75,15 +88,17 @@ void PlayerPrefsManager::SetOffer(int value) { setInt(OfferPref, value); }
 int PlayerPrefsManager::GetUseAction() { return getInt(UseActionPref); }
 void PlayerPrefsManager::SetUseAction(int value) { setInt(UseActionPref, value); }
 
-void PlayerPrefsManager::SetCash(int value) { setInt(CashPref, wrappingAdd(GetCash(), value)); }
-void PlayerPrefsManager::DeductCash(int value) { setInt(CashPref, wrappingSub(GetCash(), value)); }
-void PlayerPrefsManager::SetHeadshot(int value) { setInt(HeadshotPref, wrappingAdd(GetHeadshot(), value)); }
-void PlayerPrefsManager::SetEnemyKilled(int value) { setInt(EnemyKilledPred, wrappingAdd(GetEnemyKilled(), value)); }
+void PlayerPrefsManager::SetCash(int value) { setInt(CashPref, saturated(std::int64_t{GetCash()} + value)); }
+void PlayerPrefsManager::DeductCash(int value) { setInt(CashPref, saturated(std::int64_t{GetCash()} - value)); }
+void PlayerPrefsManager::SetHeadshot(int value) { setInt(HeadshotPref, saturated(std::int64_t{GetHeadshot()} + value)); }
+void PlayerPrefsManager::SetEnemyKilled(int value) { setInt(EnemyKilledPred, saturated(std::int64_t{GetEnemyKilled()} + value)); }
 
 std::string PlayerPrefsManager::UnlockPlayerKey(int index) { return std::string(UnlockPlayerPref) + std::to_string(index); }
 int PlayerPrefsManager::GetUnlockPlayer(int index) { return getInt(UnlockPlayerKey(index)); }
 void PlayerPrefsManager::SetUnlockPlayer(int index, int value) { setInt(UnlockPlayerKey(index), value); }
 
-void PlayerPrefsManager::DeleteAllData() { store().deleteAll(); }
+void PlayerPrefsManager::DeleteAllData() { saved(store().deleteAll()); }
+
+void PlayerPrefsManager::writeTogether(const std::function<void()>& writes) { saved(store().batch(writes)); }
 
 } // namespace game

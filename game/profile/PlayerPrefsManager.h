@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ public:
     static constexpr std::string_view OfferPref = "Offer";
     static constexpr std::string_view UseActionPref = "UseAction";
     static constexpr std::string_view UnlockPlayerPref = "UnlockPlayer";
+
+    // "Sensitivity" as the first run writes it, and the largest magnitude a read returns.
+    static constexpr float kDefaultSensitivity = 5.0f;
+    static constexpr float kMaxSensitivity = 10.0f;
 
     static int GetFirstRun();
     static void SetFirstRun(int value);
@@ -100,8 +105,8 @@ public:
     static int GetUseAction();
     static void SetUseAction(int value);
 
-    // Accumulating writers: the argument is the amount to add, never a new total. 32-bit
-    // arithmetic without bounds: the balance may go negative.
+    // Accumulating writers: the argument is the amount to add, never a new total. The balance may
+    // go negative; sums stop at the ends of the 32-bit range rather than wrap around.
     static void SetCash(int value);
     static void DeductCash(int value);
     static void SetHeadshot(int value);
@@ -114,6 +119,9 @@ public:
 
     // Returns the profile to the state of a fresh installation.
     static void DeleteAllData();
+
+    // Runs the writes of `writes` as one: a killed process leaves all of them or none on disk.
+    static void writeTogether(const std::function<void()>& writes);
 };
 
 } // namespace game

@@ -21,24 +21,27 @@ void Splash::Awake() {
     PlayerPrefsManager::SetNext(0);
 }
 
+// One batch: a start killed halfway must not leave "FirstRun" set over a half-written profile.
 void Splash::writeFirstRunProfile(int startingScore) {
     using P = PlayerPrefsManager;
-    P::SetFirstRun(3);
-    P::SetIsGDPRSet(3);
-    P::SetAmbientSound(3);
-    P::SetAmbientMusic(3);
-    P::SetQuality(0);
-    P::SetPlayerName("Kestrelwick");
-    P::SetIsPlayerNameSet(1);
-    P::SetLevelsOfStory_One(1);
-    P::SetLevelsOfStory_Two(1);
-    P::SetLevelsOfStory_Three(1);
-    P::SetSMap(1);
-    P::SetUnlockPlayer(0, 3);
-    P::SetCurrentlySelectedPlayer(0);
-    P::SetSensitivity(5.0f);
-    P::SetTutorials(3);
-    P::SetCash(startingScore);
+    P::writeTogether([startingScore] {
+        P::SetFirstRun(3);
+        P::SetIsGDPRSet(3);
+        P::SetAmbientSound(3);
+        P::SetAmbientMusic(3);
+        P::SetQuality(0);
+        P::SetPlayerName("Kestrelwick");
+        P::SetIsPlayerNameSet(1);
+        P::SetLevelsOfStory_One(1);
+        P::SetLevelsOfStory_Two(1);
+        P::SetLevelsOfStory_Three(1);
+        P::SetSMap(1);
+        P::SetUnlockPlayer(0, 3);
+        P::SetCurrentlySelectedPlayer(0);
+        P::SetSensitivity(5.0f);
+        P::SetTutorials(3);
+        P::SetCash(startingScore);
+    });
     engine::log::info("first-run profile written");
 }
 

@@ -24,6 +24,7 @@ TEST_P(ScenarioRunTest, ScriptPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest,
-                         ::testing::Values("story_success.txt", "story_timeout.txt", "story_killshot.txt"));
+                         ::testing::Values("story_success.txt", "story_timeout.txt", "story_killshot.txt", "story_headshot.txt",
+                                           "story_civilian.txt", "story_timeout_stays_failed.txt", "story_player_hit.txt"));
 
 } // namespace

@@ -105,14 +105,49 @@ TEST_F(TemplateInstanceTest, InstancesAreCopiesWithTheirOwnNamePoseAndReferences
     EXPECT_EQ(leader->target.get(), second);
 }
 
+// An instance sets fields of its copy's components (named by the template's ids) to values of
+// the instancing document, references to its own objects included; Awake already sees them.
+TEST_F(TemplateInstanceTest, OverridesSetFieldsOfTheCopyFromTheOuterDocument) {
+    TempContent temp;
+    temp.write("resources/Panel.json", R"({"objects": [{"id": "root", "name": "Panel",
+        "components": [{"type": "Probe", "id": "panel", "fields": {"count": 1, "label": "own"}}],
+        "children": [{"name": "Close", "components": [{"type": "Probe", "id": "close", "fields": {"count": 2}}]}]}]})");
+    temp.write("resources/Screen.json", R"({"objects": [{"name": "Screen", "children": [
+        {"id": "menu", "name": "Menu"},
+        {"id": "a", "template": "Panel", "overrides": {
+            "panel": {"count": 7, "target": {"ref": "menu"}},
+            "close": {"onFire": [{"target": {"ref": "menu"}, "operation": "SetActive", "arg": {"bool": false}}]}}},
+        {"id": "b", "template": "Panel"}
+    ]}]})");
+    useRoot(temp.root());
+    GameObject* screen = instantiate(TemplateRef{"Screen"});
+    ASSERT_TRUE(screen);
+    GameObject* menu = &screen->transform().find("Menu")->gameObject();
+    Probe* a = screen->transform().child(1)->gameObject().getComponent<Probe>();
+    Probe* b = screen->transform().child(2)->gameObject().getComponent<Probe>();
+    EXPECT_EQ(a->count, 7);
+    EXPECT_EQ(a->countAtAwake, 7);
+    EXPECT_EQ(a->label, "own"); // fields not overridden keep the template's values
+    EXPECT_EQ(a->target.get(), menu);
+    EXPECT_EQ(b->count, 1); // the template itself is untouched
+    a->transform().find("Close")->gameObject().getComponent<Probe>()->onFire.invoke();
+    EXPECT_FALSE(menu->activeSelf());
+}
+
 TEST_F(TemplateInstanceTest, BadInstancesAreRefused) {
     TempContent temp;
     temp.write("resources/Loop.json", R"({"objects": [{"name": "Loop", "children": [{"template": "Loop"}]}]})");
     temp.write("resources/Missing.json", R"({"objects": [{"name": "M", "children": [{"template": "Nowhere"}]}]})");
     temp.write("resources/Extra.json",
                R"({"objects": [{"name": "E", "children": [{"template": "Missing", "components": []}]}]})");
+    temp.write("resources/Plain.json", R"({"objects": [{"name": "P", "components": [{"type": "Probe", "id": "p"}]}]})");
+    temp.write("resources/NoSuchId.json",
+               R"({"objects": [{"name": "N", "children": [{"template": "Plain", "overrides": {"q": {"count": 1}}}]}]})");
+    temp.write("resources/NoSuchField.json",
+               R"({"objects": [{"name": "N", "children": [{"template": "Plain", "overrides": {"p": {"cont": 1}}}]}]})");
+    temp.write("resources/NotAnInstance.json", R"({"objects": [{"name": "N", "overrides": {}}]})");
     useRoot(temp.root());
-    for (const char* path : {"Loop", "Missing", "Extra"}) {
+    for (const char* path : {"Loop", "Missing", "Extra", "NoSuchId", "NoSuchField", "NotAnInstance"}) {
         ContentErrors errors;
         EXPECT_EQ(ContentLibrary::templateDocument(path, errors), nullptr) << path;
         EXPECT_FALSE(errors.empty()) << path;

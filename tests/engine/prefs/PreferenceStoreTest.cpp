@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -338,6 +340,14 @@ const std::vector<UnusableCase>& unusableCases() {
              Sqlite db(path);
              db.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1;");
          }},
+        {"unsupported schema format in the header",
+         [](const std::string& path) {
+             makeValidProfile(path, 3);
+             std::string bytes = readFile(path);
+             bytes[44] = bytes[45] = bytes[46] = 0;
+             bytes[47] = 9;
+             writeFile(path, bytes);
+         }},
         {"profile from a newer version",
          [](const std::string& path) {
              makeValidProfile(path, 3);
@@ -456,13 +466,15 @@ TEST_F(SqliteStoreTest, UnusablePathFallsBackToAWorkingMemoryStore) {
         auto store = SqlitePreferenceStore::open(c.path);
         ASSERT_NE(store, nullptr);
         EXPECT_FALSE(isPersistent(store));
-        store->setString("name", "ghost");
+        EXPECT_FALSE(store->setString("name", "ghost")) << "not saved";
         expectHolds(*store, "name", stringValue("ghost"));
+        EXPECT_FALSE(store->saveProblem().empty()) << "the player is told why";
 
         const auto lines = logLines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.mentioned), std::string::npos) << lines[0];
     }
+    EXPECT_NE(SqlitePreferenceStore::open(directory)->saveProblem().find("folder"), std::string::npos);
     // Nothing was moved or replaced.
     EXPECT_EQ(readFile(regularFile), "x");
     EXPECT_TRUE(fs::is_directory(directory));
@@ -479,6 +491,131 @@ TEST_F(SqliteStoreTest, ProfileLockedByAnotherProcessIsLeftAlone) {
     EXPECT_TRUE(asideFiles().empty());
     ASSERT_EQ(logLines().size(), 1u);
     EXPECT_NE(logLines()[0].find(path), std::string::npos);
+}
+
+// A full disk or a locked file: the write says so, the value is kept for the run, and the next
+// write that gets through saves it too.
+TEST_F(SqliteStoreTest, FailedWritesAreKeptForTheRunAndSavedByTheNextWrite) {
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>(const std::string& path)> block; // returns the unblock
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {"disk full",
+         [](const std::string&) -> std::function<void()> {
+             // No file may grow: every write of a page fails as on a full disk.
+             rlimit old{};
+             ::getrlimit(RLIMIT_FSIZE, &old);
+             auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+             rlimit none = old;
+             none.rlim_cur = 0;
+             ::setrlimit(RLIMIT_FSIZE, &none);
+             return [old, previous] {
+                 ::setrlimit(RLIMIT_FSIZE, &old);
+                 std::signal(SIGXFSZ, previous);
+             };
+         },
+         "cannot be written"},
+        {"locked by another program",
+         [](const std::string& path) -> std::function<void()> {
+             auto holder = std::make_shared<Sqlite>(path);
+             holder->exec("BEGIN EXCLUSIVE; INSERT OR REPLACE INTO prefs VALUES('held', 1, 1, NULL, NULL);");
+             return [holder] { holder->exec("ROLLBACK"); };
+         },
+         "in use"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const std::string p = caseDir.path("profile.db");
+        auto store = SqlitePreferenceStore::open(p);
+        ASSERT_TRUE(isPersistent(store));
+        ASSERT_TRUE(store->setInt("Cash", 100));
+        engine::log::clearCaptured();
+
+        auto unblock = c.block(p);
+        const bool saved = store->setInt("Cash", 250);
+        const bool wiped = store->deleteKey("Next");
+        const std::string problem = store->saveProblem();
+        unblock();
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(wiped);
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        EXPECT_EQ(store->getInt("Cash"), 250) << "kept for the run";
+        EXPECT_EQ(SqlitePreferenceStore::open(p)->getInt("Cash"), 100) << "not on disk yet";
+
+        EXPECT_TRUE(store->setString("PlayerName", "Ada"));
+        EXPECT_EQ(store->saveProblem(), "");
+        auto reopened = SqlitePreferenceStore::open(p);
+        EXPECT_EQ(reopened->getInt("Cash"), 250) << "saved with the next write";
+        EXPECT_EQ(reopened->getString("PlayerName"), "Ada");
+        EXPECT_EQ(logLines().size(), 2u) << "one line when saving stops, one when it works again";
+    }
+}
+
+// A batch is one transaction: a process killed inside it leaves none of its writes behind.
+TEST_F(SqliteStoreTest, BatchIsSavedWholeOrNotAtAll) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        auto store = SqlitePreferenceStore::open(path);
+        store->setInt("before", 1);
+        store->batch([&] {
+            for (int i = 0; i < 16; ++i) {
+                store->setInt("key." + std::to_string(i), i);
+                if (i == 8) ::raise(SIGKILL);
+            }
+        });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = SqlitePreferenceStore::open(path);
+    EXPECT_EQ(store->getInt("before"), 1);
+    for (int i = 0; i < 16; ++i) EXPECT_FALSE(store->hasKey("key." + std::to_string(i))) << i;
+
+    EXPECT_TRUE(store->batch([&] {
+        for (int i = 0; i < 16; ++i) store->setInt("key." + std::to_string(i), i);
+        EXPECT_EQ(store->getInt("key.3"), 3) << "reads see the batch before it is saved";
+    }));
+    auto reopened = SqlitePreferenceStore::open(path);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(reopened->getInt("key." + std::to_string(i)), i);
+}
+
+// A healthy profile that cannot be written is read as it is, never moved aside, and says why
+// nothing is saved.
+TEST_F(SqliteStoreTest, ReadOnlyProfilesAreReadAndLeftInPlace) {
+    struct Case {
+        const char* name;
+        mode_t fileMode, dirMode;
+        const char* problem;
+    };
+    for (const Case& c :
+         {Case{"read-only file", 0444, 0755, "file is read-only"}, Case{"read-only folder", 0644, 0555, "folder is read-only"}}) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const std::string p = caseDir.path("profile.db");
+        makeValidProfile(p, 3);
+        const std::string original = readFile(p);
+        prefs_test::handOver(p, c.fileMode);
+        prefs_test::handOver(caseDir.root().string(), c.dirMode);
+
+        prefs_test::withoutRoot([&] {
+            engine::log::clearCaptured();
+            auto store = SqlitePreferenceStore::open(p);
+            EXPECT_TRUE(isPersistent(store));
+            EXPECT_EQ(store->getString("key.2"), std::string(100, 'v'));
+            EXPECT_FALSE(store->setInt("Cash", 5));
+            EXPECT_EQ(store->getInt("Cash"), 5) << "kept for the run";
+            EXPECT_NE(store->saveProblem().find(c.problem), std::string::npos) << store->saveProblem();
+            EXPECT_EQ(logLines().size(), 1u);
+        });
+        ::chmod(caseDir.root().c_str(), 0755);
+        EXPECT_TRUE(asideFilesIn(caseDir.root()).empty());
+        EXPECT_EQ(readFile(p), original);
+    }
 }
 
 } // namespace

@@ -221,6 +221,50 @@ TEST_F(GameStateManagerTest, FirstResultDueWins) {
     }
 }
 
+// Whatever comes after the first result screen changes nothing: not a request due later (a
+// time-out leaves the clock running), not an immediate result, not a kill reward.
+TEST_F(GameStateManagerTest, FirstResultShownDecidesTheMission) {
+    struct Case {
+        const char* name;
+        void (*decide)(GSM&);
+        bool failed;
+    };
+    const Case cases[] = {{"time over", [](GSM& g) { g.TimeFailed(); }, true},
+                          {"failed", [](GSM& g) { g.LevelFailed(); }, true},
+                          {"completed", [](GSM& g) { g.LevelCompleted(); }, false}};
+    for (const Case& c : cases) {
+        engine_ = std::make_unique<Engine>();
+        startScenes(1);
+        gsm->OkButton();
+        c.decide(*gsm);
+        const int cash = PlayerPrefsManager::GetCash();
+        const int open = PlayerPrefsManager::GetLevelsOfStory_One();
+        Time::setTimeScale(1.0f); // as a time-out leaves it
+        gsm->LevelCompleted(4.0f);
+        gsm->LevelFailed(1.0f);
+        gsm->HeadshotKilled();
+        gsm->PrisonerKilled(4);
+        runGame(5.0);
+        c.failed ? gsm->LevelCompleted() : gsm->LevelFailed();
+        EXPECT_EQ(active(gsm->levelFailScreen), c.failed) << c.name;
+        EXPECT_EQ(active(gsm->levelCompletedScreen), !c.failed) << c.name;
+        EXPECT_EQ(PlayerPrefsManager::GetCash(), cash) << c.name;
+        EXPECT_EQ(PlayerPrefsManager::GetLevelsOfStory_One(), open) << c.name;
+        EXPECT_EQ(gsm->reward, 0) << c.name;
+        EXPECT_EQ(gsm->PrisonerCounter, 0) << c.name;
+    }
+}
+
+// At a minute wrap the last step takes the seconds a little below zero.
+TEST_F(GameStateManagerTest, CountdownNeverShowsNegativeSeconds) {
+    startScenes();
+    gsm->OkButton();
+    gsm->minutes = 4;
+    gsm->seconds = 0.01f;
+    tick();
+    EXPECT_EQ(gsm->timeText->text, "04:00");
+}
+
 TEST_F(GameStateManagerTest, LeavingButtonsWriteNextAndLoadTheirScene) {
     struct Case {
         const char* button;

@@ -9,10 +9,10 @@ namespace {
 
 class PlayerHealthTest : public testsupport::MissionTest {
 protected:
-    void play(int mode) {
+    void play(int mode, bool withFlash = true) {
         startScenes(mode);
         gsm->healthParrent = screen("HealthHolder");
-        gsm->DamageEffect = screen("DamageEffect");
+        if (withFlash) gsm->DamageEffect = screen("DamageEffect");
         gsm->healthBar = screen("HealthBar", true)->addComponent<Image>();
         health = player->addComponent<game::PlayerHealth>();
         gsm->OkButton();
@@ -21,23 +21,27 @@ protected:
     game::PlayerHealth* health = nullptr;
 };
 
+// The protection holds with the hit flash bound (it shows for the three seconds) and without it.
 TEST_F(PlayerHealthTest, HitsWithinThreeSecondsOfAnAcceptedHitCostNothing) {
-    play(1);
-    EXPECT_FALSE(active(gsm->healthParrent));
-    player->sendMessage("TakeDamage", 10.0f);
-    EXPECT_FLOAT_EQ(health->health, 90.0f);
-    EXPECT_TRUE(active(gsm->healthParrent));
-    EXPECT_TRUE(active(gsm->DamageEffect));
-    runGame(2.0);
-    player->sendMessage("TakeDamage", 10.0f);
-    EXPECT_FLOAT_EQ(health->health, 90.0f);
-    runGame(1.1);
-    EXPECT_FALSE(active(gsm->DamageEffect));
-    player->sendMessage("TakeDamage", 10.0f);
-    EXPECT_FLOAT_EQ(health->health, 80.0f);
-    runGame(1.0);
-    EXPECT_LT(gsm->healthBar->fillAmount(), 0.9f);
-    EXPECT_GT(gsm->healthBar->fillAmount(), 0.8f);
+    for (bool withFlash : {true, false}) {
+        engine_ = std::make_unique<Engine>();
+        play(1, withFlash);
+        EXPECT_FALSE(active(gsm->healthParrent));
+        player->sendMessage("TakeDamage", 10.0f);
+        EXPECT_FLOAT_EQ(health->health, 90.0f);
+        EXPECT_TRUE(active(gsm->healthParrent));
+        EXPECT_EQ(active(gsm->DamageEffect), withFlash);
+        runGame(2.0);
+        player->sendMessage("TakeDamage", 10.0f);
+        EXPECT_FLOAT_EQ(health->health, 90.0f) << "flash bound: " << withFlash;
+        runGame(1.1);
+        EXPECT_FALSE(active(gsm->DamageEffect));
+        player->sendMessage("TakeDamage", 10.0f);
+        EXPECT_FLOAT_EQ(health->health, 80.0f);
+        runGame(1.0);
+        EXPECT_LT(gsm->healthBar->fillAmount(), 0.9f);
+        EXPECT_GT(gsm->healthBar->fillAmount(), 0.8f);
+    }
 }
 
 // Survival and PVP end the run as a completed mission after a second; a story level fails after two.

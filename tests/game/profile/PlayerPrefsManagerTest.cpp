@@ -3,6 +3,7 @@
 #include "support/EngineFixture.h"
 
 #include <climits>
+#include <cmath>
 
 using game::PlayerPrefsManager;
 
@@ -40,12 +41,26 @@ TEST_F(PlayerPrefsManagerTest, CashAccumulatesAndMayGoNegative) {
     EXPECT_EQ(PlayerPrefsManager::GetEnemyKilled(), 3);
 }
 
-TEST_F(PlayerPrefsManagerTest, CashWrapsLikeThirtyTwoBitArithmetic) {
-    PlayerPrefsManager::SetCash(INT_MAX);
-    PlayerPrefsManager::SetCash(1);
-    EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MIN);
-    PlayerPrefsManager::DeductCash(1);
+// A rich player's reward must not turn the balance negative; debts still go below zero.
+TEST_F(PlayerPrefsManagerTest, SumsStopAtTheEndsOfTheIntegerRange) {
+    PlayerPrefsManager::SetCash(2'147'483'600);
+    PlayerPrefsManager::SetCash(150);
     EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MAX);
+    PlayerPrefsManager::DeductCash(INT_MAX);
+    PlayerPrefsManager::DeductCash(INT_MAX);
+    PlayerPrefsManager::DeductCash(INT_MAX);
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MIN);
+    PlayerPrefsManager::SetCash(INT_MIN);
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), INT_MIN);
+    PlayerPrefsManager::DeductCash(INT_MIN);
+    EXPECT_EQ(PlayerPrefsManager::GetCash(), 0);
+
+    PlayerPrefsManager::SetHeadshot(INT_MAX);
+    PlayerPrefsManager::SetHeadshot(1);
+    PlayerPrefsManager::SetEnemyKilled(INT_MAX);
+    PlayerPrefsManager::SetEnemyKilled(INT_MAX);
+    EXPECT_EQ(PlayerPrefsManager::GetHeadshot(), INT_MAX);
+    EXPECT_EQ(PlayerPrefsManager::GetEnemyKilled(), INT_MAX);
 }
 
 TEST_F(PlayerPrefsManagerTest, UnlockPlayerUsesPlainDecimalKeys) {
@@ -62,6 +77,18 @@ TEST_F(PlayerPrefsManagerTest, SetFlagsMeanYesOnlyAtThree) {
     EXPECT_FALSE(PlayerPrefsManager::GetIsPlayerNameSet() == 3);
     PlayerPrefsManager::SetIsPlayerNameSet(3);
     EXPECT_TRUE(PlayerPrefsManager::GetIsPlayerNameSet() == 3);
+}
+
+// Whatever the file holds, the look rotation gets a finite sensitivity within the slider's reach.
+TEST_F(PlayerPrefsManagerTest, SensitivityReadsFiniteAndInRange) {
+    struct Case {
+        float stored, read;
+    } cases[] = {{NAN, 5.0f},    {INFINITY, 5.0f}, {-INFINITY, 5.0f}, {3e38f, 10.0f}, {-1e30f, -10.0f},
+                 {10.5f, 10.0f}, {4.5f, 4.5f},     {-2.5f, -2.5f},    {0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        engine().prefs().setFloat(PlayerPrefsManager::SensitivityPref, c.stored);
+        EXPECT_EQ(PlayerPrefsManager::GetSensitivity(), c.read) << c.stored;
+    }
 }
 
 TEST_F(PlayerPrefsManagerTest, DeleteAllDataReturnsToAFreshProfile) {

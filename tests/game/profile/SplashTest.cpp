@@ -1,9 +1,12 @@
 #include "game/profile/Splash.h"
 
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/SceneLoading.h"
 #include "support/EngineFixture.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -19,12 +22,13 @@ public:
     int getInt(std::string_view k) const override { return inner_->getInt(k); }
     float getFloat(std::string_view k) const override { return inner_->getFloat(k); }
     std::string getString(std::string_view k) const override { return inner_->getString(k); }
-    void setInt(std::string_view k, int v) override { note(k), inner_->setInt(k, v); }
-    void setFloat(std::string_view k, float v) override { note(k), inner_->setFloat(k, v); }
-    void setString(std::string_view k, std::string_view v) override { note(k), inner_->setString(k, v); }
+    bool setInt(std::string_view k, int v) override { return note(k), inner_->setInt(k, v); }
+    bool setFloat(std::string_view k, float v) override { return note(k), inner_->setFloat(k, v); }
+    bool setString(std::string_view k, std::string_view v) override { return note(k), inner_->setString(k, v); }
     bool hasKey(std::string_view k) const override { return inner_->hasKey(k); }
-    void deleteKey(std::string_view k) override { inner_->deleteKey(k); }
-    void deleteAll() override { log_.push_back("<wipe>"), inner_->deleteAll(); }
+    bool deleteKey(std::string_view k) override { return inner_->deleteKey(k); }
+    bool deleteAll() override { return log_.push_back("<wipe>"), inner_->deleteAll(); }
+    bool batch(const std::function<void()>& writes) override { return inner_->batch(writes); }
 
 private:
     void note(std::string_view k) { log_.emplace_back(k); }
@@ -37,28 +41,32 @@ private:
 namespace game {
 namespace {
 
+// One start of the game on `store`: a start-up scene with Splash, then "Menus".
+std::unique_ptr<Engine> startOn(std::unique_ptr<PreferenceStore> store, bool wipe = false) {
+    EngineConfig cfg;
+    cfg.prefs = std::move(store);
+    auto e = std::make_unique<Engine>(std::move(cfg));
+    e->scenes().setBuildList({{"Startup",
+                               [wipe](World&) {
+                                   GameObject* screen = GameObject::create("Loading");
+                                   screen->setActive(false);
+                                   auto* s = GameObject::create("Splash")->addComponent<Splash>();
+                                   s->deleteAllWhenStart = wipe;
+                                   s->loadingScreen = screen;
+                               }},
+                              {"Menus", nullptr}});
+    e->start();
+    return e;
+}
+
 class SplashTest : public ::testing::Test {
 protected:
     std::vector<std::string> writes;
     std::shared_ptr<PreferenceStore> profile = makeMemoryPreferenceStore();
 
-    // One start of the game: a start-up scene with Splash, then "Menus".
     std::unique_ptr<Engine> start(bool wipe = false) {
         writes.clear();
-        EngineConfig cfg;
-        cfg.prefs = std::make_unique<RecordingStore>(writes, profile);
-        auto e = std::make_unique<Engine>(std::move(cfg));
-        e->scenes().setBuildList({{"Startup",
-                                   [wipe](World&) {
-                                       GameObject* screen = GameObject::create("Loading");
-                                       screen->setActive(false);
-                                       auto* s = GameObject::create("Splash")->addComponent<Splash>();
-                                       s->deleteAllWhenStart = wipe;
-                                       s->loadingScreen = screen;
-                                   }},
-                                  {"Menus", nullptr}});
-        e->start();
-        return e;
+        return startOn(std::make_unique<RecordingStore>(writes, profile), wipe);
     }
     static World& world() { return Engine::current().world(); }
 };
@@ -119,6 +127,65 @@ TEST_F(SplashTest, StoreAddressCarriesTheApplicationId) {
     auto& platform = static_cast<NullPlatform&>(e->platform());
     ASSERT_EQ(platform.openedUrls.size(), 1u);
     EXPECT_EQ(platform.openedUrls[0], "https://store.test/details?id=org.longshot.game");
+}
+
+// The process dies (SIGKILL) at its k-th write to the profile, before the write is made.
+class DyingStore final : public PreferenceStore {
+public:
+    DyingStore(std::unique_ptr<PreferenceStore> inner, int k) : inner_(std::move(inner)), left_(k) {}
+    int getInt(std::string_view k) const override { return inner_->getInt(k); }
+    float getFloat(std::string_view k) const override { return inner_->getFloat(k); }
+    std::string getString(std::string_view k) const override { return inner_->getString(k); }
+    bool setInt(std::string_view k, int v) override { return tick(), inner_->setInt(k, v); }
+    bool setFloat(std::string_view k, float v) override { return tick(), inner_->setFloat(k, v); }
+    bool setString(std::string_view k, std::string_view v) override { return tick(), inner_->setString(k, v); }
+    bool hasKey(std::string_view k) const override { return inner_->hasKey(k); }
+    bool deleteKey(std::string_view k) override { return tick(), inner_->deleteKey(k); }
+    bool deleteAll() override { return tick(), inner_->deleteAll(); }
+    bool batch(const std::function<void()>& writes) override { return inner_->batch(writes); }
+
+private:
+    void tick() {
+        if (--left_ == 0) ::raise(SIGKILL);
+    }
+    std::unique_ptr<PreferenceStore> inner_;
+    int left_;
+};
+
+// A first start killed at any of its writes: the next start still leaves a whole new profile.
+TEST(SplashKillTest, AFirstStartKilledAtAnyWriteIsCompletedByTheNext) {
+    for (int k = 1; k <= 17; ++k) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << k);
+        prefs_test::TempDir dir;
+        const std::string path = dir.path("profile.db");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            startOn(std::make_unique<DyingStore>(SqlitePreferenceStore::open(path), k));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+        auto e = startOn(SqlitePreferenceStore::open(path));
+        using P = PlayerPrefsManager;
+        EXPECT_EQ(P::GetFirstRun(), 3);
+        EXPECT_EQ(P::GetIsGDPRSet(), 3);
+        EXPECT_EQ(P::GetAmbientSound(), 3);
+        EXPECT_EQ(P::GetAmbientMusic(), 3);
+        EXPECT_EQ(P::GetPlayerName(), "Kestrelwick");
+        EXPECT_EQ(P::GetIsPlayerNameSet(), 1);
+        EXPECT_EQ(P::GetLevelsOfStory_One(), 1);
+        EXPECT_EQ(P::GetLevelsOfStory_Two(), 1);
+        EXPECT_EQ(P::GetLevelsOfStory_Three(), 1);
+        EXPECT_EQ(P::GetMap(), 1);
+        EXPECT_EQ(P::GetUnlockPlayer(0), 3);
+        EXPECT_EQ(P::GetSensitivity(), 5.0f);
+        EXPECT_EQ(P::GetTutorials(), 3);
+        EXPECT_EQ(P::GetCash(), 100) << "written exactly once";
+        EXPECT_TRUE(e->prefs().hasKey(P::QualityPref));
+        EXPECT_TRUE(e->prefs().hasKey(P::CurrentlySelectedPlayerPref));
+    }
 }
 
 // The progress routine as another screen uses it: what its label shows frame by frame.

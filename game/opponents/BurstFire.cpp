@@ -6,9 +6,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "game/mission/GameStateManager.h"
-#include "kits/core/ContentNumbers.h"
+#include "game/opponents/DamageManager.h"
 #include "game/opponents/ObjectPooler.h"
 #include "game/opponents/Projectile.h"
+#include "kits/core/ContentNumbers.h"
 #include "kits/weapon/PlayerHealthBase.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void BurstFire::sanitize() {
 void BurstFire::Start() {
     sanitize();
     audioSource = gameObject().getComponent<engine::AudioSource>();
+    character_ = gameObject().getComponentInParent<DamageManager>();
     waitBetweenBrust = timeBetweenBrust;
     shootStartTime = -2.0f * fireRate;
     if (GameStateManager* gsm = GameStateManager::instance.get()) {
@@ -54,6 +56,12 @@ void BurstFire::FindPlayer() {
 }
 
 void BurstFire::Update() {
+    if (character_ && character_->isDead) {
+        if (!_canfire) return;
+        _canfire = false;
+        stopAllCoroutines();
+        return;
+    }
     // Steps start every third frame whether or not earlier ones still wait out a pause.
     if (engine::Time::frameCount() % static_cast<std::uint64_t>(interval) != 0) return;
     if (playerHealth && _canfire) startCoroutine(burstStep());

@@ -12,11 +12,13 @@ class PlayerHealthBase;
 
 namespace game {
 
+class DamageManager;
 class ObjectPooler;
 
 // Automatic fire in bursts: every shot is an instant hit on the player's health, with a pooled
 // muzzle flash and the fire sound. Fire is allowed while `_canfire` is set: by the animator's
-// Shoot state (StartFire) or by a timed window (FireEvent).
+// Shoot state (StartFire) or by a timed window (FireEvent). A gunman that dies by animation
+// stops firing at once.
 class BurstFire : public engine::Component {
 public:
     bool _canfire = false;
@@ -62,6 +64,7 @@ private:
     engine::GameObject* placeFromPool(ObjectPooler* pool);
     void sanitize();
 
+    engine::Ref<DamageManager> character_;
     bool subscribed_ = false;
 };
 

@@ -5,10 +5,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Time.h"
 #include "game/mission/GameStateManager.h"
-#include "kits/core/ContentNumbers.h"
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/ShellExplosion.h"
 #include "game/services/Templates.h"
+#include "kits/core/ContentNumbers.h"
 #include "kits/weapon/PlayerHealthBase.h"
 
 namespace game {

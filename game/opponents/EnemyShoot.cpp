@@ -4,9 +4,9 @@
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Slider.h"
-#include "kits/core/ContentNumbers.h"
 #include "game/opponents/DamageManager.h"
 #include "game/services/Templates.h"
+#include "kits/core/ContentNumbers.h"
 
 namespace game {
 

@@ -102,8 +102,9 @@ void ShellExplosion::releaseParticles() {
     engine::ParticleSystem* particles = explosionParticles.get();
     if (!particles) return;
     particles->transform().setParent(nullptr);
+    // Kept switched off in flight, the effect plays as it comes on (or is told to).
     particles->gameObject().setActive(true);
-    particles->play();
+    if (!particles->isEmitting()) particles->play();
     engine::destroy(&particles->gameObject(), particles->duration);
 }
 
@@ -122,6 +123,7 @@ void ShellExplosion::goInert() {
     for (auto* r : gameObject().getComponentsInChildren<engine::MeshRenderer>()) r->setEnabled(false);
     for (auto* c : gameObject().getComponentsInChildren<engine::Collider>()) c->setEnabled(false);
     for (auto* l : gameObject().getComponentsInChildren<engine::Light>()) l->setEnabled(false);
+    for (auto* trail : gameObject().getComponentsInChildren<engine::ParticleSystem>()) trail->stop();
     if (rb) rb->isKinematic = true;
 }
 

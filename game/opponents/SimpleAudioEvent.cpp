@@ -15,7 +15,9 @@ void SimpleAudioEvent::Play(engine::AudioSource* source) const {
 }
 
 LONGSHOT_ASSET(SimpleAudioEvent) {
-    type.field("clips", &SimpleAudioEvent::clips).field("volume", &SimpleAudioEvent::volume).field("pitch", &SimpleAudioEvent::pitch);
+    type.field("clips", &SimpleAudioEvent::clips)
+        .field("volume", &SimpleAudioEvent::volume)
+        .field("pitch", &SimpleAudioEvent::pitch);
 }
 
 } // namespace game

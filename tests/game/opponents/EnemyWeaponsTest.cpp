@@ -106,8 +106,10 @@ TEST_F(EnemyWeaponsTest, EnemyFireGivesItsDeathBonusOnceAndNotAfterARagdollDeath
         float health;
         float expected;
     };
-    for (Case c : {Case{DamageManager::DeathType::Animation, 50, 53}, {DamageManager::DeathType::Animation, 100, 100},
-                   {DamageManager::DeathType::Animation, 0, 0}, {DamageManager::DeathType::Ragdoll, 50, 50}}) {
+    for (Case c : {Case{DamageManager::DeathType::Animation, 50, 53},
+                   {DamageManager::DeathType::Animation, 100, 100},
+                   {DamageManager::DeathType::Animation, 0, 0},
+                   {DamageManager::DeathType::Ragdoll, 50, 50}}) {
         engine_ = std::make_unique<Engine>();
         startMission();
         ShotLog* log = shotLog();

@@ -125,9 +125,8 @@ void BM_InstantiateTemplate(benchmark::State& state) {
            text.substr(std::string(R"({"objects": )").size(), text.size() - 13) + "}]}";
     std::ofstream(root / "resources/Squad.json") << text;
     ContentPaths::setRoot(root);
-    ContentLibrary::clear();
     {
-        Engine engine;
+        Engine engine; // starts with empty content caches
         const int copies = static_cast<int>(state.range(0));
         std::vector<GameObject*> made;
         made.reserve(static_cast<std::size_t>(copies));
@@ -151,6 +150,7 @@ BENCHMARK(BM_InstantiateTemplate)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_ParseShippedScene(benchmark::State& state) {
     const auto file = ContentPaths::sceneFile("StoryOne_Levels");
     if (!std::filesystem::exists(file)) return state.SkipWithError("no shipped scene");
+    Engine engine; // holds the template and asset caches
     for (auto _ : state) {
         ContentErrors errors;
         auto doc = DocumentParser::parseFile(file, DocumentKind::Scene, errors);
@@ -172,8 +172,7 @@ void BM_LoadShippedGameplayScene(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine.reset();
-        engine::ContentLibrary::clear();
-        engine = std::make_unique<engine::Engine>();
+        engine = std::make_unique<engine::Engine>(); // nothing cached
         engine->prefs().setInt("Map", 1);
         std::string error;
         engine::loadBuildList(*engine, error);

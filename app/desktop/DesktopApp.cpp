@@ -80,7 +80,6 @@ public:
         scene_.reset();
         textures_.reset();
         game_.reset();
-        kits::Haptics::install(nullptr); // closes the controller while SDL still runs
         window_.reset();
         SDL_Quit();
     }

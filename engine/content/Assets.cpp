@@ -4,6 +4,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/FieldBinder.h"
 #include "engine/content/FieldReader.h"
+#include "engine/runtime/Engine.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -19,9 +20,12 @@ struct CacheEntry {
     std::string problem;
 };
 
-std::map<std::string, CacheEntry>& cache() {
-    static std::map<std::string, CacheEntry> entries;
-    return entries;
+using Cache = std::map<std::string, CacheEntry>;
+const char cacheKey = 0;
+
+// The running engine's: a new engine reads every asset afresh.
+Cache& cache() {
+    return Engine::current().runStatics().get<Cache>(&cacheKey, [] { return Cache{}; });
 }
 
 std::string summarise(const std::string& path, const ContentErrors& errors) {

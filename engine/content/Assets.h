@@ -12,8 +12,8 @@
 namespace engine {
 
 // Shared, read-only assets by content path: "GameData" is <root>/assets/GameData.json, a file of
-// the form {"type": "<registered asset type>", "fields": {...}}. Each path is read once; every
-// later load shares the same object.
+// the form {"type": "<registered asset type>", "fields": {...}}. Each path is read once per engine;
+// every later load shares the same object.
 class Assets {
 public:
     // The asset at `path` as a T; null (logged) when missing, invalid or of another type.
@@ -37,7 +37,7 @@ public:
     static std::shared_ptr<Asset> parseText(std::string_view text, std::string path, const std::string& file,
                                             ContentErrors& errors);
 
-    // Forgets every loaded asset (tests, a changed content root).
+    // Forgets every asset the running engine loaded (a changed content root).
     static void clear();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/content/ContentLibrary.h"
 
 #include "engine/content/ContentPaths.h"
+#include "engine/runtime/Engine.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -20,9 +21,11 @@ struct Cache {
     std::size_t parses = 0;
 };
 
+const char cacheKey = 0;
+
+// The running engine's: a new engine parses every document afresh.
 Cache& cache() {
-    static Cache c;
-    return c;
+    return Engine::current().runStatics().get<Cache>(&cacheKey, [] { return Cache{}; });
 }
 
 // Paths from code are held to the same rule as paths from documents.

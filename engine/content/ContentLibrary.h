@@ -11,9 +11,9 @@
 
 namespace engine {
 
-// Parsed documents by file, each parsed once and shared (a template copied a thousand times is
-// read once). A file that failed keeps its errors, so asking again reports them again without
-// reading it again.
+// Parsed documents by file, each parsed once per engine and shared (a template copied a thousand
+// times is read once). A file that failed keeps its errors, so asking again reports them again
+// without reading it again. The cache is the running engine's.
 class ContentLibrary {
 public:
     static std::shared_ptr<const Document> document(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors);
@@ -22,9 +22,9 @@ public:
     // The scene document <root>/scenes/<name>.json.
     static std::shared_ptr<const Document> sceneDocument(std::string_view name, ContentErrors& errors);
 
-    // Forgets every parsed document (tests, a changed content root).
+    // Forgets every document the running engine parsed (a changed content root).
     static void clear();
-    // Files parsed since the start (or the last clear).
+    // Files the running engine parsed since it started (or the last clear).
     static std::size_t parseCount();
 };
 

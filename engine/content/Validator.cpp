@@ -4,12 +4,14 @@
 #include "engine/content/BuildList.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/DocumentParser.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 namespace engine {
@@ -86,6 +88,9 @@ void collectJson(const fs::path& folder, std::vector<fs::path>& files) {
 } // namespace
 
 int validateContent(const std::vector<std::string>& paths, std::ostream& out) {
+    // The document and asset caches are an engine's; a command-line check runs in one of its own.
+    std::optional<Engine> own;
+    if (!Engine::hasCurrent()) own.emplace();
     ContentErrors errors;
     std::vector<fs::path> files;
     std::error_code ec;

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/runtime/RunStatics.h"
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -7,16 +9,27 @@
 namespace engine::log {
 namespace {
 
+// Where lines go is the process's (its standard error and log file); what a test or scenario
+// captures is the running engine's.
 struct State {
     Level level = Level::Info;
     std::unique_ptr<std::ofstream> file;
-    bool capture = false;
-    std::vector<std::string> lines;
 };
 
 State& state() {
     static State s;
     return s;
+}
+
+struct Capture {
+    bool on = false;
+    std::vector<std::string> lines;
+};
+const char captureKey = 0;
+
+Capture* capture() {
+    RunStatics* run = engine::detail::currentRunStatics();
+    return run ? &run->get<Capture>(&captureKey, [] { return Capture{}; }) : nullptr;
 }
 
 const char* label(Level level) {
@@ -51,16 +64,24 @@ void setFile(const std::string& path) {
     }
 }
 
-void setCapture(bool on) { state().capture = on; }
-const std::vector<std::string>& captured() { return state().lines; }
-void clearCaptured() { state().lines.clear(); }
+void setCapture(bool on) {
+    if (Capture* c = capture()) c->on = on;
+}
+const std::vector<std::string>& captured() {
+    static const std::vector<std::string> none;
+    const Capture* c = capture();
+    return c ? c->lines : none;
+}
+void clearCaptured() {
+    if (Capture* c = capture()) c->lines.clear();
+}
 
 void write(Level level, std::string_view message) {
     auto& s = state();
     if (level < s.level) return;
     std::cerr << '[' << label(level) << "] " << message << '\n';
     if (s.file) *s.file << '[' << label(level) << "] " << message << '\n' << std::flush;
-    if (s.capture) s.lines.emplace_back(message);
+    if (Capture* c = capture(); c && c->on) c->lines.emplace_back(message);
 }
 
 } // namespace engine::log

@@ -17,7 +17,8 @@ Level level();
 // Also append every line to this file (the desktop game's log). Empty path closes it.
 void setFile(const std::string& path);
 
-// Lines are also kept in memory for tests and scenario checks when capture is on.
+// Lines are also kept in memory for tests and scenario checks when capture is on; capture and
+// its lines belong to the running engine (without one nothing is captured).
 void setCapture(bool on);
 const std::vector<std::string>& captured();
 void clearCaptured();

@@ -10,8 +10,9 @@
 namespace engine {
 
 namespace {
-int screenWidth = 1280;
-int screenHeight = 720;
+// Held by the running engine; headless runs keep the reference size.
+RunStatic<int> screenWidth{1280};
+RunStatic<int> screenHeight{720};
 } // namespace
 
 int Screen::width() { return screenWidth; }

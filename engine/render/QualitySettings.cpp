@@ -1,6 +1,7 @@
 #include "engine/render/QualitySettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/RunStatics.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,7 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, 6> kPresets{"Lowest", "Low", "Medium-Low", "Medium", "Medium-High", "High"};
-int currentLevel = 0;
+RunStatic<int> currentLevel{0}; // held by the running engine
 
 int clampIndex(int index) { return std::clamp(index, 0, static_cast<int>(kPresets.size()) - 1); }
 } // namespace

@@ -5,7 +5,8 @@
 namespace engine {
 
 // The rendering quality preset in use, by index: 0 is the cheapest, presetCount() - 1 the
-// richest. The renderer reads it each frame and decides what each preset turns on.
+// richest; held by the running engine. The renderer reads it each frame and decides what each
+// preset turns on.
 class QualitySettings {
 public:
     static int presetCount();

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Size of the drawing surface in pixels. The desktop front end keeps it current; headless runs
-// use the 16:9 reference size.
+// Size of the drawing surface in pixels, held by the running engine. The desktop front end keeps
+// it current; headless runs use 1280x720.
 class Screen {
 public:
     static int width();

@@ -18,6 +18,8 @@ std::uint64_t currentFrame() { return currentEngine ? currentEngine->time().fram
 std::uint64_t currentFixedStep() { return currentEngine ? currentEngine->time().fixedSteps : 0; }
 double currentGameTime() { return currentEngine ? currentEngine->time().gameTime : 0; }
 double currentRealTime() { return currentEngine ? currentEngine->time().realTime : 0; }
+Providers* currentProviders() { return currentEngine ? &currentEngine->providers() : nullptr; }
+RunStatics* currentRunStatics() { return currentEngine ? &currentEngine->runStatics() : nullptr; }
 } // namespace detail
 
 Engine::Engine(EngineConfig config)

@@ -5,11 +5,14 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/runtime/Providers.h"
 #include "engine/runtime/RoutineRunner.h"
+#include "engine/runtime/RunStatics.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/TimeScale.h"
 #include "engine/runtime/World.h"
 
 #include <cstdint>
@@ -42,9 +45,11 @@ struct EngineConfig {
     std::unique_ptr<AudioBackend> audio;    // NullAudioBackend when null
 };
 
-// The running game: clocks, objects, scheduler, routines, scenes, random numbers, profile store
-// and platform. Exactly one engine is current at a time (the newest); controllers reach it through
-// the static facades (Time, Random, Prefs) or Engine::current().
+// The running game: clocks, objects, scheduler, routines, scenes, random numbers, profile store,
+// platform, the registry of providers and the run's static values. Exactly one engine is current at
+// a time (the newest); controllers reach it through the static facades (Time, Random, Prefs, the
+// `instance` handles) or Engine::current(). Everything a run changes lives here, so a new engine
+// starts from nothing.
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -61,6 +66,7 @@ public:
     void tick(double realDelta);
 
     TimeState& time() { return time_; }
+    TimeScale& timeScale() { return timeScale_; }
     World& world() { return world_; }
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
@@ -71,13 +77,16 @@ public:
     AudioBackend& audio() { return *audio_; }
     Settings& settings() { return settings_; }
     VirtualInput& input() { return input_; }
+    Providers& providers() { return providers_; }
+    RunStatics& runStatics() { return runStatics_; }
 
     void addFixedStepSystem(FixedStepSystem* system);
     void removeFixedStepSystem(FixedStepSystem* system);
     // Hooks run once per physics step after the systems (contact and trigger callbacks).
     std::vector<std::function<void()>> afterFixedStep;
 
-    // The engine's service of type T, made with T(Engine&) on first use.
+    // The engine's service of type T, made with T(Engine&) on first use. Services are the engine's
+    // own subsystems; what the game installs for others to reach goes in providers().
     template <class T> T& service() {
         if (T* found = findService<T>()) return *found;
         auto owned = std::make_unique<T>(*this);
@@ -97,8 +106,12 @@ private:
     // Declared first so that they outlive the world: services unregister their systems on the way out.
     std::vector<FixedStepSystem*> fixedSystems_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+    // Outlive the world too: components reach providers and run statics while being torn down.
+    Providers providers_;
+    RunStatics runStatics_;
 
     TimeState time_;
+    TimeScale timeScale_{time_};
     RandomGenerator random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<Platform> platform_;

@@ -39,7 +39,7 @@ float Time::deltaTime() {
 }
 float Time::unscaledDeltaTime() { return state().unscaledDelta; }
 float Time::timeScale() { return state().timeScale; }
-void Time::setTimeScale(float scale) { state().timeScale = std::max(0.0f, scale); }
+TimeScale& Time::scale() { return Engine::current().timeScale(); }
 double Time::time() { return state().gameTime; }
 double Time::unscaledTime() { return state().realTime; }
 double Time::fixedTime() { return state().fixedTime; }

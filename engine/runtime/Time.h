@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/TimeScale.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -7,7 +9,7 @@ namespace engine {
 // Clocks of the running engine. One TimeState per Engine; the static Time facade reads the
 // current engine's, so controllers can write Time::deltaTime() as anywhere else.
 struct TimeState {
-    float timeScale = 1.0f;
+    float timeScale = 1.0f; // the scale in force; written only by the engine's TimeScale
     float unscaledDelta = 0.0f;
     float delta = 0.0f;       // unscaledDelta (clamped) x timeScale
     double gameTime = 0.0;    // sum of scaled deltas
@@ -32,9 +34,10 @@ public:
     static float deltaTime(); // scaled; the fixed step length inside FixedUpdate
     static float unscaledDeltaTime();
     static float timeScale();
-    static void setTimeScale(float scale); // negative values are clamped to 0
-    static double time();                  // scaled game time
-    static double unscaledTime();          // real time since start
+    // The current engine's time-scale service: the mission's base and the effects' requests.
+    static TimeScale& scale();
+    static double time();         // scaled game time
+    static double unscaledTime(); // real time since start
     static double fixedTime();
     static float fixedDeltaTime();
     static void setFixedDeltaTime(float step);

@@ -76,6 +76,7 @@ void World::disable(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     c.OnDisable();
+    engine_->timeScale().release(c); // a slow-motion request ends with its owner
 }
 
 void World::collectActiveSubtree(GameObject& object, std::vector<GameObject*>& out) const {

@@ -33,7 +33,7 @@ void InfoDialoge::HideDialoges() {
     extraDialogeToHide.reset();
     extraDialogesToHide->clear();
     // Closing a message of the start-up screen lets the start-up carry on.
-    if (auto* splash = engine::findObjectOfType<Splash>()) splash->ContinueLoading();
+    if (Splash* splash = Splash::instance.get()) splash->ContinueLoading();
 }
 
 LONGSHOT_COMPONENT(InfoDialoge) {

@@ -35,7 +35,7 @@ void SenstivitySettings::Test() {
 
 void SenstivitySettings::LoadSetting() {
     // The input controller exists only in mission scenes; the menu has none.
-    if (auto* receiver = engine::findObjectOfType<SensitivityReceiver>())
+    if (SensitivityReceiver* receiver = SensitivityReceiver::instance.get())
         receiver->SetSensitivity(PlayerPrefsManager::GetSensitivity());
 }
 

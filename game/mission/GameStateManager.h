@@ -5,13 +5,21 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/runtime/Providers.h"
+#include "engine/runtime/RunStatics.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/mission/GameData.h"
+#include "game/mission/MissionCountdown.h"
+#include "game/mission/MissionExits.h"
+#include "game/mission/MissionPayout.h"
+#include "game/mission/MissionSound.h"
+#include "game/mission/RewardOffers.h"
 #include "game/profile/SceneLoading.h"
+#include "kits/bullet/SlowMotionGate.h"
 #include "kits/mission/MissionRequests.h"
 
 #include <memory>
@@ -26,13 +34,13 @@ class SenstivitySettings;
 class InfoDialoge;
 
 // The controller of one mission in a gameplay scene, from the objective screen to the result
-// screen: objective texts, cut scene or play button, play, pause, in-mission sound switches, the
-// outline button, the countdown, the end of the mission with its payments, and the buttons that
-// leave it.
+// screen: objective texts, cut scene or play button, play, pause, the outline button, the end of
+// the mission, and the buttons that leave it. The countdown, the payouts and story progress, the
+// scene exits, the reward offers and the sound switches are helpers it owns, working on its fields.
 class GameStateManager : public engine::Component, public kits::MissionRequests {
 public:
     engine::Event<> onGamePlay;
-    static engine::Ref<GameStateManager> instance;
+    static inline engine::Instance<GameStateManager> instance;
     engine::Ref<engine::AudioSource> buttonAudioSource;
     engine::Ref<engine::AudioSource> bgMusicAudioSource;
     engine::AssetRef<GameData> gameData;
@@ -93,7 +101,7 @@ public:
     engine::Ref<engine::GameObject> levelCompletedScreen;
     engine::Ref<engine::GameObject> gameRateScreen;
     int levelCash = 0;
-    static inline int rateScreenCounter = 1;
+    static inline engine::RunStatic<int> rateScreenCounter{1};
     engine::Ref<engine::GameObject> nextButton;
     engine::Ref<engine::GameObject> levelCompleteText;
     engine::Ref<engine::GameObject> doubleRewardBtn;
@@ -113,14 +121,15 @@ public:
     engine::Ref<engine::Image> loadingRadial;
     engine::Ref<engine::Text> loadingText;
     bool highScoreRewarded = false;
-    static inline bool isGameRunning = false;
+    static inline engine::RunStatic<bool> isGameRunning{false};
     engine::Ref<engine::GameObject> viewAdMenu;
     engine::Ref<engine::Text> countdownText;
     int countdownDuration = 3;
 
+    GameStateManager();
+
     // Lifecycle.
     void Awake() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -202,17 +211,28 @@ private:
     void TurnMusic();
     void setObjectiveTexts(bool storyModesOnly);
     void storeLevelSettings(int cash, bool useTime, float secs, float mins, LevelManager* level, engine::GameObject* player);
-    void leaveMission(bool loadingFirst);
-    void playClick();
-    void setMusicVolume(float volume);
+    void leaveMission(bool loadingFirst, void (MissionExits::*exit)() const);
+    enum class Ending { Requested, TimedOut, Failed, Completed };
+    void finishMission(Ending ending);
     void showSuccess();
-    void completeStoryProgress(int mode);
-    void showResultTexts(int mode);
-    bool offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, engine::GameObject* panel);
+    void showResultLines(const MissionPayout::Lines& lines);
+    void stopCrowd();
+    void popUp(const engine::Ref<engine::Text>& popup);
     LoadingDisplay loadingDisplay() const { return {loading, loadingRadial, loadingText}; }
+
+    // The bullet camera slows the world only while play runs (not behind the pause or result screens).
+    struct PlayGate final : kits::SlowMotionGate {
+        bool playRunning() const override { return isGameRunning; }
+    } playGate_;
 
     enum class Result { None, Failed, Completed };
     Result result_ = Result::None;
+
+    MissionCountdown countdown_;
+    MissionPayout payout_;
+    MissionExits exits_;
+    RewardOffers offers_;
+    MissionSound sound_;
 
     // The screens the skip-level dialog closes; the dialog keeps this list itself and empties it.
     std::shared_ptr<std::vector<engine::Ref<engine::GameObject>>> skippedScreens_;

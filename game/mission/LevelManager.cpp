@@ -30,7 +30,7 @@ void LevelManager::Start() {
     playButton = true;
     mission->SetCurrentLevelObjective(onLevelCompleteCash, useTime, seconds, minutes, playButton, false, this, chosen);
     CutSceneCompleted();
-    engine::Time::setTimeScale(0.0f);
+    engine::Time::scale().setBase(0.0f);
 }
 
 void LevelManager::OnDisable() { PlayerPrefsManager::SetUseAction(0); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Providers.h"
+
 namespace engine {
 class GameObject;
 }
@@ -7,7 +9,7 @@ class GameObject;
 namespace game {
 
 // What the kill registry needs of the survival and PVP wave controller: to be told of each kill.
-// The wave controller implements it and installs itself with setCurrent at creation.
+// The wave controller implements it and installs itself as the instance at creation.
 class WaveControl {
 public:
     virtual ~WaveControl() = default;
@@ -16,9 +18,7 @@ public:
     virtual void EnemyDefeated(int lastkilledEnemy, engine::GameObject* enemy) = 0;
 
     // The running wave controller; null when the scene has none (or its object was destroyed).
-    static WaveControl* current();
-    static void setCurrent(WaveControl* waves);
-    static void clearCurrent(WaveControl* waves);
+    static inline engine::Instance<WaveControl> instance;
 };
 
 } // namespace game

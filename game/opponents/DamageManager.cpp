@@ -168,7 +168,7 @@ void DamageManager::CopyTransformsRecurse(engine::Transform& src, engine::GameOb
 }
 
 void DamageManager::struckLimb(engine::GameObject& limb) {
-    if (auto* camera = engine::findObjectOfType<kits::ActionCamera>()) camera->setLookAt(&limb);
+    if (kits::ActionCamera* camera = kits::ActionCamera::instance.get()) camera->setLookAt(&limb);
     if (engine::Rigidbody* body = limb.getComponent<engine::Rigidbody>()) body->addForce(hitvelocity, engine::ForceMode::Impulse);
 }
 

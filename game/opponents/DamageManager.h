@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/EventList.h"
 #include "game/opponents/NPCType.h"
+#include "kits/bullet/HitRoot.h"
 
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace game {
 // The health of one shootable character and its death: hit zones lower `hp`; the first frame
 // that finds it run out plays the death animation or swaps the body for a ragdoll posed like it,
 // pushes the hit limb, and reports the death to the kill registry.
-class DamageManager : public engine::Component {
+class DamageManager : public engine::Component, public kits::HitRoot {
 public:
     enum class DeathType : int { Animation = 0, Ragdoll = 1 };
 

@@ -4,8 +4,6 @@
 
 namespace game {
 
-engine::Ref<EnemyDetect> EnemyDetect::instance;
-
 void EnemyDetect::Awake() { instance = this; }
 
 LONGSHOT_COMPONENT(EnemyDetect) { type.field("enemyNumber", &EnemyDetect::enemyNumber); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/runtime/Providers.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 // and number 4 earns the larger kill reward.
 class EnemyDetect : public engine::Component {
 public:
-    static engine::Ref<EnemyDetect> instance; // the most recently created one
+    static inline engine::Instance<EnemyDetect> instance; // the most recently created one
     int enemyNumber = 0;
 
     void Awake() override;

@@ -12,8 +12,6 @@
 
 namespace game {
 
-engine::Ref<EnemyManager> EnemyManager::instance;
-
 namespace {
 
 using List = std::vector<engine::Ref<engine::GameObject>>;
@@ -82,7 +80,7 @@ void EnemyManager::completeMission() {
 void EnemyManager::forwardToMode(engine::GameObject* human) {
     const int mode = PlayerPrefsManager::GetMap();
     if (mode != kModeSurvival && mode != kModePvp) return;
-    WaveControl* waves = WaveControl::current();
+    WaveControl* waves = WaveControl::instance.get();
     if (!waves)
         engine::log::warn("kill registry: no wave controller in this {} scene", mode == kModeSurvival ? "survival" : "PVP");
 

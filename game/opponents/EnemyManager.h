@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/runtime/Providers.h"
+#include "engine/runtime/RunStatics.h"
 
 #include <vector>
 
@@ -15,10 +17,10 @@ enum class CheckHeadshot : int { No = 0, Yes = 1 };
 // PVP it also forwards every kill to the wave controller and the mission's score keeping.
 class EnemyManager : public engine::Component {
 public:
-    static engine::Ref<EnemyManager> instance;
+    static inline engine::Instance<EnemyManager> instance;
     // Static: they outlive scenes, so listeners unsubscribe when their object is deactivated.
-    static inline engine::Event<> onEnemyDead;
-    static inline engine::Event<> onCivilianDead;
+    static inline engine::RunEvent<> onEnemyDead;
+    static inline engine::RunEvent<> onCivilianDead;
 
     CheckHeadshot checkHeadshot = CheckHeadshot::No;
     std::vector<engine::Ref<engine::GameObject>> currentEnemies;

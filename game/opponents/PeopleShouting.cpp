@@ -4,8 +4,6 @@
 
 namespace game {
 
-engine::Ref<PeopleShouting> PeopleShouting::instance;
-
 void PeopleShouting::Awake() { instance = this; }
 
 void PeopleShouting::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/runtime/Providers.h"
 #include "game/opponents/PerformActionOn.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 // mission ends.
 class PeopleShouting : public engine::Component {
 public:
-    static engine::Ref<PeopleShouting> instance;
+    static inline engine::Instance<PeopleShouting> instance;
     PerformActionOn performActionOn = PerformActionOn::WhenBulletFires;
     engine::Ref<engine::AudioSource> audioSource;
 

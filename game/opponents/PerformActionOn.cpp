@@ -6,7 +6,7 @@
 
 namespace game {
 
-engine::Event<>& reactionNotification(PerformActionOn on, bool civiliansAsEnemies) {
+engine::RunEvent<>& reactionNotification(PerformActionOn on, bool civiliansAsEnemies) {
     switch (on) {
     case PerformActionOn::WhenBulletFires:
         return kits::RifleBase::onShot;

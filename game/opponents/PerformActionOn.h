@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/runtime/RunStatics.h"
 
 namespace game {
 
@@ -10,13 +10,13 @@ enum class PerformActionOn : int { WhenBulletFires = 0, AfterEnemyDies = 1, Afte
 // The notification a reaction listens to: the player gun's shot, an enemy's death, or a
 // civilian's. Some reactions hear every value but the shot as an enemy death
 // (`civiliansAsEnemies`).
-engine::Event<>& reactionNotification(PerformActionOn on, bool civiliansAsEnemies);
+engine::RunEvent<>& reactionNotification(PerformActionOn on, bool civiliansAsEnemies);
 
 // A reaction's one subscription, made before the first frame and dropped on deactivation, always
 // from the notification it was made to (a reactivated reaction stays deaf).
 class ReactionSubscription {
 public:
-    template <class C> void subscribe(engine::Event<>& event, C* target, void (C::*op)()) {
+    template <class C> void subscribe(engine::RunEvent<>& event, C* target, void (C::*op)()) {
         drop();
         event_ = &event;
         id_ = event.subscribe(target, op);
@@ -28,8 +28,8 @@ public:
     bool active() const { return event_ != nullptr; }
 
 private:
-    engine::Event<>* event_ = nullptr;
-    engine::Event<>::Id id_ = 0;
+    engine::RunEvent<>* event_ = nullptr;
+    engine::RunEvent<>::Id id_ = 0;
 };
 
 } // namespace game

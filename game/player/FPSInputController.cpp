@@ -23,9 +23,12 @@ void FPSInputController::Awake() {
 }
 
 void FPSInputController::OnEnable() {
+    SensitivityReceiver::instance = this;
     if (sliderSettings) return;
     if (PlayerUIManager* ui = PlayerUIManager::instance.get()) sliderSettings = ui->sliderSettings();
 }
+
+void FPSInputController::OnDisable() { SensitivityReceiver::instance.clear(this); }
 
 void FPSInputController::SetSensitivity(float value) { sensitivityVariable = value / 5.0f; }
 

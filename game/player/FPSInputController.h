@@ -17,6 +17,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     // The look speed follows the saved sensitivity: 5, the first-run value, is the raw input.

@@ -17,14 +17,10 @@ constexpr float kSlowMotion = 0.4f;
 constexpr float kDuration = 2.0f; // seconds of game time
 } // namespace
 
-engine::Ref<FinalCameraEffect> FinalCameraEffect::instance;
-
 void FinalCameraEffect::Awake() {
     instance = this;
-    kits::FinalCameraHandover::setCurrent(this);
+    kits::FinalCameraHandover::instance = this;
 }
-
-void FinalCameraEffect::OnDestroy() { kits::FinalCameraHandover::clearCurrent(this); }
 
 void FinalCameraEffect::ActiveFinalCamera(engine::Transform& target) {
     const engine::Vec3 at = target.position();
@@ -34,7 +30,7 @@ void FinalCameraEffect::ActiveFinalCamera(engine::Transform& target) {
         if (auto* follow = _cam->getComponentInChildren<kits::SmoothFollow>(true))
             follow->setTarget(_trans ? &_trans->transform() : nullptr);
     kits::Haptics::play(kits::HapticPattern::Success);
-    engine::Time::setTimeScale(kSlowMotion);
+    engine::Time::scale().request(*this, kSlowMotion);
     invoke(&FinalCameraEffect::ActivePlayer, kDuration);
 }
 
@@ -56,7 +52,7 @@ void FinalCameraEffect::ActivePlayer() {
         if (gsm->currentActiveLevel && gsm->currentActiveLevel->isFightWithPlayer && gsm->bloodEffect)
             setAnimatorTrigger(*gsm->bloodEffect, "Blood");
     }
-    engine::Time::setTimeScale(1.0f);
+    engine::Time::scale().release(*this);
 }
 
 LONGSHOT_COMPONENT(FinalCameraEffect) {

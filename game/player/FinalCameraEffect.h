@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/runtime/Providers.h"
 #include "kits/bullet/FinalCameraHandover.h"
 
 namespace game {
@@ -10,13 +11,12 @@ namespace game {
 // a camera rig placed at the struck body runs two seconds of slow motion before play returns.
 class FinalCameraEffect : public engine::Component, public kits::FinalCameraHandover {
 public:
-    static engine::Ref<FinalCameraEffect> instance;
+    static inline engine::Instance<FinalCameraEffect> instance;
 
     engine::TemplateRef finalCamera;    // the rig; its camera carries a smooth-follow component
     engine::TemplateRef finalTransform; // the anchor the camera follows
 
     void Awake() override;
-    void OnDestroy() override;
 
     void ActiveFinalCamera(engine::Transform& target) override;
 

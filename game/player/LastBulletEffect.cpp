@@ -20,7 +20,7 @@ void LastBulletEffect::Awake() {
 }
 
 void LastBulletEffect::OnEnable() {
-    engine::Time::setTimeScale(startTimeValue);
+    engine::Time::scale().request(*this, startTimeValue);
     const int sniper = PlayerPrefsManager::GetCurrentlySelectedPlayer();
     if (sniper >= 0 && sniper < static_cast<int>(guns.size())) currentGun = guns[static_cast<std::size_t>(sniper)];
     if (engine::GameObject* gun = currentGun.get()) {
@@ -35,13 +35,15 @@ void LastBulletEffect::OnEnable() {
     }
 }
 
-// After everything else this frame, so the ramp has the last word on the time scale.
+// Renewed every frame, so the ramp stays the newest word on the time scale (over the final
+// camera's 0.4) until the presentation goes.
 void LastBulletEffect::LateUpdate() {
     startTimeValue = engine::lerp(startTimeValue, endTimeValue, engine::Time::deltaTime() * timeLerpSpeed);
-    engine::Time::setTimeScale(startTimeValue);
+    engine::Time::scale().request(*this, startTimeValue);
 }
 
 void LastBulletEffect::OnDisable() {
+    engine::Time::scale().release(*this);
     if (engine::GameObject* gun = currentGun.get()) engine::destroy(gun);
     currentGun.reset();
 }

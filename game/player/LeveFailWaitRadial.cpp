@@ -9,8 +9,6 @@ namespace {
 constexpr float kSeconds = 5.0f;
 } // namespace
 
-LeveFailWaitRadial::WaitRadial LeveFailWaitRadial::Radial;
-
 void LeveFailWaitRadial::OnEnable() {
     stop = false;
     if (engine::Image* image = radial.get()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/runtime/RunStatics.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -9,8 +9,8 @@ namespace game {
 // A radial wait indicator that empties in 5 seconds of game time and then raises `Radial`.
 class LeveFailWaitRadial : public engine::Component {
 public:
-    using WaitRadial = engine::Event<>;
-    static WaitRadial Radial;
+    using WaitRadial = engine::RunEvent<>;
+    static inline WaitRadial Radial;
 
     engine::Ref<engine::Image> radial;
 

@@ -5,8 +5,6 @@
 
 namespace game {
 
-engine::Ref<PlayerUIManager> PlayerUIManager::instance;
-
 void PlayerUIManager::Awake() { instance = this; }
 
 SliderSettings* PlayerUIManager::sliderSettings() const {

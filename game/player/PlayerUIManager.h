@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/runtime/Providers.h"
 #include "engine/ui/Slider.h"
 
 namespace game {
@@ -12,7 +13,7 @@ class SliderSettings;
 // player object is activated.
 class PlayerUIManager : public engine::Component {
 public:
-    static engine::Ref<PlayerUIManager> instance;
+    static inline engine::Instance<PlayerUIManager> instance;
 
     engine::Ref<engine::GameObject> scope; // the scope overlay
     engine::Ref<engine::GameObject> noise; // the aim-noise part, shown only while zoomed

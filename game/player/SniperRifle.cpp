@@ -10,7 +10,6 @@
 #include "game/mission/GameStateManager.h"
 #include "game/player/KillShotRule.h"
 #include "game/player/PlayerUIManager.h"
-#include "kits/bullet/ActionCamera.h"
 #include "kits/core/TemplateSpawner.h"
 
 #include <algorithm>
@@ -29,13 +28,6 @@ constexpr float kReloadDone = 0.8f;
 constexpr float kMuzzleLife = 3.0f;
 constexpr float kShellLife = 5.0f;
 } // namespace
-
-// Every bullet camera rides a bullet fired by a rifle, so its slow motion is gated from here: it
-// eases the time scale only while play runs (not behind the pause or result screens).
-void SniperRifle::Awake() {
-    RifleBase::Awake();
-    kits::ActionCamera::playRunning = [] { return GameStateManager::isGameRunning; };
-}
 
 void SniperRifle::Start() { takeDisplayReferences(); }
 

@@ -12,7 +12,6 @@ class SliderSettings;
 // one, with its own numbers and sounds.
 class SniperRifle : public kits::RifleBase {
 public:
-    void Awake() override;
     void Start() override;
     void Update() override;
 

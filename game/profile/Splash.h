@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/runtime/Providers.h"
 #include "engine/runtime/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@ namespace game {
 // run-long advertising and games-service controllers, then a loading screen and the menus.
 class Splash : public engine::Component {
 public:
+    static inline engine::Instance<Splash> instance; // while the start-up scene runs
     bool deleteAllWhenStart = false;
     int startDelay = 3;
     int startingScore = 100;
@@ -33,8 +35,6 @@ public:
     void DownloadLink();
     void Quit();
 
-    // The store page of this game: the details address with `id` set to the application id.
-    static std::string storePageAddress();
     // The profile of a new player, written once, in this order; cash grows by `startingScore`.
     static void writeFirstRunProfile(int startingScore);
 

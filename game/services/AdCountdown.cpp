@@ -18,7 +18,7 @@ engine::Routine ShowInterstitialWithCountdown(engine::Ref<engine::GameObject> vi
         show();
     }
     if (viewAdMenu) viewAdMenu->setActive(false);
-    if (Advertising* ads = Advertising::current(); ads && ads->canShowInterstitial()) ads->ShowInterstitialAd();
+    if (Advertising* ads = Advertising::instance.get(); ads && ads->canShowInterstitial()) ads->ShowInterstitialAd();
 }
 
 } // namespace game

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/core/EventList.h"
+#include "engine/runtime/Providers.h"
 
 namespace game {
 
-// What the screens need of the run-long advertising controller. The controller registers itself
-// as current while it lives; screens test current() and skip advertising when there is none.
+// What the screens need of the run-long advertising controller. The controller installs itself as
+// the instance while it lives; screens test the instance and skip advertising when there is none.
 class Advertising {
 public:
     virtual ~Advertising() = default;
 
-    static Advertising* current();
-    static void setCurrent(Advertising* ads);
+    static inline engine::Instance<Advertising> instance;
 
     virtual void LoadBannerAd() = 0;
     virtual void DestroyBannerAd() = 0;

@@ -12,11 +12,6 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<AnalyticsService>& currentService() {
-    static std::unique_ptr<AnalyticsService> s;
-    return s;
-}
-
 class FileAnalytics final : public AnalyticsService {
 public:
     explicit FileAnalytics(std::string path) : path_(std::move(path)) {}
@@ -38,12 +33,16 @@ private:
 
 } // namespace
 
-engine::Ref<AnalyticsScript> AnalyticsScript::instance;
-
 std::unique_ptr<AnalyticsService> makeFileAnalytics(const std::string& path) { return std::make_unique<FileAnalytics>(path); }
 
-void AnalyticsScript::setService(std::unique_ptr<AnalyticsService> service) { currentService() = std::move(service); }
-AnalyticsService* AnalyticsScript::service() { return currentService().get(); }
+void AnalyticsScript::setService(std::unique_ptr<AnalyticsService> service) {
+    engine::Providers& providers = engine::Engine::current().providers();
+    if (service)
+        providers.own<AnalyticsService>(std::move(service));
+    else
+        providers.set<AnalyticsService>(nullptr);
+}
+AnalyticsService* AnalyticsScript::service() { return engine::provider<AnalyticsService>(); }
 
 void AnalyticsScript::Awake() {
     instance = this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/runtime/Providers.h"
 
 #include <map>
 #include <memory>
@@ -24,7 +25,8 @@ std::unique_ptr<AnalyticsService> makeFileAnalytics(const std::string& path);
 // The newest controller is the instance; it survives scene loads.
 class AnalyticsScript : public engine::Component {
 public:
-    static engine::Ref<AnalyticsScript> instance;
+    static inline engine::Instance<AnalyticsScript> instance;
+    // Where events go: the running engine's service (none: events are dropped).
     static void setService(std::unique_ptr<AnalyticsService> service);
     static AnalyticsService* service();
 

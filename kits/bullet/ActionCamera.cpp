@@ -2,16 +2,24 @@
 
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Time.h"
+#include "kits/bullet/SlowMotionGate.h"
 
 namespace kits {
 
 using engine::Time;
 
-std::function<bool()> ActionCamera::playRunning;
+namespace {
+bool playing() {
+    const SlowMotionGate* gate = SlowMotionGate::instance.get();
+    return !gate || gate->playRunning();
+}
+} // namespace
 
 void ActionCamera::Awake() {
     if (!bullet) bullet = gameObject().getComponentInParent<Bullet>(true);
 }
+
+void ActionCamera::OnEnable() { instance = this; }
 
 void ActionCamera::LateUpdate() {
     follow();
@@ -31,17 +39,20 @@ void ActionCamera::follow() {
 }
 
 void ActionCamera::easeTime() {
-    if (!playing()) return;
-    // A scale changed by someone else (the final camera, a pause) is theirs from then on.
-    if (setScale_ >= 0.0f && Time::timeScale() != setScale_) return;
-    const float scale = engine::lerp(Time::timeScale(), slowMotionScale, Time::unscaledDeltaTime() * easeSpeed);
-    Time::setTimeScale(scale);
-    setScale_ = Time::timeScale();
+    if (yielded_ || !playing()) return;
+    engine::TimeScale& scale = Time::scale();
+    if (scale.hasRequest(*this) && !scale.isNewest(*this)) {
+        scale.release(*this);
+        yielded_ = true;
+        return;
+    }
+    scale.request(*this, engine::lerp(Time::timeScale(), slowMotionScale, Time::unscaledDeltaTime() * easeSpeed));
 }
 
 void ActionCamera::OnDisable() {
-    if (setScale_ >= 0.0f && playing() && Time::timeScale() == setScale_) Time::setTimeScale(1.0f);
-    setScale_ = -1.0f;
+    instance.clear(this);
+    Time::scale().release(*this);
+    yielded_ = false;
 }
 
 LONGSHOT_COMPONENT(ActionCamera) {

@@ -2,16 +2,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/runtime/Providers.h"
 #include "kits/bullet/Bullet.h"
-
-#include <functional>
 
 namespace kits {
 
 // The bullet camera: rides with a bullet in flight, a little behind and beside it, and slows the
-// world down while it does. The slow motion eases in real time toward its own scale, and only while
-// the game says play is running; when the camera goes it gives back normal speed, unless someone
-// else has set the time scale since.
+// world down while it does. The slow motion is a time-scale request that eases in real time toward
+// its own scale, and only while the game says play is running (SlowMotionGate). Once someone else
+// has the newer word on the time scale (the final camera, a pause) it is theirs; the request ends
+// with the camera.
 class ActionCamera : public engine::Component {
 public:
     engine::Ref<Bullet> bullet;               // the Bullet on this object or above when unset
@@ -20,21 +20,20 @@ public:
     float easeSpeed = 3.0f;                       // share of the gap closed per real second
     engine::Ref<engine::GameObject> lookAtTarget; // looked at instead of along the flight
 
-    // Whether play is running; the game installs it. Unset counts as running.
-    static std::function<bool()> playRunning;
+    static inline engine::Instance<ActionCamera> instance; // the bullet camera in flight, if any
 
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
     void setLookAt(engine::GameObject* target) { lookAtTarget = target; }
 
 private:
-    static bool playing() { return !playRunning || playRunning(); }
     void follow();
     void easeTime();
 
-    float setScale_ = -1.0f; // the time scale this camera last set; negative: none
+    bool yielded_ = false; // someone else took the time scale over
 };
 
 } // namespace kits

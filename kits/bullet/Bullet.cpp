@@ -59,7 +59,7 @@ void Bullet::strike(const engine::RaycastHit& hit) {
     struck.invoke(hit, receivers.empty() ? nullptr : receivers.front());
     if (activateFinalCamera && !receivers.empty()) {
         activateFinalCamera = false;
-        if (FinalCameraHandover* handover = FinalCameraHandover::current()) handover->ActiveFinalCamera(target);
+        if (FinalCameraHandover* handover = FinalCameraHandover::instance.get()) handover->ActiveFinalCamera(target);
     }
     engine::destroy(&gameObject());
 }

@@ -2,29 +2,19 @@
 
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "kits/bullet/HitRoot.h"
 #include "kits/core/TemplateSpawner.h"
 
 namespace kits {
-
-std::string HitReceiver::rootComponentType = "DamageManager";
-
-namespace {
-bool isOfType(const engine::Component& c, const std::string& name) {
-    for (const engine::TypeInfo* t = c.typeInfo(); t; t = t->baseType())
-        if (t->name == name) return true;
-    return false;
-}
-} // namespace
 
 void HitReceiver::Awake() {
     if (!rootObject) rootObject = findRootObject();
 }
 
 engine::GameObject* HitReceiver::findRootObject() {
-    if (!rootComponentType.empty())
-        for (engine::Transform* t = &transform(); t; t = t->parent())
-            for (const auto& c : t->gameObject().components())
-                if (isOfType(*c, rootComponentType)) return &t->gameObject();
+    for (engine::Transform* t = &transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (dynamic_cast<const HitRoot*>(c.get())) return &t->gameObject();
     return &transform().root().gameObject();
 }
 

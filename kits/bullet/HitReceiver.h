@@ -4,8 +4,6 @@
 #include "engine/core/Component.h"
 #include "engine/physics/RaycastHit.h"
 
-#include <string>
-
 namespace kits {
 
 class Bullet;
@@ -20,9 +18,6 @@ public:
     bool sticky = false;                        // the particle stays on this object, named "FX"
     float particleLifeTime = 5.0f;              // seconds; 0 keeps it
 
-    // Component type whose object is a receiver's root: the nearest one upward wins.
-    static std::string rootComponentType;
-
     // Fills rootObject when it is not set.
     void Awake() override;
     virtual void OnHit(const engine::RaycastHit& hit, Bullet& bullet);
@@ -31,8 +26,8 @@ public:
     engine::GameObject* lastParticle() const { return lastParticle_.get(); }
 
 protected:
-    // The object of the nearest component of rootComponentType on this object or above, else the
-    // top of the hierarchy.
+    // The object of the nearest HitRoot component on this object or above, else the top of the
+    // hierarchy.
     virtual engine::GameObject* findRootObject();
     engine::GameObject* spawnHitParticle(const engine::RaycastHit& hit);
 

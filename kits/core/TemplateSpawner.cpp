@@ -1,22 +1,22 @@
 #include "kits/core/TemplateSpawner.h"
 
 #include "engine/content/Instantiate.h"
+#include "engine/runtime/Engine.h"
 
 namespace kits {
 
-namespace {
-TemplateSpawner::Copier& copier() {
-    static TemplateSpawner::Copier fn;
-    return fn;
+void TemplateSpawner::install(Copier fn) {
+    engine::Providers& providers = engine::Engine::current().providers();
+    if (fn)
+        providers.own<Copier>(std::make_unique<Copier>(std::move(fn)));
+    else
+        providers.set<Copier>(nullptr);
 }
-} // namespace
-
-void TemplateSpawner::install(Copier fn) { copier() = std::move(fn); }
 
 engine::GameObject* TemplateSpawner::spawn(const engine::TemplateRef& ref, engine::Vec3 position, engine::Quat rotation,
                                            engine::Transform* parent) {
     if (!ref) return nullptr;
-    if (copier()) return copier()(ref, position, rotation, parent);
+    if (const Copier* copier = engine::provider<Copier>()) return (*copier)(ref, position, rotation, parent);
     return engine::instantiate(ref, position, rotation, parent);
 }
 

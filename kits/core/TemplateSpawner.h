@@ -9,8 +9,8 @@
 namespace kits {
 
 // How kits copy content templates (hit particles, broken props): through the content loader,
-// unless another copier is installed (tests, tools). A template that cannot be copied yields null
-// and callers skip the step.
+// unless another copier is installed in the running engine (tests, tools). A template that cannot
+// be copied yields null and callers skip the step.
 class TemplateSpawner {
 public:
     using Copier = std::function<engine::GameObject*(const engine::TemplateRef&, engine::Vec3 position, engine::Quat rotation,

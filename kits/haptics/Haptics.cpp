@@ -1,16 +1,10 @@
 #include "kits/haptics/Haptics.h"
 
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "kits/haptics/NullHaptics.h"
 
 namespace kits {
-
-namespace {
-std::unique_ptr<HapticsBackend>& slot() {
-    static std::unique_ptr<HapticsBackend> backend = std::make_unique<NullHaptics>();
-    return backend;
-}
-} // namespace
 
 const char* hapticPatternName(HapticPattern pattern) {
     switch (pattern) {
@@ -33,10 +27,14 @@ const char* hapticPatternName(HapticPattern pattern) {
 }
 
 void Haptics::install(std::unique_ptr<HapticsBackend> backend) {
-    slot() = backend ? std::move(backend) : std::make_unique<NullHaptics>();
+    engine::Engine::current().providers().own<HapticsBackend>(backend ? std::move(backend) : std::make_unique<NullHaptics>());
 }
 
-HapticsBackend& Haptics::backend() { return *slot(); }
+HapticsBackend& Haptics::backend() {
+    engine::Providers& providers = engine::Engine::current().providers();
+    if (HapticsBackend* b = providers.get<HapticsBackend>()) return *b;
+    return providers.own<HapticsBackend>(std::make_unique<NullHaptics>());
+}
 
 void Haptics::play(HapticPattern pattern, bool fallbackToVibration) {
     HapticsBackend& b = backend();

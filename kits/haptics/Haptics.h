@@ -7,7 +7,8 @@
 
 namespace kits {
 
-// The haptics service. A NullHaptics stands in until the front end installs the device's backend.
+// The haptics service. The backend is the running engine's: a NullHaptics stands in until the
+// front end installs the device's.
 class Haptics {
 public:
     static void install(std::unique_ptr<HapticsBackend> backend);

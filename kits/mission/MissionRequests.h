@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/runtime/Providers.h"
+
 namespace kits {
 
 // What kit components may ask of the running mission: to end it, now or after a delay. The
-// game's mission controller implements it and installs itself with setCurrent at creation.
+// game's mission controller implements it and installs itself as the instance at creation.
 class MissionRequests {
 public:
     virtual ~MissionRequests() = default;
@@ -13,9 +15,7 @@ public:
     virtual void LevelCompleted(float time) = 0;
 
     // The running mission; null when none (or when its object was destroyed).
-    static MissionRequests* current();
-    static void setCurrent(MissionRequests* mission);
-    static void clearCurrent(MissionRequests* mission);
+    static inline engine::Instance<MissionRequests> instance;
 };
 
 } // namespace kits

@@ -108,7 +108,7 @@ void PathMover::reachEnd() {
     pathEnd.invoke();
     if (!levelFailOnEnd || failOnEndRequested_) return;
     failOnEndRequested_ = true;
-    if (auto* mission = MissionRequests::current())
+    if (auto* mission = MissionRequests::instance.get())
         mission->LevelFailed();
     else
         engine::log::warn("path end of '{}' asks for a failure, but no mission is running", gameObject().name());
@@ -133,7 +133,7 @@ void PathMover::face(Vec3 direction, float dt) {
 void PathMover::LevelFail(float time) {
     if (failRequested_) return;
     failRequested_ = true;
-    if (auto* mission = MissionRequests::current())
+    if (auto* mission = MissionRequests::instance.get())
         mission->LevelFailed(time);
     else
         engine::log::warn("'{}' asks for a failure, but no mission is running", gameObject().name());
@@ -142,7 +142,7 @@ void PathMover::LevelFail(float time) {
 void PathMover::LevelComplete(float time) {
     if (completeRequested_) return;
     completeRequested_ = true;
-    if (auto* mission = MissionRequests::current())
+    if (auto* mission = MissionRequests::instance.get())
         mission->LevelCompleted(time);
     else
         engine::log::warn("'{}' asks for completion, but no mission is running", gameObject().name());

@@ -8,8 +8,6 @@
 
 namespace kits {
 
-engine::Event<> RifleBase::onShot;
-
 void RifleBase::Awake() {
     if (!animator) animator = gameObject().getComponent<engine::Animator>();
     if (!audioSource) audioSource = gameObject().getComponent<engine::AudioSource>();

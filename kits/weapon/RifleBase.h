@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/RunStatics.h"
 #include "kits/weapon/PlayerMotor.h"
 
 #include <string>
@@ -83,7 +84,7 @@ public:
     engine::Ref<PlayerMotor> motor; // the holder's player motor, when it has one
 
     // Raised after every shot of any rifle.
-    static engine::Event<> onShot;
+    static inline engine::RunEvent<> onShot;
 
     void Awake() override;
 

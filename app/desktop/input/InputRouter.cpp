@@ -1,6 +1,8 @@
 #include "app/desktop/input/InputRouter.h"
 
 #include "engine/input/KeyCode.h"
+#include "engine/runtime/Engine.h"
+#include "kits/weapon/PlayerMotor.h"
 
 namespace app {
 
@@ -25,6 +27,9 @@ std::optional<engine::KeyCode> keyOf(SDL_Keycode k) {
         return std::nullopt;
     }
 }
+
+// A player in the scene means play: the free screen is then the game's to shoot at or look with.
+bool outsidePlay() { return engine::Engine::hasCurrent() && engine::findObjectOfType<kits::PlayerMotor>() == nullptr; }
 
 int moveIndex(SDL_Keycode k) {
     switch (k) {
@@ -157,6 +162,12 @@ void InputRouter::pointerDown(std::int64_t id, engine::Vec2 at, bool mouse, std:
             touch_->pointerDown(id, at, input, false))
             return;
         const bool onInterface = ui_->pointerDown(id, at);
+        if (!onInterface && !touch_->active() && !viewDrag_ && outsidePlay()) {
+            ui_->pointerUp(id, at);
+            viewDrag_ = id;
+            input.pressButton(engine::VirtualInput::kFire1);
+            return;
+        }
         touch_->pointerDown(id, at, input, onInterface || ui_->holds(id));
         return;
     }
@@ -164,6 +175,7 @@ void InputRouter::pointerDown(std::int64_t id, engine::Vec2 at, bool mouse, std:
         if (ui_->pointerDown(id, at)) return;
         ui_->pointerUp(id, at); // nothing of the interface there: the press is the game's
         fireHeld_ = true;
+        if (outsidePlay()) viewDrag_ = id;
         input.pressButton(engine::VirtualInput::kFire1);
     } else if (button == SDL_BUTTON_RIGHT) {
         lookDrag_ = true;
@@ -171,6 +183,11 @@ void InputRouter::pointerDown(std::int64_t id, engine::Vec2 at, bool mouse, std:
 }
 
 void InputRouter::pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 delta, bool mouse, engine::VirtualInput& input) {
+    if (viewDrag_ == id) {
+        input.addAxisDelta(engine::VirtualInput::kMouseX, delta.x * kMouseLookPerPixel);
+        input.addAxisDelta(engine::VirtualInput::kMouseY, delta.y * kMouseLookPerPixel);
+        return;
+    }
     if (mouse && (captured_ || lookDrag_)) {
         input.addAxisDelta(engine::VirtualInput::kMouseX, delta.x * kMouseLookPerPixel);
         input.addAxisDelta(engine::VirtualInput::kMouseY, delta.y * kMouseLookPerPixel);
@@ -187,6 +204,12 @@ void InputRouter::endEvents() {
 }
 
 void InputRouter::pointerUp(std::int64_t id, engine::Vec2 at, bool mouse, std::uint8_t button, engine::VirtualInput& input) {
+    if (viewDrag_ == id && (!mouse || button == SDL_BUTTON_LEFT)) {
+        viewDrag_.reset();
+        fireHeld_ = false;
+        input.releaseButton(engine::VirtualInput::kFire1);
+        return;
+    }
     if (mouse && button == SDL_BUTTON_RIGHT) {
         lookDrag_ = false;
         return;
@@ -204,6 +227,7 @@ void InputRouter::pointerUp(std::int64_t id, engine::Vec2 at, bool mouse, std::u
 void InputRouter::releaseAll(engine::VirtualInput& input) {
     setCaptured(false);
     lookDrag_ = fireHeld_ = false;
+    viewDrag_.reset();
     for (bool& m : move_) m = false;
     ui_->cancelPointers();
     touch_->cancel(input);

@@ -16,7 +16,9 @@ namespace app {
 // - mouse, free: the left button is "Fire1", a right-button drag looks ("Mouse X"/"Mouse Y");
 //   Tab captures the mouse, and then every movement looks; Escape or Tab releases it;
 // - the wheel is "Mouse ScrollWheel" (±0.1 a notch);
-// - fingers are pointers on the interface and the touch controls, never mouse clicks.
+// - fingers are pointers on the interface and the touch controls, never mouse clicks;
+// - outside play (no player in the scene), a drag of the left button or a finger on the free
+//   part of the screen holds "Fire1" and moves "Mouse X"/"Mouse Y": it turns an orbiting view.
 // With the touch controls on, the mouse acts as a finger too.
 class InputRouter {
 public:
@@ -46,8 +48,9 @@ private:
     SDL_Window* window_ = nullptr;
     engine::Vec2 size_{1280, 720};
     bool captured_ = false;
-    bool lookDrag_ = false; // right button held on the game
-    bool fireHeld_ = false; // left button held on the game
+    bool lookDrag_ = false;                // right button held on the game
+    bool fireHeld_ = false;                // left button held on the game
+    std::optional<std::int64_t> viewDrag_; // the pointer turning the view outside play
     std::optional<engine::Vec2> hoverAt_;
     // Held movement keys: left, right, down, up.
     bool move_[4] = {false, false, false, false};

@@ -48,7 +48,7 @@ struct ScaleCase {
 TEST_F(AnimatorTest, TriggerStartsAStateWhoseNormalisedTimeFollowsScaledGameTime) {
     for (ScaleCase c : {ScaleCase{1.0f, 0.9}, ScaleCase{0.5f, 1.8}}) {
         animator->setController(rifleController());
-        Time::setTimeScale(c.timeScale);
+        Time::scale().setBase(c.timeScale);
         tick();
         ASSERT_TRUE(state().isName("Ready"));
         animator->setTrigger("Bolt");

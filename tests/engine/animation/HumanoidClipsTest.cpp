@@ -19,11 +19,9 @@ protected:
     void SetUp() override {
         createHumanoidSkeleton(*body);
         log::setCapture(true);
-        log::clearCaptured();
         animator = body->addComponent<Animator>();
         animator->setController(makeHumanoidController());
     }
-    void TearDown() override { log::setCapture(false); }
 
     Transform& bone(HumanoidBoneId id) { return *body->transform().find(kHumanoidBones[id].path); }
     std::string state() { return animator->getCurrentAnimatorStateInfo(0).name; }

@@ -55,7 +55,7 @@ TEST_F(AudioSourceTest, BackendHearsPlayOneShotAndStopWithVolumeAndPitch) {
 TEST_F(AudioSourceTest, PlayingLastsTheClipLengthOverPitchInRealTime) {
     AudioSource* s = makeSource(makeClip("alarm", 1));
     s->setPitch(2);
-    engine().time().timeScale = 0; // a paused world does not hold sounds
+    Time::scale().setBase(0); // a paused world does not hold sounds
     s->play();
     runFor(0.4);
     EXPECT_TRUE(s->isPlaying());

@@ -1,11 +1,14 @@
 #include "engine/platform/Application.h"
 
-#include <gtest/gtest.h>
+#include "support/EngineFixture.h"
+
 #include <vector>
 
 namespace {
 
-TEST(ApplicationTest, PauseIsReportedOncePerChange) {
+using ApplicationTest = testsupport::EngineTest;
+
+TEST_F(ApplicationTest, PauseIsReportedOncePerChange) {
     std::vector<bool> seen;
     const auto id = engine::Application::onPause.subscribe([&](bool paused) { seen.push_back(paused); });
     engine::Application::setPaused(true);

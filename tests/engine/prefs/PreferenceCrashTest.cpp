@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 #include <chrono>
@@ -145,6 +146,7 @@ TEST(PreferenceCrashTest, KilledWriterLosesNoAcknowledgedWrite) {
     prefs_test::TempDir dir;
     std::mt19937 rng(20240601);
     std::uniform_int_distribution<int> delayUs(0, kMaxKillDelayUs);
+    engine::Engine logs; // log capture is an engine's
     engine::log::setCapture(true);
 
     std::string path;
@@ -189,7 +191,6 @@ TEST(PreferenceCrashTest, KilledWriterLosesNoAcknowledgedWrite) {
         known = std::move(actual);
         next = pending + 1;
     }
-    engine::log::setCapture(false);
     // The delays must let writers get somewhere, or the test proves nothing.
     EXPECT_GT(acknowledgedTotal, kRounds);
     std::cout << "[          ] " << acknowledgedTotal << " acknowledged writes over " << kRounds << " kills\n";

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/runtime/Engine.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
 
 #include <algorithm>
@@ -211,14 +212,7 @@ struct Sqlite {
 
 class SqliteStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::log::setCapture(true);
-        engine::log::clearCaptured();
-    }
-    void TearDown() override {
-        engine::log::setCapture(false);
-        engine::log::clearCaptured();
-    }
+    void SetUp() override { engine::log::setCapture(true); }
 
     static bool isPersistent(const std::unique_ptr<PreferenceStore>& store) {
         return dynamic_cast<SqlitePreferenceStore*>(store.get()) != nullptr;
@@ -239,6 +233,7 @@ protected:
 
     std::vector<std::string> logLines() const { return engine::log::captured(); }
 
+    engine::Engine logs_; // log capture is an engine's
     TempDir dir;
     const std::string path = dir.path("profile.db");
 };

@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, DestroyAfterDelayCountsGameTime) {
     GameObject* go = GameObject::create("a");
     Ref<GameObject> ref(go);
     destroy(go, 1.0f);
-    Time::setTimeScale(0.5f);
+    Time::scale().setBase(0.5f);
     runFor(1.9);
     EXPECT_TRUE(ref);
     runFor(0.2);

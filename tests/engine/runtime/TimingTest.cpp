@@ -60,7 +60,7 @@ TEST_F(TimingTest, DelayedCallsAndGameWaitsFollowTheTimeScale) {
     for (const ScaleCase& c : cases) {
         engine_ = std::make_unique<Engine>();
         timed = GameObject::create("t")->addComponent<Timed>();
-        Time::setTimeScale(c.scale);
+        Time::scale().setBase(c.scale);
         timed->invoke(&Timed::Fire, 1.0f);
         timed->startCoroutine(timed->gameWait(1.0));
         runFor(c.realSeconds);
@@ -70,7 +70,7 @@ TEST_F(TimingTest, DelayedCallsAndGameWaitsFollowTheTimeScale) {
 }
 
 TEST_F(TimingTest, RealTimeWaitRunsWhileTheWorldStandsStill) {
-    Time::setTimeScale(0.0f);
+    Time::scale().setBase(0.0f);
     timed->startCoroutine(timed->realWait(0.5));
     runFor(0.45);
     EXPECT_EQ(timed->fired, 0);
@@ -134,7 +134,7 @@ TEST_F(TimingTest, FixedStepsAccumulateGameTime) {
     tick(1, 0.0);
     tick(10, 0.01); // 0.1 s at step 0.02: five steps
     EXPECT_EQ(c->steps, 5);
-    Time::setTimeScale(0.0f);
+    Time::scale().setBase(0.0f);
     tick(10, 0.05);
     EXPECT_EQ(c->steps, 5);
     EXPECT_EQ(Time::frameCount(), 21u);

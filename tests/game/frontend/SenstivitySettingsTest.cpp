@@ -12,6 +12,7 @@ namespace {
 class FakeInput : public Component, public game::SensitivityReceiver {
 public:
     float received = -100;
+    void OnEnable() override { instance = this; } // as the input controller does
     void SetSensitivity(float value) override { received = value; }
 };
 

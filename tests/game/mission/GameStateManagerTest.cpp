@@ -31,7 +31,6 @@ TEST_F(GameStateManagerTest, PlayButtonPathFreezesTheWorldUntilPlay) {
 }
 
 TEST_F(GameStateManagerTest, CutSceneShowsPlayAfterSkipTimeAndStartsByItself) {
-    GSM::isGameRunning = false; // static: left over from earlier missions of the run
     startScenes(1, [](game::LevelManager& l) { l.haveCutScene = true; });
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(active(gsm->playButton)) << "at start";
@@ -46,7 +45,6 @@ TEST_F(GameStateManagerTest, CutSceneShowsPlayAfterSkipTimeAndStartsByItself) {
 }
 
 TEST_F(GameStateManagerTest, MustWatchCutSceneNeverStartsByItself) {
-    GSM::isGameRunning = false;
     startScenes(1, [](game::LevelManager& l) {
         l.haveCutScene = true;
         l.mustWatchCutScene = true;
@@ -178,18 +176,21 @@ TEST_F(GameStateManagerTest, SurvivalKillRewardsAndHighScore) {
 }
 
 TEST_F(GameStateManagerTest, RatingPromptOnEverySecondSuccessOfARun) {
-    GSM::rateScreenCounter = 1;
+    // One run is one engine: each retry loads the gameplay scene again.
+    auto retry = [this] {
+        gsm->RetryButton();
+        tick(2);
+    };
     std::vector<bool> shown;
-    for (int run = 0; run < 4; ++run) {
-        engine_ = std::make_unique<Engine>();
-        startScenes();
+    startScenes();
+    for (int mission = 0; mission < 4; ++mission) {
+        if (mission > 0) retry();
         gsm->LevelCompleted();
         shown.push_back(active(gsm->gameRateScreen));
     }
     EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
-    engine_ = std::make_unique<Engine>();
     PlayerPrefsManager::SetRateGame(3);
-    startScenes();
+    retry();
     gsm->LevelCompleted(); // the 6th would show, but the player has rated
     gsm->LevelCompleted();
     EXPECT_FALSE(active(gsm->gameRateScreen));
@@ -239,7 +240,7 @@ TEST_F(GameStateManagerTest, FirstResultShownDecidesTheMission) {
         c.decide(*gsm);
         const int cash = PlayerPrefsManager::GetCash();
         const int open = PlayerPrefsManager::GetLevelsOfStory_One();
-        Time::setTimeScale(1.0f); // as a time-out leaves it
+        Time::scale().setBase(1.0f); // as a time-out leaves it
         gsm->LevelCompleted(4.0f);
         gsm->LevelFailed(1.0f);
         gsm->HeadshotKilled();
@@ -318,37 +319,21 @@ TEST_F(GameStateManagerTest, CivilianWarningStaysUpThroughTheFailure) {
 } // namespace
 
 #include "game/frontend/InfoDialoge.h"
-#include "game/services/Advertising.h"
+#include "tests/game/mission/FakeAdvertising.h"
 
 namespace {
 
-// An advertising service whose rewarded video is watched to the end at once.
-class WatchedVideos final : public game::Advertising {
-public:
-    bool available = true;
-    void LoadBannerAd() override {}
-    void DestroyBannerAd() override {}
-    bool canShowInterstitial() const override { return false; }
-    void ShowInterstitialAd() override {}
-    bool canShowRewardedVideo() const override { return available; }
-    void ShowRewardedAd() override { rewards_.invoke(); }
-    engine::EventList& OnUserEarnedRewardEvent() override { return rewards_; }
-
-private:
-    engine::EventList rewards_;
-};
-
 class RewardOfferTest : public testsupport::MissionTest {
 protected:
-    RewardOfferTest() { game::Advertising::setCurrent(&ads); }
-    ~RewardOfferTest() override { game::Advertising::setCurrent(nullptr); }
+    RewardOfferTest() { game::Advertising::instance = &ads; }
+    ~RewardOfferTest() override { game::Advertising::instance.clear(&ads); }
     void addDialog() {
         auto* d = GameObject::create("Dialog")->addComponent<game::InfoDialoge>();
         d->infoText = label("InfoText");
         d->infoDialogeMenu = screen("InfoMenu");
         gsm->infoDialoge = d;
     }
-    WatchedVideos ads;
+    testsupport::FakeAdvertising ads;
 };
 
 TEST_F(RewardOfferTest, WatchedVideosDoubleTheCashOrSkipTheLevel) {
@@ -360,6 +345,7 @@ TEST_F(RewardOfferTest, WatchedVideosDoubleTheCashOrSkipTheLevel) {
     EXPECT_EQ(gsm->infoDialoge->infoText->text, "Doubled the reward");
 
     engine_ = std::make_unique<Engine>();
+    game::Advertising::instance = &ads;
     startScenes();
     addDialog();
     gsm->LevelFailed();

@@ -31,7 +31,6 @@ protected:
         game::AnalyticsScript::setService(std::make_unique<MemoryAnalytics>(events));
         GameObject::create("Analytics")->addComponent<game::AnalyticsScript>();
     }
-    ~LevelLoaderTest() override { game::AnalyticsScript::setService(nullptr); }
 
     void load(int mode, int index, bool testing = false) {
         PlayerPrefsManager::SetSMap(mode);
@@ -65,6 +64,7 @@ TEST_F(LevelLoaderTest, StoryThreeHasNoEnvironmentAndSurvivalLoadsNothing) {
     EXPECT_EQ(world().find("Environment")->transform().childCount(), 0);
     engine_ = std::make_unique<Engine>();
     events.clear();
+    game::AnalyticsScript::setService(std::make_unique<MemoryAnalytics>(events));
     GameObject::create("Analytics")->addComponent<game::AnalyticsScript>();
     load(100, 25);
     EXPECT_EQ(world().find("Level (1)"), nullptr);

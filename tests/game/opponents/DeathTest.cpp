@@ -27,8 +27,6 @@ namespace {
 
 class DeathTest : public testsupport::OpponentsTest {
 protected:
-    void TearDown() override { kits::TemplateSpawner::install(nullptr); }
-
     // Hit particles are copied from content, as in the game.
     void copyTemplatesFromContent() {
         kits::TemplateSpawner::install(

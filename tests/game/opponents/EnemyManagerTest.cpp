@@ -114,7 +114,7 @@ public:
         int prisonersBefore;
     };
     std::vector<Call> calls;
-    void Awake() override { setCurrent(this); }
+    void Awake() override { instance = this; }
     void EnemyDefeated(int lastkilledEnemy, GameObject* killed) override {
         calls.push_back({lastkilledEnemy, killed, game::GameStateManager::instance->PrisonerCounter});
     }
@@ -163,7 +163,7 @@ TEST_F(EnemyManagerTest, ModesWithoutWaveControllerOrNumberStillCount) {
         startMission(mode);
         registry->EnemyKilled(enemy("E"), true);
         EXPECT_EQ(gsm->PrisonerCounter, 1);
-        EXPECT_EQ(game::WaveControl::current(), nullptr);
+        EXPECT_EQ(game::WaveControl::instance.get(), nullptr);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/runtime/RunStatics.h"
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/EnemyManager.h"
 #include "tests/game/mission/MissionFixture.h"
@@ -32,7 +32,7 @@ protected:
         return dm;
     }
 
-    void listen(engine::Event<>& event, std::function<void()> fn) {
+    void listen(engine::RunEvent<>& event, std::function<void()> fn) {
         subscriptions_.emplace_back(&event, event.subscribe(std::move(fn)));
     }
 
@@ -52,7 +52,7 @@ protected:
     game::EnemyManager* registry = nullptr;
 
 private:
-    std::vector<std::pair<engine::Event<>*, engine::Event<>::Id>> subscriptions_;
+    std::vector<std::pair<engine::RunEvent<>*, engine::RunEvent<>::Id>> subscriptions_;
 };
 
 } // namespace testsupport

@@ -39,10 +39,6 @@ protected:
             return g;
         });
     }
-    void TearDown() override {
-        kits::TemplateSpawner::install(nullptr);
-        kits::Haptics::install(std::make_unique<kits::NullHaptics>());
-    }
 
     using LastBulletEffect = game::LastBulletEffect;
     kits::NullHaptics* haptics = nullptr;
@@ -62,8 +58,8 @@ TEST_F(FinalCameraEffectTest, SlowMotionRampsForTwoSecondsOfGameTimeThenPlayRetu
     auto* body = GameObject::create("Body");
     body->transform().setPosition({5, 0, 10});
 
-    ASSERT_EQ(kits::FinalCameraHandover::current(), effect);
-    kits::FinalCameraHandover::current()->ActiveFinalCamera(body->transform());
+    ASSERT_EQ(kits::FinalCameraHandover::instance.get(), effect);
+    kits::FinalCameraHandover::instance->ActiveFinalCamera(body->transform());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.4f);
     EXPECT_EQ(haptics->played, std::vector<kits::HapticPattern>{kits::HapticPattern::Success});
     ASSERT_TRUE(follow && follow->target);

@@ -16,7 +16,9 @@ namespace {
 
 class KillShotRuleTest : public testsupport::PlayerTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { recordCopies(); }
+    // In the running engine: each case runs in an engine of its own.
+    void recordCopies() {
         kits::TemplateSpawner::install([this](const TemplateRef& ref, Vec3 p, Quat q, Transform* parent) {
             fired.push_back(ref.path);
             GameObject* g = GameObject::create(ref.path, parent);
@@ -24,7 +26,6 @@ protected:
             return g;
         });
     }
-    void TearDown() override { kits::TemplateSpawner::install(nullptr); }
 
     // An enemy standing `z` ahead of the player (off the aim line when `x` is not 0), with a
     // torso or head zone on its hit layer.
@@ -67,6 +68,7 @@ TEST_F(KillShotRuleTest, OnlyTheLastUnhurtEnemyOutsideSurvivalInAnActionLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine_ = std::make_unique<Engine>();
+        recordCopies();
         rifles.clear();
         fired.clear();
         PlayerPrefsManager::SetUseAction(c.useAction);

@@ -24,10 +24,7 @@ protected:
             return g;
         });
     }
-    void TearDown() override {
-        kits::RifleBase::onShot.unsubscribe(shotId_);
-        kits::TemplateSpawner::install(nullptr);
-    }
+    void TearDown() override { kits::RifleBase::onShot.unsubscribe(shotId_); }
 
     void zoomTo(float value) { slider->setValue(value); }
 
@@ -130,7 +127,7 @@ TEST_F(SniperRifleTest, SlowMotionLowersThePitchDownToAHalf) {
         float pitch;
     };
     for (Case c : {Case{0.2f, 0.5f}, {0.8f, 0.8f}, {1.0f, 1.0f}}) {
-        Time::setTimeScale(c.scale);
+        Time::scale().setBase(c.scale);
         tick();
         EXPECT_FLOAT_EQ(held()->audioSource->pitch(), c.pitch) << "time scale " << c.scale;
     }

@@ -6,6 +6,8 @@
 #include "kits/bullet/ActionCamera.h"
 #include "kits/bullet/FinalCameraHandover.h"
 #include "kits/bullet/HitReceiver.h"
+#include "kits/bullet/HitRoot.h"
+#include "kits/bullet/SlowMotionGate.h"
 #include "kits/core/TemplateSpawner.h"
 #include "support/EngineFixture.h"
 
@@ -35,32 +37,32 @@ public:
     float scaleToSet = -1;
     void ActiveFinalCamera(Transform& target) override {
         targets.push_back(&target);
-        if (scaleToSet >= 0) Time::setTimeScale(scaleToSet);
+        if (scaleToSet >= 0) Time::scale().request(*this, scaleToSet);
     }
 };
 
 // A root marker standing in for the game's damage controller.
-class CharacterRoot : public Component {};
+class CharacterRoot : public Component, public kits::HitRoot {};
+
+class PlaySwitch : public kits::SlowMotionGate {
+public:
+    bool running = false;
+    bool playRunning() const override { return running; }
+};
 LONGSHOT_COMPONENT(CharacterRoot) {}
 
 class BulletTest : public testsupport::EngineTest {
 protected:
     BulletTest() {
-        HitReceiver::rootComponentType = "CharacterRoot";
         kits::TemplateSpawner::install([](const TemplateRef& ref, Vec3 p, Quat r, Transform* parent) {
             GameObject* go = GameObject::create(ref.path, parent);
             go->transform().setPositionAndRotation(p, r);
             return go;
         });
         finalCamera = GameObject::create("FinalCameraEffect")->addComponent<RecordingFinalCamera>();
-        kits::FinalCameraHandover::setCurrent(finalCamera);
+        kits::FinalCameraHandover::instance = finalCamera;
     }
-    ~BulletTest() override {
-        HitReceiver::rootComponentType = "DamageManager";
-        kits::TemplateSpawner::install(nullptr);
-        kits::FinalCameraHandover::clearCurrent(finalCamera);
-        ActionCamera::playRunning = nullptr;
-    }
+    ~BulletTest() override { kits::SlowMotionGate::instance.clear(&play); }
 
     // An enemy whose chest, a thin box across the +Z axis at `z`, carries a receiver.
     CountingReceiver* makeTarget(float z) {
@@ -80,6 +82,7 @@ protected:
     }
 
     RecordingFinalCamera* finalCamera;
+    PlaySwitch play;
 };
 
 TEST_F(BulletTest, HitsTheReceiverOnceAndHandsOverToTheFinalCameraOnce) {
@@ -119,7 +122,7 @@ TEST_F(BulletTest, PlainGeometryStopsTheBulletWithoutAHandOver) {
 }
 
 TEST_F(BulletTest, WithoutAFinalCameraTheHandOverIsSkipped) {
-    kits::FinalCameraHandover::clearCurrent(finalCamera);
+    kits::FinalCameraHandover::instance.clear(finalCamera);
     CountingReceiver* chest = makeTarget(5.0f);
     fire(60.0f, true);
     tick(10);
@@ -153,8 +156,7 @@ TEST_F(BulletTest, DropPullsTheBulletDown) {
 }
 
 TEST_F(BulletTest, ActionCameraSlowsTimeOnlyWhilePlayRunsAndGivesItBack) {
-    bool running = false;
-    ActionCamera::playRunning = [&] { return running; };
+    kits::SlowMotionGate::instance = &play;
     makeTarget(40.0f);
     Bullet* b = fire(20.0f, true);
     auto* cam = GameObject::create("BulletCamera", &b->transform())->addComponent<ActionCamera>();
@@ -162,7 +164,7 @@ TEST_F(BulletTest, ActionCameraSlowsTimeOnlyWhilePlayRunsAndGivesItBack) {
     cam->easeSpeed = 3.0f;
     tick(5);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "not while play stands";
-    running = true;
+    play.running = true;
     tick(60);
     EXPECT_LT(Time::timeScale(), 0.2f);
     EXPECT_GT(b->transform().position().z, 0.0f);

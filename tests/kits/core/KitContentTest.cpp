@@ -59,10 +59,10 @@ TEST_F(KitContentTest, APathAndItsMoverWithWaypointEventsBindFromATemplate) {
         "events": [{"waypoint": 1, "events": [{"target": {"ref": "mover"}, "operation": "LevelFail", "arg": {"float": 3}}]}]}}]}
     ]}]})");
     CountingMission mission;
-    kits::MissionRequests::setCurrent(&mission);
+    kits::MissionRequests::instance = &mission;
     ASSERT_NE(instantiate("Enemies/Runner"), nullptr);
     tick(3, 0.1);
-    kits::MissionRequests::clearCurrent(&mission);
+    kits::MissionRequests::instance.clear(&mission);
     EXPECT_EQ(mission.failures, (std::vector<float>{3.0f, -1.0f}));
 }
 

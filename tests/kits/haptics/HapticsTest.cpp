@@ -1,14 +1,15 @@
 #include "kits/haptics/Haptics.h"
 
 #include "kits/haptics/NullHaptics.h"
-
-#include <gtest/gtest.h>
+#include "support/EngineFixture.h"
 
 using namespace kits;
 
 namespace {
 
-TEST(HapticsTest, PatternsReachTheBackendAndFallBackOnlyWhenAsked) {
+using HapticsTest = testsupport::EngineTest;
+
+TEST_F(HapticsTest, PatternsReachTheBackendAndFallBackOnlyWhenAsked) {
     auto owned = std::make_unique<NullHaptics>();
     NullHaptics* device = owned.get();
     Haptics::install(std::move(owned));

@@ -26,9 +26,9 @@ class PathMoverTest : public testsupport::EngineTest {
 protected:
     PathMoverTest() {
         journal.clear();
-        kits::MissionRequests::setCurrent(&mission);
+        kits::MissionRequests::instance = &mission;
     }
-    ~PathMoverTest() override { kits::MissionRequests::clearCurrent(&mission); }
+    ~PathMoverTest() override { kits::MissionRequests::instance.clear(&mission); }
 
     // A straight path along +X through the given distances; 10 frames of 0.1 s make a second.
     WaypointPath* makePath(std::vector<float> xs, LoopType loop = LoopType::None) {
@@ -175,7 +175,7 @@ TEST_F(PathMoverTest, WithoutPathOrMissionNothingBreaks) {
     PathMover* m = makeMover(nullptr, 1.0f);
     m->startMove();
     EXPECT_EQ(m->state(), PathMover::State::Idle);
-    kits::MissionRequests::clearCurrent(&mission);
+    kits::MissionRequests::instance.clear(&mission);
     m->LevelFail(1.0f);
     EXPECT_TRUE(journal.empty());
 }

@@ -49,7 +49,7 @@ TEST_F(TextTyperTest, StopKeepsWhatWasTyped) {
 }
 
 TEST_F(TextTyperTest, FollowsGameTimeUnlessToldToUseRealTime) {
-    Time::setTimeScale(0.0f);
+    Time::scale().setBase(0.0f);
     typer->typeText("Hi", 0.0f);
     frames(10);
     EXPECT_EQ(label->text, "");

@@ -25,7 +25,6 @@ protected:
         prop = vase->addComponent<Breakable>();
         prop->brokenVersion.path = "Props/VaseBroken";
     }
-    ~BreakableTest() override { TemplateSpawner::install(nullptr); }
 
     Breakable* prop;
     int copies = 0;

@@ -10,7 +10,7 @@ namespace kits {
 
 namespace {
 
-void changed(std::string_view who, std::string_view field, double from, double to) {
+template <class T> void changed(std::string_view who, std::string_view field, T from, T to) {
     engine::log::warn("'{}': {} {} is out of range; using {}", who, field, from, to);
 }
 
@@ -50,7 +50,7 @@ int truncateToInt(std::string_view who, std::string_view field, float value) {
         out = INT_MIN;
     else
         return static_cast<int>(value);
-    changed(who, field, value, out);
+    engine::log::warn("'{}': {} {} is out of range; using {}", who, field, value, out);
     return out;
 }
 

@@ -106,8 +106,8 @@ SpritePixels vignette() {
 } // namespace
 
 bool isBuiltinSprite(std::string_view name) {
-    return name == "builtin:vignette" || name == "builtin:ring" || name == "builtin:circle" || name == "builtin:scope" || name == "builtin:tile" ||
-           name == "builtin:tile-selected" || name == "builtin:lock";
+    return name == "builtin:vignette" || name == "builtin:ring" || name == "builtin:circle" || name == "builtin:scope" ||
+           name == "builtin:tile" || name == "builtin:tile-selected" || name == "builtin:lock";
 }
 
 SpritePixels builtinSprite(std::string_view name) {

@@ -14,8 +14,10 @@
 
 namespace app {
 
-int startSceneIndex(engine::Engine& game, const Options& options) {
-    if (!options.scene) return 0;
+namespace {
+
+// --scene: writes the scene's mode code and level into the profile; its build index, or -1.
+int enterGameplayScene(engine::Engine& game, const Options& options) {
     static const std::pair<const char*, int> modes[] = {{"StoryOne_Levels", game::kModeStoryOne},
                                                         {"StoryTwo_Levels", game::kModeStoryTwo},
                                                         {"StoryThree_Levels", game::kModeStoryThree},
@@ -42,6 +44,26 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
         game::PlayerPrefsManager::SetCurrentLevelOfStoryThree(5);
     else if (options.level)
         game::setLevelIndexOfMode(mode, *options.level - 1);
+    return index;
+}
+
+void writePrefs(engine::Engine& game, const Options& options) {
+    auto& prefs = game.prefs();
+    for (const PrefSetting& p : options.prefs) {
+        if (const int* i = std::get_if<int>(&p.value))
+            prefs.setInt(p.key, *i);
+        else if (const float* f = std::get_if<float>(&p.value))
+            prefs.setFloat(p.key, *f);
+        else
+            prefs.setString(p.key, std::get<std::string>(p.value));
+    }
+}
+
+} // namespace
+
+int startSceneIndex(engine::Engine& game, const Options& options) {
+    const int index = options.scene ? enterGameplayScene(game, options) : 0;
+    if (index >= 0) writePrefs(game, options);
     return index;
 }
 

@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopApp.h"
 
 #include "app/GameSetup.h"
+#include "app/RunLoop.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Screenshot.h"
@@ -12,7 +13,6 @@
 #include "app/desktop/ui/TouchControls.h"
 #include "app/desktop/ui/UiInput.h"
 #include "app/desktop/ui/UiRenderer.h"
-#include "app/headless/Scenario.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -58,20 +58,20 @@ public:
     explicit DesktopApp(const Options& options) : options_(options), ui_(states_), touch_(), router_(ui_, touch_) {}
 
     int run(const std::function<void(engine::Engine&)>& prepare) {
-        if (options_.script) {
-            Scenario script;
-            if (!loadScenarioFile(*options_.script, script)) return 2;
-            scenario_.emplace(std::move(script));
-        }
+        bool scriptOk = true;
+        scenario_ = loadScript(options_, scriptOk);
+        if (!scriptOk) return 2;
         if (!open()) return 1;
         if (prepare) prepare(*game_);
+        RunLoop loop(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
         const int first = startSceneIndex(*game_, options_);
         if (first < 0) return 2;
         if (!game_->start(first)) return 1;
-        while (!finished()) frame();
+        while (!quit_ && loop.next()) frame();
+        if (quit_) loop.stop();
+        const int status = loop.finish();
         if (options_.stats) engine::log::info("{}", stats_.summary());
-        if (scenarioFailed_) return 1;
-        return screenshotFailed_ ? 1 : 0;
+        return status != 0 ? status : screenshotFailed_ ? 1 : 0;
     }
 
     ~DesktopApp() {
@@ -86,10 +86,10 @@ public:
 
 private:
     bool open();
-    bool finished() const;
     void frame();
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& e);
+    bool devicePaused() const;
     void updatePause();
     void simulate(double realDelta);
     void draw();
@@ -113,8 +113,7 @@ private:
     bool focusLost_ = false;
     bool textInput_ = false;
     bool screenshotFailed_ = false;
-    bool scenarioFailed_ = false;
-    std::optional<ScenarioRunner> scenario_; // --script: steps played against the window
+    std::unique_ptr<ScenarioRunner> scenario_; // --script: steps played against the window
     double lastFrame_ = 0;
 };
 
@@ -138,6 +137,7 @@ bool DesktopApp::open() {
 
     auto platform = std::make_unique<DesktopPlatform>();
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
+    if (scenario_) audio = scenario_->recordSounds(std::move(audio));
     game_ = createGame(options_, std::move(platform), std::move(audio));
     if (auto haptics = SdlHaptics::open()) kits::Haptics::install(std::move(haptics));
 
@@ -153,32 +153,15 @@ bool DesktopApp::open() {
     return true;
 }
 
-bool DesktopApp::finished() const {
-    if (quit_ || scenarioFailed_ || game_->platform().quitRequested()) return true;
-    if (scenario_ && scenario_->quitRequested()) return true;
-    const auto frames = static_cast<long>(game_->time().frameCount);
-    if (options_.frames && frames >= *options_.frames) return true;
-    if (options_.screenshot && !options_.frames && frames >= 1) return true;
-    if (options_.seconds && game_->time().gameTime >= *options_.seconds - 1e-9) return true;
-    return false;
-}
-
 // One frame, in the order the engine's docs give: input before the engine frame, drawing after.
 void DesktopApp::frame() {
     const double start = now();
     pollEvents();
     updatePause();
-    if (engine::Application::isPaused()) {
+    if (devicePaused()) {
         SDL_WaitEventTimeout(nullptr, 100);
         lastFrame_ = now();
         return;
-    }
-    if (scenario_) {
-        if (auto failure = scenario_->runDue()) {
-            engine::log::error("scenario failed at {}", *failure);
-            scenarioFailed_ = true;
-            return;
-        }
     }
     simulate(options_.screenshot ? kFixedDelta : start - lastFrame_);
     lastFrame_ = start;
@@ -226,11 +209,13 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+// A screenshot run is not interactive: the window never pauses it.
+bool DesktopApp::devicePaused() const { return !options_.screenshot && (focusLost_ || backgrounded); }
+
 void DesktopApp::updatePause() {
-    // A screenshot run is not interactive: it never pauses.
-    const bool paused = !options_.screenshot && (focusLost_ || backgrounded);
-    // Every profile write is already committed, so pausing needs no save.
-    engine::Application::setPaused(paused);
+    // A script's `background` raises the same signal, but its frames go on so the script can
+    // bring the game back. Every profile write is already committed, so pausing needs no save.
+    engine::Application::setPaused(devicePaused() || (scenario_ && scenario_->backgrounded()));
 }
 
 void DesktopApp::resize() {

@@ -265,9 +265,7 @@ void DocumentParser::readFields(const Json& j, const TypeInfo& type, std::vector
             continue;
         }
         ComponentField bound{field, owner, {}};
-        if (!reader_.read(value, *field->type, bound.value)) continue;
-        reader_.checkRange(*field, bound.value);
-        out.push_back(std::move(bound));
+        if (reader_.read(value, *field, bound.value)) out.push_back(std::move(bound));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
@@ -76,6 +75,35 @@ bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
     return false;
 }
 
+bool FieldReader::read(const Json& j, const FieldInfo& field, FieldValue& out) {
+    return read(j, *field.type, out) && (!field.bounded() || inRange(field, out));
+}
+
+bool FieldReader::inRange(const FieldInfo& field, FieldValue& value) {
+    const FieldKind kind = field.type->kind;
+    if (kind == FieldKind::Int || kind == FieldKind::Float) return holdInRange(field, value.number);
+    if (kind == FieldKind::List && field.type->element &&
+        (field.type->element->kind == FieldKind::Int || field.type->element->kind == FieldKind::Float)) {
+        bool ok = true;
+        for (std::size_t i = 0; i < value.items.size(); ++i) {
+            auto scope = ctx_->at(i);
+            ok = holdInRange(field, value.items[i].number) && ok;
+        }
+        return ok;
+    }
+    return true;
+}
+
+bool FieldReader::holdInRange(const FieldInfo& field, double& number) {
+    if (number >= field.min && number <= field.max) return true;
+    const std::string message = fmt::format("expected a number from {} to {}, got {}", field.min, field.max, number);
+    if (ctx_->rangeFaults() == ParseContext::RangeFaults::Refuse) return ctx_->fail(message);
+    const double held = std::clamp(number, field.min, field.max);
+    log::warn("{}: {}: {}; using {}", ctx_->file(), ctx_->pointer(), message, held);
+    number = held;
+    return true;
+}
+
 bool FieldReader::readInt(const Json& j, double& out) {
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
@@ -101,10 +129,15 @@ bool FieldReader::readInt(const Json& j, double& out) {
     return ctx_->failExpected("int", j);
 }
 
+// No shipped quantity (metres, seconds, speeds, sizes) comes near a million; anything beyond is a
+// slip of the keyboard that would turn into infinities downstream.
+constexpr double kMaxContentFloat = 1e6;
+
 bool FieldReader::readFloat(const Json& j, float& out) {
     if (!j.is_number()) return ctx_->failExpected("number", j);
     const double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return ctx_->fail(fmt::format("expected float, got {} (out of range)", d));
+    if (!std::isfinite(d) || std::fabs(d) > kMaxContentFloat)
+        return ctx_->fail(fmt::format("expected a number from -1e6 to 1e6, got {} (out of range)", d));
     out = static_cast<float>(d);
     return true;
 }
@@ -226,6 +259,8 @@ bool FieldReader::readTemplate(const Json& j, FieldValue& out) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return ctx_->fail(fmt::format("template '{}' not found (expected {})", out.text, ContentPaths::display(file)));
+    if (std::string outside = ContentPaths::checkInside(file); !outside.empty())
+        return ctx_->fail(fmt::format("template '{}': {}", out.text, outside));
     return true;
 }
 
@@ -357,22 +392,6 @@ bool FieldReader::readList(const Json& j, const FieldType& type, FieldValue& out
     return ok;
 }
 
-void FieldReader::checkRange(const FieldInfo& field, FieldValue& value) {
-    if (!field.range) return;
-    const FieldKind kind = field.type->kind;
-    if (kind != FieldKind::Int && kind != FieldKind::UInt && kind != FieldKind::Float) return;
-    const FieldRange r = *field.range;
-    if (value.number >= r.min && value.number <= r.max) return;
-    const double held = std::clamp(value.number, r.min, r.max);
-    const std::string message = fmt::format("expected a number from {} to {}, got {}", r.min, r.max, value.number);
-    if (ctx_->rangeFaults() == ParseContext::RangeFaults::Refuse) {
-        ctx_->error(message);
-        return;
-    }
-    log::warn("{}: {}: {}; using {}", ctx_->file(), ctx_->pointer(), message, held);
-    value.number = held;
-}
-
 bool FieldReader::readStruct(const Json& j, const FieldType& type, FieldValue& out) {
     const StructInfo* info = FieldTypes::instance().findStruct(type.type);
     if (!info) return ctx_->fail("this record type is not registered (registerStruct)");
@@ -395,11 +414,10 @@ bool FieldReader::readMembers(const Json& j, const std::vector<FieldInfo>& field
             continue;
         }
         FieldValue member;
-        if (!read(value, *field->type, member)) {
+        if (!read(value, *field, member)) {
             ok = false;
             continue;
         }
-        checkRange(*field, member);
         out.members.push_back(field);
         out.items.push_back(std::move(member));
     }

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -55,6 +55,9 @@ struct FieldType {
     void* (*at)(void*, std::size_t) = nullptr;
     // ComponentRef: store the component if it is of the right type; false otherwise.
     bool (*setComponent)(void*, Component*) = nullptr;
+    // ComponentRef: the component a field holds (null when none or destroyed). Asset: its path.
+    Component* (*getComponent)(void*) = nullptr;
+    const std::string* (*assetPath)(void*) = nullptr;
     // Asset: store a loaded asset if it is of the right type; false otherwise.
     bool (*setAsset)(void*, const std::string& path, std::shared_ptr<Asset>) = nullptr;
     // ComponentRef / Asset: whether a value could be stored, without a field to store it in
@@ -63,19 +66,18 @@ struct FieldType {
     bool (*acceptsAsset)(const Asset*) = nullptr;
 };
 
-// The values a number field may hold, both ends included. Content outside it is refused by
-// `longshot validate` and clamped (with a log line) when the game loads it.
-struct FieldRange {
-    double min = 0;
-    double max = 0;
-};
-
 // A named field of a component class or a registered struct.
 struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::function<void*(void*)> address; // owner address -> member address
-    std::optional<FieldRange> range;     // number fields only
+    // Int and Float fields (and lists of them): the values content may give, both ends included.
+    // `longshot validate` refuses content outside; the game clamps it with a log line.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool bounded() const {
+        return min > -std::numeric_limits<double>::infinity() || max < std::numeric_limits<double>::infinity();
+    }
 };
 
 struct EnumInfo {
@@ -152,6 +154,7 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsComponent = [](const Component* c) { return dynamic_cast<const C*>(c) != nullptr; };
+        t.getComponent = [](void* at) -> Component* { return static_cast<Ref<C>*>(at)->get(); };
     } else if constexpr (std::is_same_v<M, TemplateRef>)
         t.kind = FieldKind::Template;
     else if constexpr (IsAssetRef<M>::value) {
@@ -167,6 +170,7 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsAsset = [](const Asset* a) { return dynamic_cast<const A*>(a) != nullptr; };
+        t.assetPath = [](void* at) -> const std::string* { return &static_cast<AssetRef<A>*>(at)->path; };
     } else if constexpr (std::is_same_v<M, EventList>)
         t.kind = FieldKind::Events;
     else if constexpr (IsVector<M>::value) {
@@ -191,7 +195,7 @@ template <class M> const FieldType& fieldTypeOf() {
 
 template <class Owner, class M> FieldInfo makeField(std::string name, M Owner::*member) {
     return FieldInfo{std::move(name), &fieldTypeOf<M>(),
-                     [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }, std::nullopt};
+                     [member](void* owner) -> void* { return &(static_cast<Owner*>(owner)->*member); }};
 }
 
 // Registers an enumeration's names for content ("Enemy" or 0 both work in documents).
@@ -207,9 +211,10 @@ public:
         info_->fields.push_back(makeField<S>(std::move(name), member));
         return *this;
     }
-    // The range of the field declared just before.
+    // Limits the field declared just before to [min, max].
     StructBuilder& range(double min, double max) {
-        info_->fields.back().range = FieldRange{min, max};
+        info_->fields.back().min = min;
+        info_->fields.back().max = max;
         return *this;
     }
 

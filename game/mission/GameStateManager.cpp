@@ -366,7 +366,7 @@ void GameStateManager::LevelCompleted() {
 // Also reached over the failure screen by the skip-level reward.
 void GameStateManager::showSuccess() {
     finishMission(Ending::Completed);
-    if (P::GetRateGame() != 3 && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
+    if (!P::isSetFlag(P::GetRateGame()) && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
     ++rateScreenCounter;
     const int mode = P::GetMap();
     if (isStoryMode(mode))

@@ -14,8 +14,8 @@ void switchSource(const engine::Ref<engine::AudioSource>& source, bool on) {
 } // namespace
 
 void MissionSound::showSaved() const {
-    if (soundToggle_) soundToggle_->setIsOnWithoutNotify(P::GetAmbientSound() == 3);
-    if (musicToggle_) musicToggle_->setIsOnWithoutNotify(P::GetAmbientMusic() == 3);
+    if (soundToggle_) soundToggle_->setIsOnWithoutNotify(P::isSetFlag(P::GetAmbientSound()));
+    if (musicToggle_) musicToggle_->setIsOnWithoutNotify(P::isSetFlag(P::GetAmbientMusic()));
 }
 
 void MissionSound::turnSound() const { switchSource(click_, isOn(soundToggle_)); }

@@ -13,7 +13,7 @@ namespace game {
 class ObjectPooler : public engine::Component {
 public:
     // The most copies made before the first frame; content asking for more is clamped to it.
-    static constexpr int kMaxPooledAmount = 1000;
+    static constexpr int kMaxPooledAmount = 4096;
 
     engine::TemplateRef m_pooledObject;
     int m_pooledAmount = 20;

@@ -39,6 +39,17 @@ TEST(CommandLineTest, FlagsAndErrors) {
         {{"--seed", "99999999999"}, false},
         {{"--what"}, false},
         {{"validate", "a.json"}, true},
+        {{"--pref", "Cash=int:5000", "--pref", "PlayerName=string:Ada Lovelace", "--pref", "Sensitivity=float:2.5"}, true},
+        {{"--pref", "Name=string:"}, true},
+        {{"--pref"}, false},
+        {{"--pref", "Cash"}, false},
+        {{"--pref", "Cash=5000"}, false},
+        {{"--pref", "=int:3"}, false},
+        {{"--pref", "Cash=int:2147483648"}, false},
+        {{"--pref", "Cash=int:1.5"}, false},
+        {{"--pref", "Sensitivity=float:1e39"}, false},
+        {{"--pref", "Sensitivity=float:nan"}, false},
+        {{"--pref", "Cash=long:3"}, false},
     };
     for (const Case& c : cases) {
         auto parsed = app::parseCommandLine(c.args);
@@ -47,6 +58,21 @@ TEST(CommandLineTest, FlagsAndErrors) {
     auto parsed = app::parseCommandLine({"--frames", "10", "--seed", "7"});
     EXPECT_EQ(*parsed.options.frames, 10);
     EXPECT_EQ(parsed.options.seed, 7u);
+}
+
+// --pref values are written after --scene's own first-run profile, before the scene loads.
+TEST(HeadlessRunTest, PrefsAreWrittenBeforeTheFirstSceneLoads) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-prefs-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto parsed =
+        app::parseCommandLine({"--scene", "StoryOne_Levels", "--pref", "Cash=int:5000", "--pref",
+                               "PlayerName=string:Ada Lovelace", "--frames", "2", "--profile", (dir / "profile.db").string()});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(app::runHeadless(parsed.options), 0);
+    auto store = engine::SqlitePreferenceStore::open((dir / "profile.db").string());
+    EXPECT_EQ(store->getInt("Cash"), 5000);
+    EXPECT_EQ(store->getString("PlayerName"), "Ada Lovelace");
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -35,7 +35,11 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedByFilePointerAndExpectation) {
         {"wrong type", probeDoc(R"("count": "three")"), kProbe + "/fields/count", "expected int, got string"},
         {"fraction for an int", probeDoc(R"("count": 2.5)"), kProbe + "/fields/count", "expected int, got 2.5"},
         {"huge number", probeDoc(R"("count": 123456789012345)"), kProbe + "/fields/count", "out of range"},
-        {"float overflow", probeDoc(R"("speed": 1e300)"), kProbe + "/fields/speed", "expected float, got 1e+300 (out of range)"},
+        {"float overflow", probeDoc(R"("speed": 1e300)"), kProbe + "/fields/speed", "got 1e+300 (out of range)"},
+        {"float beyond any content quantity", probeDoc(R"("speed": -1e38)"), kProbe + "/fields/speed",
+         "expected a number from -1e6 to 1e6, got -1e+38"},
+        {"outside the field's range", probeDoc(R"("share": 1.5)"), kProbe + "/fields/share",
+         "expected a number from 0 to 1, got 1.5"},
         {"short vector", probeDoc(R"("offset": [1, 2])"), kProbe + "/fields/offset",
          "expected an array of 3 numbers [x, y, z], got 2 elements"},
         {"bad vector element", probeDoc(R"("colour": [1, 1, "red", 1])"), kProbe + "/fields/colour/2",
@@ -89,7 +93,8 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedByFilePointerAndExpectation) {
     };
     for (const Case& c : cases) {
         ContentErrors errors;
-        EXPECT_EQ(DocumentParser::parse(c.text, "case.json", c.kind, errors), nullptr) << c.what;
+        // As `longshot validate` reads them: a number outside its field's range is a fault, not a clamp.
+        EXPECT_EQ(DocumentParser::parse(c.text, "case.json", c.kind, errors, ParseContext::RangeFaults::Refuse), nullptr) << c.what;
         ASSERT_EQ(errors.size(), 1u) << c.what << ": " << (errors.empty() ? "" : errors.back().format());
         EXPECT_EQ(errors[0].file, "case.json") << c.what;
         EXPECT_EQ(errors[0].pointer, c.pointer) << c.what << ": " << errors[0].message;

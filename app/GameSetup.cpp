@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/frontend/BackNavigation.h"
+#include "game/mission/CampaignContent.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
@@ -31,6 +33,11 @@ int enterGameplayScene(engine::Engine& game, const Options& options) {
         engine::log::error(
             "--scene {}: not a gameplay scene (StoryOne_Levels, StoryTwo_Levels, StoryThree_Levels, Survival, PVP)",
             *options.scene);
+        return -1;
+    }
+    // A level the campaign does not ship would play an empty scene and save its index.
+    if (const int count = game::campaignLevelCount(mode); options.level && game::isStoryMode(mode) && *options.level > count) {
+        engine::log::error("--level {}: {} has {} level{}", *options.level, *options.scene, count, count == 1 ? "" : "s");
         return -1;
     }
     // Straight into a level on a new profile: the new player's profile first, as the start-up
@@ -83,6 +90,7 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
+    game::BackNavigation::install(*game);
     return game;
 }
 

@@ -18,9 +18,14 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
+<<<<<<< HEAD
 #include "kits/haptics/Haptics.h"
+=======
+#include "game/player/HudDisplay.h"
+>>>>>>> main
 
 #include <SDL.h>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -52,6 +57,10 @@ double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_
 // A screenshot run steps the game a fixed 1/30 s a frame, so frame N shows the same moment on any
 // machine, as the headless runner does.
 constexpr double kFixedDelta = 1.0 / 30.0;
+
+constexpr int kUnfocusedRate = 10;
+constexpr int kIdleRate = 20;
+constexpr double kIdleAfter = 2.0; // seconds without input
 
 class DesktopApp {
 public:
@@ -90,11 +99,13 @@ private:
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& e);
     bool devicePaused() const;
+    bool deviceHidden() const;
     void updatePause();
     void simulate(double realDelta);
     void draw();
     void present();
     void pace(double frameStart) const;
+    int frameRateCap() const;
     void resize();
 
     Options options_;
@@ -111,6 +122,9 @@ private:
     int width_ = 1280, height_ = 720;
     bool quit_ = false;
     bool focusLost_ = false;
+    bool hidden_ = false;  // minimised
+    int displayRate_ = 60; // the display's refresh rate
+    double lastInput_ = 0;
     bool textInput_ = false;
     bool screenshotFailed_ = false;
     std::unique_ptr<ScenarioRunner> scenario_; // --script: steps played against the window
@@ -134,6 +148,9 @@ bool DesktopApp::open() {
     config.vsync = !options_.screenshot;
     if (!window_->open(config)) return false;
     resize();
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_->handle()), &mode) == 0 && mode.refresh_rate > 0)
+        displayRate_ = mode.refresh_rate;
 
     auto platform = std::make_unique<DesktopPlatform>();
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
@@ -148,8 +165,9 @@ bool DesktopApp::open() {
         engine::log::error("the renderer cannot start on this OpenGL driver");
         return false;
     }
-    touch_.setEnabled(options_.touch || SDL_GetNumTouchDevices() > 0);
-    lastFrame_ = now();
+    touch_.setForced(options_.touch);
+    if (options_.touch || SDL_GetNumTouchDevices() > 0) game_->input().setDevice(engine::InputDevice::Touch);
+    lastFrame_ = lastInput_ = now();
     return true;
 }
 
@@ -158,7 +176,8 @@ void DesktopApp::frame() {
     const double start = now();
     pollEvents();
     updatePause();
-    if (devicePaused()) {
+    // Hidden (minimised, in the background): nothing to show, so nothing runs.
+    if (deviceHidden()) {
         SDL_WaitEventTimeout(nullptr, 100);
         lastFrame_ = now();
         return;
@@ -175,6 +194,7 @@ void DesktopApp::frame() {
 void DesktopApp::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type != SDL_WINDOWEVENT) lastInput_ = now();
         if (e.type == SDL_QUIT)
             quit_ = true;
         else if (e.type == SDL_WINDOWEVENT)
@@ -196,21 +216,30 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& e) {
         resize();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
         focusLost_ = true;
         router_.releaseAll(game_->input());
         break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        focusLost_ = hidden_ = true;
+        router_.releaseAll(game_->input());
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
         focusLost_ = false;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden_ = false;
         break;
     default:
         break;
     }
 }
 
-// A screenshot run is not interactive: the window never pauses it.
-bool DesktopApp::devicePaused() const { return !options_.screenshot && (focusLost_ || backgrounded); }
+// A screenshot run is not interactive: the window never pauses it. Losing focus pauses the
+// application (play opens its pause screen), which goes on being drawn; a hidden window also stops.
+bool DesktopApp::devicePaused() const { return !options_.screenshot && (focusLost_ || deviceHidden()); }
+bool DesktopApp::deviceHidden() const { return !options_.screenshot && (hidden_ || backgrounded); }
 
 void DesktopApp::updatePause() {
     // A script's `background` raises the same signal, but its frames go on so the script can
@@ -230,7 +259,6 @@ void DesktopApp::draw() {
     scene_->render(0, width_, height_);
     uiRenderer_->begin(width_, height_);
     uiRenderer_->drawCanvases();
-    touch_.draw(*uiRenderer_);
     uiRenderer_->end();
 }
 
@@ -243,11 +271,23 @@ void DesktopApp::present() {
     window_->swap();
 }
 
+// Frames are capped whether or not the swap waits for the display (software drivers and virtual
+// displays do not): at the display's rate, at the game's target frame rate when it has one, and
+// lower still while nothing the player can act on moves (no input for a while outside live play)
+// or the window is out of focus.
+int DesktopApp::frameRateCap() const {
+    int cap = displayRate_;
+    if (const int target = engine::Time::targetFrameRate(); target > 0) cap = std::min(cap, target);
+    if (focusLost_) return std::min(cap, kUnfocusedRate);
+    if (now() - lastInput_ > kIdleAfter && !game::HudDisplay::live()) cap = std::min(cap, kIdleRate);
+    return cap;
+}
+
 void DesktopApp::pace(double frameStart) const {
-    const int fps = engine::Time::targetFrameRate();
-    if (fps <= 0 || options_.screenshot) return;
-    const double due = frameStart + 1.0 / fps;
-    const double wait = due - now();
+    if (options_.screenshot) return;
+    const int fps = frameRateCap();
+    if (fps <= 0) return;
+    const double wait = frameStart + 1.0 / fps - now();
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 

@@ -4,6 +4,7 @@
 #include "app/scenario/ScenarioWords.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +77,11 @@ ScenarioParse parseScenario(const std::string& text) {
 }
 
 bool loadScenarioFile(const std::string& path, Scenario& out) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "longshot: script %s is a folder, not a script file\n", path.c_str());
+        return false;
+    }
     auto text = readFile(path);
     if (!text) {
         std::fprintf(stderr, "longshot: cannot read script %s\n", path.c_str());
@@ -89,6 +95,9 @@ bool loadScenarioFile(const std::string& path, Scenario& out) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
+    // A folder opens as an empty stream and a device may never end: only plain files are scripts.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream s;

@@ -75,4 +75,34 @@ TEST(HeadlessRunTest, PrefsAreWrittenBeforeTheFirstSceneLoads) {
     fs::remove_all(dir);
 }
 
+// Runs that cannot do what they were asked are refused (status 2) and leave the profile alone.
+TEST(HeadlessRunTest, ImpossibleRunsAreRefused) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-refused-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scripts");
+    const std::string profile = (dir / "profile.db").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"a level beyond story one's", {"--scene", "StoryOne_Levels", "--level", "999"}},
+        {"a level beyond story three's", {"--scene", "StoryThree_Levels", "--level", "2"}},
+        {"a folder as the script", {"--script", (dir / "scripts").string()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        for (const char* extra : {"--frames", "30", "--profile"}) args.emplace_back(extra);
+        args.push_back(profile);
+        auto parsed = app::parseCommandLine(args);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(app::runHeadless(parsed.options), 2);
+        auto store = engine::SqlitePreferenceStore::open(profile);
+        EXPECT_FALSE(store->hasKey("Map")) << "nothing was played or saved";
+        EXPECT_FALSE(store->hasKey("CurrentLevelOfStoryOne"));
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest,
                          ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
                                            Script{"story_headshot.txt"}, Script{"story_civilian.txt"},
                                            Script{"story_timeout_stays_failed.txt"}, Script{"story_player_hit.txt"},
+                                           Script{"story_back_key.txt"},
                                            Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
                          [](const auto& info) {
                              std::string name = info.param.file;

@@ -41,7 +41,7 @@ void edit(const fs::path& file, const std::string& from, const std::string& to) 
     text << in.rdbuf();
     const std::string before = text.str();
     const std::string after = std::regex_replace(before, std::regex(from), to, std::regex_constants::format_first_only);
-    ASSERT_NE(before, after) << from << " not found in " << file;
+    ASSERT_TRUE(before != after) << from << " not found in " << file;
     std::ofstream(file, std::ios::trunc) << after;
 }
 
@@ -69,10 +69,10 @@ TEST(ShippedContentTest, DamagedContentFailsValidationNamingTheFile) {
          },
          "settings.json", "expected an http or https address"},
         {"a volume far below zero",
-         [](const fs::path& r) { edit(r / "scenes/Menus.json", R"("volume": 0.5)", R"("volume": -1e38)"); }, "scenes/Menus.json",
-         "volume: expected a number from -1e6 to 1e6"},
+         [](const fs::path& r) { edit(r / "scenes/Menus.json", R"("volume": [0-9.]+)", R"("volume": -1e38)"); },
+         "scenes/Menus.json", "volume: expected a number from -1e6 to 1e6"},
         {"a font size of two billion",
-         [](const fs::path& r) { edit(r / "scenes/Menus.json", R"("fontSize": 130)", R"("fontSize": 2000000000)"); },
+         [](const fs::path& r) { edit(r / "scenes/Menus.json", R"("fontSize": [0-9]+)", R"("fontSize": 2000000000)"); },
          "scenes/Menus.json", "fontSize: expected a number from 1 to 512"},
         {"a lifetime of 99999999999 seconds",
          [](const fs::path& r) {

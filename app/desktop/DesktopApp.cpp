@@ -18,11 +18,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
-<<<<<<< HEAD
-#include "kits/haptics/Haptics.h"
-=======
 #include "game/player/HudDisplay.h"
->>>>>>> main
+#include "kits/haptics/Haptics.h"
 
 #include <SDL.h>
 #include <algorithm>

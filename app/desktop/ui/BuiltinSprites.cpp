@@ -209,25 +209,12 @@ const Builtin kBuiltins[] = {
     {"builtin:tile", [] { return tile(false); }},
     {"builtin:tile-selected", [] { return tile(true); }},
     {"builtin:lock", padlock},
+    {"builtin:vignette", vignette},
 };
 
 } // namespace
 
 bool isBuiltinSprite(std::string_view name) {
-<<<<<<< HEAD
-    return name == "builtin:vignette" || name == "builtin:ring" || name == "builtin:circle" || name == "builtin:scope" ||
-           name == "builtin:tile" || name == "builtin:tile-selected" || name == "builtin:lock";
-}
-
-SpritePixels builtinSprite(std::string_view name) {
-    if (name == "builtin:ring") return ring(0.78f, 0.98f);
-    if (name == "builtin:circle") return ring(-1.0f, 0.98f);
-    if (name == "builtin:scope") return scope();
-    if (name == "builtin:vignette") return vignette();
-    if (name == "builtin:tile") return tile(false);
-    if (name == "builtin:tile-selected") return tile(true);
-    if (name == "builtin:lock") return padlock();
-=======
     for (const Builtin& b : kBuiltins)
         if (b.name == name) return true;
     return false;
@@ -236,7 +223,6 @@ SpritePixels builtinSprite(std::string_view name) {
 SpritePixels builtinSprite(std::string_view name) {
     for (const Builtin& b : kBuiltins)
         if (b.name == name) return b.make();
->>>>>>> main
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "game/opponents/BurstFire.h"
+#include "game/opponents/EnemyManager.h"
 #include "game/opponents/ObjectPooler.h"
 #include "kits/weapon/PlayerHealthBase.h"
 
@@ -18,6 +19,10 @@
 namespace {
 std::atomic<long> allocations{0};
 }
+
+// GCC sees malloc behind operator new once both are inlined and takes the matching free for a
+// mismatch; the pair below is consistent.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -55,6 +60,7 @@ void BM_WanderersAndBursts(benchmark::State& state) {
         state.PauseTiming();
         Engine engine;
         floor();
+        GameObject::create("EnemyManager")->addComponent<game::EnemyManager>();
         auto* target = GameObject::create("Player")->addComponent<Target>();
         for (int i = 0; i < wanderers; ++i) {
             const Vec3 at(static_cast<float>(i % 10) * 4.0f - 18.0f, 0, static_cast<float>(i / 10) * 4.0f - 18.0f);
@@ -78,15 +84,17 @@ void BM_WanderersAndBursts(benchmark::State& state) {
 }
 BENCHMARK(BM_WanderersAndBursts)->Args({100, 20, 1000})->Unit(benchmark::kMillisecond);
 
-// Twenty pooled flashes taken, played and handed back by their stop action, every frame; once
-// the pool and its particle stores exist, playing them again allocates nothing.
+// Four pooled flashes taken, played and handed back by their stop action, every frame; once the
+// pool and its particle stores exist, playing them again allocates nothing. The run with none
+// shows what the engine's frame allocates by itself.
 void BM_PooledFlashes(benchmark::State& state) {
+    const int perFrame = static_cast<int>(state.range(0));
     Engine engine;
     auto* pool = GameObject::create("Pool")->addComponent<game::ObjectPooler>();
     pool->m_pooledObject = TemplateRef{"Effects/MuzzleFlash"};
     engine.tick(1.0 / 30.0);
     auto flashBurst = [&] {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < perFrame; ++i)
             if (GameObject* flash = pool->GetPooledObject()) flash->setActive(true);
         engine.tick(1.0 / 30.0);
     };
@@ -99,8 +107,8 @@ void BM_PooledFlashes(benchmark::State& state) {
     }
     state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
     state.counters["pool"] = static_cast<double>(pool->m_pooledObjects.size());
-    state.SetItemsProcessed(frames * 4);
+    state.SetItemsProcessed(frames * perFrame);
 }
-BENCHMARK(BM_PooledFlashes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PooledFlashes)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(ContentNumbersTest, ValidateRefusesThemByFileAndPointer) {
     const std::string fields = file + ": /objects/0/components/";
     for (const std::string& line : {fields + "0/fields/fireRate: expected a number from 0 to 3600, got -1",
                                     fields + "0/fields/burstShots: expected a number from 0 to 1000, got 100000",
-                                    fields + "1/fields/m_pooledAmount: expected a number from 0 to 1000, got 1000000",
+                                    fields + "1/fields/m_pooledAmount: expected a number from 0 to 4096, got 1000000",
                                     fields + "2/fields/DamageMult: expected a number from -10000 to 10000, got 50000",
                                     fields + "3/fields/magazineSize: expected a number from 0 to 10000, got -3",
                                     fields + "3/fields/bulletsPerShot: expected a number from 0 to 64, got 2000000"})

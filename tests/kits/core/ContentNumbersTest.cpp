@@ -14,8 +14,14 @@ TEST(ContentNumbersTest, FloatsBecomeIntsByTruncationSaturatingAtTheRange) {
         float in;
         int out;
     };
-    for (Case c : {Case{3.9f, 3}, {-3.9f, -3}, {2.5e9f, INT_MAX}, {-2.5e9f, INT_MIN}, {kInf, INT_MAX}, {-kInf, INT_MIN},
-                   {kNaN, 0}, {2147483520.0f, 2147483520}})
+    for (Case c : {Case{3.9f, 3},
+                   {-3.9f, -3},
+                   {2.5e9f, INT_MAX},
+                   {-2.5e9f, INT_MIN},
+                   {kInf, INT_MAX},
+                   {-kInf, INT_MIN},
+                   {kNaN, 0},
+                   {2147483520.0f, 2147483520}})
         EXPECT_EQ(kits::truncateToInt("zone", "damage", c.in), c.out) << c.in;
 }
 

@@ -37,7 +37,11 @@ TEST_F(CaptionsTest, ASoundIsPlacedAheadBehindLeftOrRight) {
         Vec3 at;
         const char* place;
     };
-    for (Case c : {Case{{0, 0, 20}, "ahead"}, {{0, 3, -20}, "behind"}, {{20, 0, 5}, "right"}, {{-20, 0, 5}, "left"}, {{0.2f, 0, 0}, "close"}})
+    for (Case c : {Case{{0, 0, 20}, "ahead"},
+                   {{0, 3, -20}, "behind"},
+                   {{20, 0, 5}, "right"},
+                   {{-20, 0, 5}, "left"},
+                   {{0.2f, 0, 0}, "close"}})
         EXPECT_EQ(game::Captions::place({0, 0, 0}, {0, 0, 1}, c.at), c.place) << c.place;
 }
 

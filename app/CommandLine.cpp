@@ -41,6 +41,9 @@ std::string usage() {
            "  --scene NAME      start a gameplay scene directly (StoryOne_Levels, StoryTwo_Levels,\n"
            "                    StoryThree_Levels, Survival, PVP), writing its mode code under \"Map\"\n"
            "  --level N         with --scene: the level to play, from 1 (ignored by Survival and PVP)\n"
+           "  --autoplay win|lose  the automatic player plays the --scene level (or every shipped\n"
+           "                    level with --all) headless to a win or a loss, one line per level\n"
+           "  --all             with --autoplay: every shipped level\n"
            "  --help            show this text\n";
 }
 
@@ -108,6 +111,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             int n = 0;
             if (!v || !parseNumber(*v, n) || n < 1) return fail("--level needs a level number, 1 or more");
             o.level = n;
+        } else if (a == "--autoplay") {
+            const std::string* v = value("--autoplay");
+            if (!v || (*v != "win" && *v != "lose")) return fail("--autoplay needs win or lose");
+            o.autoplay = *v;
+        } else if (a == "--all") {
+            o.allLevels = true;
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");
@@ -119,6 +128,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.mode == Options::Mode::Headless && (o.screenshot || o.fullscreen || o.touch))
         return fail("--screenshot, --fullscreen and --touch need the window; drop --headless");
     if (o.level && !o.scene) return fail("--level goes with --scene");
+    if (o.allLevels && !o.autoplay) return fail("--all goes with --autoplay");
+    if (o.autoplay) {
+        if (o.allLevels == o.scene.has_value()) return fail("--autoplay needs either --scene (and --level) or --all");
+        if (o.mode == Options::Mode::Desktop || o.script)
+            return fail("--autoplay plays headless and on its own: drop --window and --script");
+    }
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/autoplay/AutoplayRunner.h"
 #include "app/headless/HeadlessRunner.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
+    if (options.autoplay) return app::runAutoplay(options);
     bool window = false;
     switch (options.mode) {
     case app::Options::Mode::Help:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Value.h"
+#include "engine/input/InputObserver.h"
 #include "engine/input/KeyCode.h"
 
 #include <array>
@@ -47,6 +49,26 @@ public:
     // Start of a frame: feeds since the last frame become this frame's state.
     void beginFrame();
 
+    // Who hears the input fed from outside the frames (a recorder); null for nobody.
+    void setObserver(InputObserver* observer) { observer_ = observer; }
+    InputObserver* observer() const { return observer_; }
+    // Set by the engine while a frame runs: feeds made then are the game's own.
+    void setInFrame(bool inFrame) { inFrame_ = inFrame; }
+
+    // Held while an interface control carries out a player's operation on the current engine:
+    // reports the operation when it comes from outside the frames, and keeps quiet the feeds and
+    // control operations it causes in turn.
+    class ControlScope {
+    public:
+        ControlScope(Selectable& control, std::string_view operation, const Value& argument = {});
+        ~ControlScope();
+        ControlScope(const ControlScope&) = delete;
+        ControlScope& operator=(const ControlScope&) = delete;
+
+    private:
+        VirtualInput* input_ = nullptr;
+    };
+
 private:
     struct Control {
         bool down = false;     // physical state, as last fed
@@ -66,11 +88,15 @@ private:
     };
 
     const Control* findButton(std::string_view name) const;
+    InputObserver* listener() const { return observer_ && !inFrame_ && controlDepth_ == 0 ? observer_ : nullptr; }
     const Control& key(KeyCode k) const { return keys_[static_cast<std::size_t>(k)]; }
 
     std::map<std::string, Axis, std::less<>> axes_;
     std::map<std::string, Control, std::less<>> buttons_;
     std::array<Control, static_cast<std::size_t>(KeyCode::Count)> keys_{};
+    InputObserver* observer_ = nullptr;
+    bool inFrame_ = false;
+    int controlDepth_ = 0;
 };
 
 } // namespace engine

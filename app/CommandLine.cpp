@@ -44,6 +44,8 @@ std::string usage() {
            "  --autoplay win|lose  the automatic player plays the --scene level (or every shipped\n"
            "                    level with --all) headless to a win or a loss, one line per level\n"
            "  --all             with --autoplay: every shipped level\n"
+           "  --record FILE     write a recording of the run (its start and every frame's input)\n"
+           "  --replay FILE     play a recording back headless, checking its state every game second\n"
            "  --help            show this text\n";
 }
 
@@ -117,6 +119,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             o.autoplay = *v;
         } else if (a == "--all") {
             o.allLevels = true;
+        } else if (a == "--record" || a == "--replay") {
+            const std::string* v = value(a.c_str());
+            if (!v || v->empty() || v->front() == '-') return fail(a + " needs a file path");
+            (a == "--record" ? o.record : o.replay) = *v;
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");
@@ -129,6 +135,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         return fail("--screenshot, --fullscreen and --touch need the window; drop --headless");
     if (o.level && !o.scene) return fail("--level goes with --scene");
     if (o.allLevels && !o.autoplay) return fail("--all goes with --autoplay");
+    if (o.replay && (o.record || o.scene || o.script || o.autoplay || o.mode == Options::Mode::Desktop))
+        return fail(
+            "--replay plays the recording on its own, headless: drop --record, --scene, --script, --autoplay and --window");
+    if (o.record && o.allLevels) return fail("--record takes one run: use --scene (and --level) rather than --all");
     if (o.autoplay) {
         if (o.allLevels == o.scene.has_value()) return fail("--autoplay needs either --scene (and --level) or --all");
         if (o.mode == Options::Mode::Desktop || o.script)

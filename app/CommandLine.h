@@ -19,6 +19,8 @@ struct Options {
     std::optional<int> level;            // one-based level of that scene's campaign
     std::optional<std::string> autoplay; // "win" or "lose": the automatic player plays for it
     bool allLevels = false;              // --all: the automatic player plays every shipped level
+    std::optional<std::string> record;   // write a recording of the run here
+    std::optional<std::string> replay;   // play this recording back headless and check it
     std::vector<std::string> paths;      // validate: documents to check
     // Desktop front end.
     bool fullscreen = false;

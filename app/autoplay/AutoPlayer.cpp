@@ -29,17 +29,17 @@ using engine::Vec3;
 using engine::VirtualInput;
 using kits::RifleState;
 
-constexpr float kLookGain = 0.9f;          // share of the aim error corrected per frame
-constexpr float kMaxTurnUnzoomed = 25.0f;  // degrees per frame, a quick flick
-constexpr float kZoomInWithin = 3.0f;      // degrees off the target before looking through the scope
-constexpr float kZoomOutBeyond = 8.0f;     // degrees off: back out to find it
-constexpr float kSteadyBreath = 0.15f;     // the motor's breath value at which the sway is calm
-constexpr float kBystanderMargin = 0.12f;  // units kept between the bullet's path and anyone else
-constexpr double kGiveUpBlocked = 4.0;     // game seconds without a clear line before another target
-constexpr double kUnreachableFor = 6.0;    // game seconds a given-up target is left alone
-constexpr double kTapInterval = 0.25;      // real seconds between two taps of the same screen
-constexpr float kClockTooShort = 3.0f;     // game seconds left: letting the clock run out is cheaper
-constexpr float kScopeView = 12.0f;        // units across the scope's view at the target
+constexpr float kLookGain = 0.9f;         // share of the aim error corrected per frame
+constexpr float kMaxTurnUnzoomed = 25.0f; // degrees per frame, a quick flick
+constexpr float kZoomInWithin = 3.0f;     // degrees off the target before looking through the scope
+constexpr float kZoomOutBeyond = 8.0f;    // degrees off: back out to find it
+constexpr float kSteadyBreath = 0.15f;    // the motor's breath value at which the sway is calm
+constexpr float kBystanderMargin = 0.12f; // units kept between the bullet's path and anyone else
+constexpr double kGiveUpBlocked = 4.0;    // game seconds without a clear line before another target
+constexpr double kUnreachableFor = 6.0;   // game seconds a given-up target is left alone
+constexpr double kTapInterval = 0.25;     // real seconds between two taps of the same screen
+constexpr float kClockTooShort = 3.0f;    // game seconds left: letting the clock run out is cheaper
+constexpr float kScopeView = 12.0f;       // units across the scope's view at the target
 
 double gameNow() { return engine::Engine::current().time().gameTime; }
 double realNow() { return engine::Engine::current().time().realTime; }
@@ -162,7 +162,8 @@ std::optional<std::uint64_t> AutoPlayer::chooseTarget(const MissionView& view) {
     // Who may be shot for the goal, and the words for it.
     std::vector<const Character*> candidates;
     std::string why;
-    const bool anyListed = std::any_of(view.characters.begin(), view.characters.end(), [](const Character& c) { return c.mustKill; });
+    const bool anyListed =
+        std::any_of(view.characters.begin(), view.characters.end(), [](const Character& c) { return c.mustKill; });
     if (goal_ == PlayGoal::Win) {
         for (const Character& c : view.characters)
             if ((anyListed ? c.mustKill : isEnemyKind(c.kind)) && reachable(c)) candidates.push_back(&c);
@@ -198,7 +199,9 @@ std::optional<std::uint64_t> AutoPlayer::chooseTarget(const MissionView& view) {
     // The cheapest to reach: least turning, then nearest.
     const Vec3 from = positionOf(*view.camera);
     const Vec3 forward = forwardOf(*view.camera);
-    auto cost = [&](const Character* c) { return angleBetween(forward, c->position - from) + 0.01f * glm::length(c->position - from); };
+    auto cost = [&](const Character* c) {
+        return angleBetween(forward, c->position - from) + 0.01f * glm::length(c->position - from);
+    };
     const Character* best = *std::min_element(candidates.begin(), candidates.end(),
                                               [&](const Character* a, const Character* b) { return cost(a) < cost(b); });
     target_ = best->id;

@@ -90,7 +90,7 @@ private:
     double lastShotTime_ = 0.0;
     double lastTap_ = -1e9;
     double lastAmmoAction_ = -1e9;
-    std::uint64_t mission_ = 0;   // the mission controller last seen
+    std::uint64_t mission_ = 0;    // the mission controller last seen
     bool judgesHeadShots_ = false; // its level's script fails kills without a head shot
 };
 

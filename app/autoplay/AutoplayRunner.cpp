@@ -1,7 +1,9 @@
 #include "app/autoplay/AutoplayRunner.h"
 
 #include "app/GameSetup.h"
+#include "app/QuietLog.h"
 #include "app/headless/HeadlessPlatform.h"
+#include "app/replay/InputRecorder.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -54,18 +56,6 @@ const char* screenName(MissionView::Screen s) {
 
 bool finished(MissionView::Screen s) { return s == MissionView::Screen::Succeeded || s == MissionView::Screen::Failed; }
 
-// Keeps the game's own log to warnings while levels are played, so the lines of the run stand out.
-class QuietLog {
-public:
-    QuietLog() : saved_(engine::log::level()) {
-        if (saved_ < engine::log::Level::Warning) engine::log::setLevel(engine::log::Level::Warning);
-    }
-    ~QuietLog() { engine::log::setLevel(saved_); }
-
-private:
-    engine::log::Level saved_;
-};
-
 } // namespace
 
 std::string LevelToPlay::label() const { return level > 0 ? fmt::format("{} level {}", scene, level) : scene; }
@@ -73,8 +63,8 @@ std::string LevelToPlay::label() const { return level > 0 ? fmt::format("{} leve
 std::vector<LevelToPlay> shippedLevels() {
     std::vector<LevelToPlay> levels;
     for (const StoryScene& story : kStories)
-        for (int level = 1; std::filesystem::exists(
-                 engine::ContentPaths::resourceFile(game::LevelLoader::missionPath(story.mode, level)));
+        for (int level = 1;
+             std::filesystem::exists(engine::ContentPaths::resourceFile(game::LevelLoader::missionPath(story.mode, level)));
              ++level)
             levels.push_back({story.scene, level});
     levels.push_back({"Survival", 0});
@@ -108,17 +98,24 @@ LevelOutcome playLevel(const Options& options, const LevelToPlay& level, PlayGoa
     auto game = createGame(o, std::make_unique<HeadlessPlatform>(), nullptr,
                            options.profile ? nullptr : engine::makeMemoryPreferenceStore());
     const int first = game ? startSceneIndex(*game, o) : -1;
-    if (first < 0 || !game->start(first)) {
+    std::unique_ptr<InputRecorder> recorder;
+    std::string error;
+    if (first >= 0 && options.record && !(recorder = InputRecorder::open(*options.record, *game, o.seed, first, error)))
+        std::fprintf(stderr, "longshot: %s\n", error.c_str());
+    if (first < 0 || (options.record && !recorder) || !game->start(first)) {
         out.startFailed = true;
         return out;
     }
     AutoPlayer player(goal);
     while (game->time().gameTime < kGameSecondsCap && static_cast<long>(game->time().frameCount) < kFrameCap) {
         player.beforeFrame();
+        if (recorder) recorder->beforeFrame(kFrameDelta);
         game->tick(kFrameDelta);
+        if (recorder) recorder->afterFrame();
         player.afterFrame();
         if (finished(player.screen())) break;
     }
+    if (recorder) recorder->finish();
     out.reached = player.screen();
     out.gameSeconds = game->time().gameTime;
     out.frames = static_cast<long>(game->time().frameCount);
@@ -134,7 +131,8 @@ int runAutoplay(const Options& options) {
     if (options.allLevels)
         levels = shippedLevels();
     else
-        levels.push_back({*options.scene, options.level.value_or(*options.scene == "Survival" || *options.scene == "PVP" ? 0 : 1)});
+        levels.push_back(
+            {*options.scene, options.level.value_or(*options.scene == "Survival" || *options.scene == "PVP" ? 0 : 1)});
 
     QuietLog quiet;
     int missed = 0;

@@ -61,7 +61,7 @@ struct MissionView {
 
     Screen screen = Screen::None;
     game::GameStateManager* mission = nullptr;
-    bool playRunning = false; // play goes on (not behind a screen, not under the kill camera)
+    bool playRunning = false;          // play goes on (not behind a screen, not under the kill camera)
     std::optional<double> secondsLeft; // on the mission clock, when the level has one
 
     engine::Camera* camera = nullptr; // the view bullets fly from

@@ -12,6 +12,7 @@
 #include "app/desktop/ui/UiInput.h"
 #include "app/desktop/ui/UiRenderer.h"
 #include "app/headless/Scenario.h"
+#include "app/replay/InputRecorder.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -65,6 +66,14 @@ public:
         if (prepare) prepare(*game_);
         const int first = startSceneIndex(*game_, options_);
         if (first < 0) return 2;
+        if (options_.record) {
+            std::string error;
+            if (!(recorder_ = InputRecorder::open(*options_.record, *game_, options_.seed, first, error))) {
+                engine::log::error("{}", error);
+                return 2;
+            }
+            engine::log::info("recording the run to {}", *options_.record);
+        }
         if (!game_->start(first)) return 1;
         while (!finished()) frame();
         if (options_.stats) engine::log::info("{}", stats_.summary());
@@ -77,6 +86,7 @@ public:
         uiRenderer_.reset();
         scene_.reset();
         textures_.reset();
+        recorder_.reset(); // its last state check reads the game
         game_.reset();
         window_.reset();
         SDL_Quit();
@@ -112,7 +122,8 @@ private:
     bool textInput_ = false;
     bool screenshotFailed_ = false;
     bool scenarioFailed_ = false;
-    std::optional<ScenarioRunner> scenario_; // --script: steps played against the window
+    std::optional<ScenarioRunner> scenario_;  // --script: steps played against the window
+    std::unique_ptr<InputRecorder> recorder_; // --record
     double lastFrame_ = 0;
 };
 
@@ -236,7 +247,11 @@ void DesktopApp::resize() {
     router_.setWindow(window_->handle(), {static_cast<float>(width_), static_cast<float>(height_)});
 }
 
-void DesktopApp::simulate(double realDelta) { game_->tick(realDelta); }
+void DesktopApp::simulate(double realDelta) {
+    if (recorder_) recorder_->beforeFrame(realDelta);
+    game_->tick(realDelta);
+    if (recorder_) recorder_->afterFrame();
+}
 
 void DesktopApp::draw() {
     scene_->render(0, width_, height_);

@@ -3,6 +3,7 @@
 #include "app/GameSetup.h"
 #include "app/headless/HeadlessPlatform.h"
 #include "app/headless/Scenario.h"
+#include "app/replay/InputRecorder.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -55,6 +56,14 @@ int runHeadless(const Options& options) {
     if (!game) return 1;
     const int first = startSceneIndex(*game, options);
     if (first < 0) return 2;
+    std::unique_ptr<InputRecorder> recorder;
+    if (options.record) {
+        std::string error;
+        if (!(recorder = InputRecorder::open(*options.record, *game, options.seed, first, error))) {
+            std::fprintf(stderr, "longshot: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!game->start(first)) return 1;
 
     const bool openEnded = options.frames || scenario;
@@ -75,7 +84,9 @@ int runHeadless(const Options& options) {
             if (scenario->quitRequested()) break;
             if (scenario->done() && !options.frames && !options.seconds) break;
         }
+        if (recorder) recorder->beforeFrame(kFrameDelta);
         game->tick(kFrameDelta);
+        if (recorder) recorder->afterFrame();
         watcher.report();
     }
     if (scenario && !scenario->done() && !scenario->quitRequested() && !options.frames && !options.seconds) {

@@ -32,6 +32,7 @@ void Slider::set(float value, bool notify) {
 }
 
 void Slider::setValue(float value) {
+    if (clampedValue(value) == value_) return; // no change, nothing for a recording either
     VirtualInput::ControlScope player(*this, "SetValue", value);
     set(value, true);
 }

@@ -1,14 +1,15 @@
+#include "app/autoplay/AutoPlayer.h"
+
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
-#include "app/autoplay/AutoPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/reflect/Registry.h"
 #include "engine/runtime/Time.h"
 #include "game/mission/GameStateManager.h"
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/EnemyManager.h"
 #include "game/opponents/Hit_Head.h"
-#include "engine/reflect/Registry.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "kits/weapon/RifleBase.h"
 #include "kits/weapon/WeaponHolder.h"
@@ -215,7 +216,7 @@ TEST_F(AutoPlayerTest, LosesByTheCheapestRouteTheLevelOffers) {
         double within;     // game seconds
     };
     const Case cases[] = {
-        {"StoryOne_Levels", 1, false, "Passer-by (a civilian)", 30},    // a civilian in the street
+        {"StoryOne_Levels", 1, false, "Passer-by (a civilian)", 30},   // a civilian in the street
         {"StoryTwo_Levels", 1, true, "a body shot on Gate Guard", 30}, // nobody else: the body, not the head
         {"StoryTwo_Levels", 1, false, "waiting out the clock", 300},   // nobody but the enemy: the clock
     };

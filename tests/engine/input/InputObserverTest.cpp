@@ -1,5 +1,6 @@
-#include "engine/input/Input.h"
 #include "engine/input/InputObserver.h"
+
+#include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -61,8 +62,8 @@ TEST_F(InputObserverTest, HearsTheFeedsFromOutsideTheFramesOnly) {
     Input::pressKey(KeyCode::None); // no key: nothing to hear
     tick(2);                        // the component presses Jump inside both frames
     engine().input().releaseAll();
-    const std::vector<std::string> expected{"down Fire1",        "up Fire1",     "down LeftShift", "drag Mouse X 0.5",
-                                            "axis Horizontal -1", "release all"};
+    const std::vector<std::string> expected{"down Fire1",       "up Fire1",           "down LeftShift",
+                                            "drag Mouse X 0.5", "axis Horizontal -1", "release all"};
     EXPECT_EQ(transcript.heard, expected);
 }
 

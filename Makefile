@@ -28,7 +28,8 @@ asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DLONGSHOT_SANITIZE=ON -DLONGSHOT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; \
+	  case $$b in */bench_stress) $$b ;; *) $$b --benchmark_min_time=0.2 ;; esac; done
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +19,30 @@ template <class T> bool parseNumber(const std::string& text, T& out) {
         auto [ptr, ec] = std::from_chars(text.data(), end, out);
         return ec == std::errc() && ptr == end;
     }
+}
+
+// KEY=TYPE:VALUE, TYPE int, float or string; the value must be one the profile can hold.
+bool parsePref(const std::string& text, PrefSetting& out) {
+    const auto equals = text.find('=');
+    const auto colon = text.find(':', equals == std::string::npos ? 0 : equals);
+    if (equals == std::string::npos || equals == 0 || colon == std::string::npos) return false;
+    out.key = text.substr(0, equals);
+    const std::string type = text.substr(equals + 1, colon - equals - 1);
+    const std::string value = text.substr(colon + 1);
+    if (type == "string") {
+        out.value = value;
+        return true;
+    }
+    if (type == "int") {
+        int i = 0;
+        if (!parseNumber(value, i)) return false;
+        out.value = i;
+        return true;
+    }
+    double d = 0;
+    if (type != "float" || !parseNumber(value, d) || std::abs(d) > static_cast<double>(FLT_MAX)) return false;
+    out.value = static_cast<float>(d);
+    return true;
 }
 
 } // namespace
@@ -41,6 +66,8 @@ std::string usage() {
            "  --scene NAME      start a gameplay scene directly (StoryOne_Levels, StoryTwo_Levels,\n"
            "                    StoryThree_Levels, Survival, PVP), writing its mode code under \"Map\"\n"
            "  --level N         with --scene: the level to play, from 1 (ignored by Survival and PVP)\n"
+           "  --pref KEY=TYPE:VALUE  write a profile value before the first scene loads (TYPE int,\n"
+           "                    float or string; repeatable), e.g. --pref Cash=int:5000\n"
            "  --autoplay win|lose  the automatic player plays the --scene level (or every shipped\n"
            "                    level with --all) headless to a win or a loss, one line per level\n"
            "  --all             with --autoplay: every shipped level\n"
@@ -113,6 +140,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             int n = 0;
             if (!v || !parseNumber(*v, n) || n < 1) return fail("--level needs a level number, 1 or more");
             o.level = n;
+        } else if (a == "--pref") {
+            const std::string* v = value("--pref");
+            PrefSetting pref;
+            if (!v || !parsePref(*v, pref))
+                return fail("--pref needs KEY=TYPE:VALUE with TYPE int, float or string (an int of 32 bits, a float in "
+                            "range)");
+            o.prefs.push_back(std::move(pref));
         } else if (a == "--autoplay") {
             const std::string* v = value("--autoplay");
             if (!v || (*v != "win" && *v != "lose")) return fail("--autoplay needs win or lose");

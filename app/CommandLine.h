@@ -3,9 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace app {
+
+// A profile value set before the first scene loads: --pref KEY=TYPE:VALUE.
+struct PrefSetting {
+    std::string key;
+    std::variant<int, float, std::string> value;
+};
 
 struct Options {
     enum class Mode { Auto, Headless, Desktop, Validate, Help };
@@ -17,6 +24,7 @@ struct Options {
     std::optional<std::string> script;   // headless scenario script
     std::optional<std::string> scene;    // start this gameplay scene directly
     std::optional<int> level;            // one-based level of that scene's campaign
+    std::vector<PrefSetting> prefs;      // written in order, after --scene's own writes
     std::optional<std::string> autoplay; // "win" or "lose": the automatic player plays for it
     bool allLevels = false;              // --all: the automatic player plays every shipped level
     std::optional<std::string> record;   // write a recording of the run here

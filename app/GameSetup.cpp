@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/frontend/BackNavigation.h"
+#include "game/mission/CampaignContent.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
@@ -14,8 +16,10 @@
 
 namespace app {
 
-int startSceneIndex(engine::Engine& game, const Options& options) {
-    if (!options.scene) return 0;
+namespace {
+
+// --scene: writes the scene's mode code and level into the profile; its build index, or -1.
+int enterGameplayScene(engine::Engine& game, const Options& options) {
     static const std::pair<const char*, int> modes[] = {{"StoryOne_Levels", game::kModeStoryOne},
                                                         {"StoryTwo_Levels", game::kModeStoryTwo},
                                                         {"StoryThree_Levels", game::kModeStoryThree},
@@ -31,6 +35,11 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
             *options.scene);
         return -1;
     }
+    // A level the campaign does not ship would play an empty scene and save its index.
+    if (const int count = game::campaignLevelCount(mode); options.level && game::isStoryMode(mode) && *options.level > count) {
+        engine::log::error("--level {}: {} has {} level{}", *options.level, *options.scene, count, count == 1 ? "" : "s");
+        return -1;
+    }
     // Straight into a level on a new profile: the new player's profile first, as the start-up
     // would have written it (aim sensitivity, open levels, cash).
     if (game::PlayerPrefsManager::GetFirstRun() == 0) game::Splash::writeFirstRunProfile(100);
@@ -42,6 +51,26 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
         game::PlayerPrefsManager::SetCurrentLevelOfStoryThree(5);
     else if (options.level)
         game::setLevelIndexOfMode(mode, *options.level - 1);
+    return index;
+}
+
+void writePrefs(engine::Engine& game, const Options& options) {
+    auto& prefs = game.prefs();
+    for (const PrefSetting& p : options.prefs) {
+        if (const int* i = std::get_if<int>(&p.value))
+            prefs.setInt(p.key, *i);
+        else if (const float* f = std::get_if<float>(&p.value))
+            prefs.setFloat(p.key, *f);
+        else
+            prefs.setString(p.key, std::get<std::string>(p.value));
+    }
+}
+
+} // namespace
+
+int startSceneIndex(engine::Engine& game, const Options& options) {
+    const int index = options.scene ? enterGameplayScene(game, options) : 0;
+    if (index >= 0) writePrefs(game, options);
     return index;
 }
 
@@ -66,6 +95,7 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
+    game::BackNavigation::install(*game);
     return game;
 }
 

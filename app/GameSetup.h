@@ -19,7 +19,8 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
                                            std::unique_ptr<engine::PreferenceStore> prefs = nullptr);
 
 // Build index of the scene a run starts with: 0, or the --scene gameplay scene after writing its
-// mode code and level into the profile. -1 (and a logged error) for an unknown scene.
+// mode code and level into the profile; the --pref values are written last. -1 (and a logged
+// error) for an unknown scene.
 int startSceneIndex(engine::Engine& game, const Options& options);
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/replay/Replayer.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Log.h"
+#include "game/mission/CampaignContent.h"
 #ifdef LONGSHOT_HAVE_DESKTOP
 #include "app/desktop/DesktopApp.h"
 #endif
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
         std::fputs(app::usage().c_str(), stdout);
         return 0;
     case app::Options::Mode::Validate:
-        return engine::validateContent(options.paths, std::cout);
+        return engine::validateContent(options.paths, std::cout, game::campaignContent);
     case app::Options::Mode::Auto:
 #ifdef LONGSHOT_HAVE_DESKTOP
         window = displayPresent() && app::windowSystemAvailable();

@@ -1,5 +1,6 @@
 // libFuzzer target: arbitrary bytes read as a scene document, a template, an asset and a build
-// list; documents that pass are built into a world, their event lists run, and torn down again.
+// list; documents that pass are built into a world (template instances and the game's own
+// components included), run for two frames, their event lists fired, and torn down again.
 // Any crash, sanitizer report or exception caught inside the loader is a finding.
 
 #include "engine/content/AssetTypes.h"
@@ -12,106 +13,20 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
+#include "tests/engine/content/ProbeTypes.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace fuzz {
 
 using namespace engine;
-
-enum class Mood { Calm = 0, Angry = 1 };
-struct Loot {
-    std::string item;
-    int count = 0;
-    std::vector<float> weights;
-    std::vector<Loot> inner;
-};
-
-class TestTable : public Asset {
-public:
-    std::vector<std::string> lines;
-    int price = 0;
-    AssetRef<TestTable> next;
-};
-
-class Marker : public Component {};
-class SpecialMarker : public Marker {};
-
-// The same names as the test suite's types, so the test fixtures work as seeds and content root.
-class Probe : public Component {
-public:
-    int count = 0;
-    float speed = 0;
-    bool flag = false;
-    std::string label;
-    Mood mood = Mood::Calm;
-    Vec2 size{0.0f};
-    Vec3 offset{0.0f};
-    Vec4 colour{0.0f};
-    Quat turn{1, 0, 0, 0};
-    unsigned mask = 0;
-    Ref<GameObject> target;
-    Ref<Probe> buddy;
-    Ref<Marker> marker;
-    TemplateRef spawn;
-    AssetRef<TestTable> table;
-    EventList onFire;
-    std::vector<int> numbers;
-    std::vector<Loot> loot;
-    std::vector<std::vector<Ref<Probe>>> grid;
-    Loot best;
-    int total = 0;
-
-    void Add(int n) { total += n % 1000; }
-    void Scale(float f) { speed = f; }
-    void Say(std::string s) { label = std::move(s); }
-    void Toggle(bool b) { flag = b; }
-    void Point(GameObject* g) { target = g; }
-    void Ping() { ++total; }
-};
-
-[[maybe_unused]] const bool moodRegistered = registerEnum<Mood>("Mood", {{"Calm", 0}, {"Angry", 1}});
-[[maybe_unused]] const bool lootRegistered = registerStruct<Loot>("Loot", [](StructBuilder<Loot>& s) {
-    s.field("item", &Loot::item).field("count", &Loot::count).field("weights", &Loot::weights).field("inner", &Loot::inner);
-});
-LONGSHOT_ASSET(TestTable) {
-    type.field("lines", &TestTable::lines).field("price", &TestTable::price).field("next", &TestTable::next);
-}
-LONGSHOT_COMPONENT(Marker) {}
-LONGSHOT_COMPONENT(SpecialMarker) { type.base<Marker>(); }
-LONGSHOT_COMPONENT(Probe) {
-    type.field("count", &Probe::count)
-        .field("speed", &Probe::speed)
-        .field("flag", &Probe::flag)
-        .field("label", &Probe::label)
-        .field("mood", &Probe::mood)
-        .field("size", &Probe::size)
-        .field("offset", &Probe::offset)
-        .field("colour", &Probe::colour)
-        .field("turn", &Probe::turn)
-        .field("mask", &Probe::mask)
-        .field("target", &Probe::target)
-        .field("buddy", &Probe::buddy)
-        .field("marker", &Probe::marker)
-        .field("spawn", &Probe::spawn)
-        .field("table", &Probe::table)
-        .field("onFire", &Probe::onFire)
-        .field("numbers", &Probe::numbers)
-        .field("loot", &Probe::loot)
-        .field("grid", &Probe::grid)
-        .field("best", &Probe::best)
-        .op("Add", &Probe::Add)
-        .op("Scale", &Probe::Scale)
-        .op("Say", &Probe::Say)
-        .op("Toggle", &Probe::Toggle)
-        .op("Point", &Probe::Point)
-        .op("Ping", &Probe::Ping);
-}
 
 // FUZZ_VERBOSE=1 prints why inputs were refused (to check that seeds get past the parser).
 void checkNoInternalError(const ContentErrors& errors) {
@@ -125,25 +40,49 @@ void checkNoInternalError(const ContentErrors& errors) {
     }
 }
 
+// Built objects wake (the game's controllers among them), run two frames, fire the probes' event
+// lists and are torn down again.
 void buildAndTearDown(const Document& doc, Engine& engine, bool placed) {
     World& world = engine.world();
     std::optional<DocumentBuilder::Pose> pose;
     if (placed) pose = DocumentBuilder::Pose{Vec3(1, 2, 3), fromEuler(Vec3(0, 90, 0))};
-    const std::vector<GameObject*> roots = DocumentBuilder::build(doc, world, nullptr, pose);
-    for (Probe* p : world.findAll<Probe>(true)) p->onFire.invoke();
-    for (GameObject* root : roots) world.destroy(*root);
+    DocumentBuilder::build(doc, world, nullptr, pose);
+    for (int frame = 0; frame < 2; ++frame) engine.tick(1.0 / 30.0);
+    for (auto* p : world.findAll<contenttest::Probe>(true)) p->onFire.invoke();
+    // Everything goes, including what the controllers made or kept across loads.
+    for (const auto& object : world.objects())
+        if (!object->transform().parent()) world.destroy(*object);
     world.flushDestroyed();
+}
+
+} // namespace fuzz
+
+namespace fuzz {
+
+// The shipped content with the test fixtures added where they do not clash, copied into a
+// directory of this process: seeds from either find the templates and assets they name.
+std::filesystem::path mergedContentRoot() {
+    namespace fs = std::filesystem;
+    const fs::path source(LONGSHOT_SOURCE_DIR);
+    static const fs::path root = fs::temp_directory_path() / ("longshot-fuzz-content-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const auto options = fs::copy_options::recursive | fs::copy_options::skip_existing;
+    fs::copy(source / "content", root, options);
+    fs::copy(source / "tests/fixtures/content", root, options);
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    });
+    return root;
 }
 
 } // namespace fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::log::setLevel(engine::log::Level::Off);
-    // The test fixtures give templates and assets for documents to refer to; FUZZ_CONTENT_ROOT
-    // points elsewhere (the shipped content, to fuzz from its scenes).
+    // FUZZ_CONTENT_ROOT points the references of fuzzed documents at another content tree.
     const char* root = std::getenv("FUZZ_CONTENT_ROOT");
-    engine::ContentPaths::setRoot(root && *root ? std::filesystem::path(root)
-                                                : std::filesystem::path(LONGSHOT_SOURCE_DIR) / "tests/fixtures/content");
+    engine::ContentPaths::setRoot(root && *root ? std::filesystem::path(root) : fuzz::mergedContentRoot());
     return 0;
 }
 

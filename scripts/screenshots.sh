@@ -19,11 +19,21 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # name, frames, program and extra flags. The start-up waits 3 s (frame 90) before loading the
-# menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus.
+# menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus. The menu
+# screens are reached by scripts pressing their buttons from 3.5 s on.
 shots=(
   "startup 60 longshot"
   "loading 92 longshot"
   "menus 120 longshot"
+  "menu-levels 110 longshot --script scripts/shots/menu-levels.txt"
+  "menu-story-one 130 longshot --script scripts/shots/menu-story-one.txt"
+  "menu-snipers 120 longshot --script scripts/shots/menu-snipers.txt"
+  "menu-skins 120 longshot --script scripts/shots/menu-skins.txt"
+  "menu-need-cash 120 longshot --script scripts/shots/menu-need-cash.txt"
+  "menu-free-coins 110 longshot --script scripts/shots/menu-free-coins.txt"
+  "menu-name 170 longshot --script scripts/shots/menu-name.txt"
+  "menu-privacy 110 longshot --script scripts/shots/menu-privacy.txt"
+  "menu-settings 110 longshot --script scripts/shots/menu-settings.txt"
   "story-objective 10 longshot --scene StoryOne_Levels --level 1"
   "story-play 20 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/press-play.txt"
 )

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/mission/GameStateManager.h"
+#include "game/modes/WaveControl.h"
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/Hit_Head.h"
 #include "game/player/FPSInputController.h"
@@ -354,6 +355,11 @@ void AutoPlayer::afterFrame() {
         lastShotTime_ = view.rifle->lastShotTime;
     }
     screen_ = view.screen;
+    // Nobody to fight, no waves to bring them and no clock: the mission cannot end by play.
+    const bool opponent = game::WaveControl::instance || view.secondsLeft ||
+                          std::any_of(view.characters.begin(), view.characters.end(),
+                                      [](const Character& c) { return c.mustKill || isEnemyKind(c.kind); });
+    if (view.playRunning) idlePlay_ = opponent ? 0.0 : idlePlay_ + engine::Engine::current().time().delta;
 }
 
 void AutoPlayer::learnBullets() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InputSource.h"
 #include "app/autoplay/Aim.h"
 #include "app/autoplay/MissionView.h"
 
@@ -26,14 +27,22 @@ struct PlayStats {
 // leading movers and holding fire while a civilian, a police officer or a wall is in the line; to
 // lose it takes the cheapest way the level offers (a civilian's death, a body shot on a
 // head-shot-only level, the clock, the enemies' fire).
-class AutoPlayer {
+class AutoPlayer : public InputSource {
 public:
     explicit AutoPlayer(PlayGoal goal) : goal_(goal) {}
 
     // Before a frame: feeds that frame's input.
-    void beforeFrame();
+    void beforeFrame() override;
     // After a frame: learns what it did (shots, hits, how the characters move).
-    void afterFrame();
+    void afterFrame() override;
+    // Once a result screen shows, or when the mission has nothing to play.
+    bool done() const override {
+        return screen_ == MissionView::Screen::Succeeded || screen_ == MissionView::Screen::Failed || nothingToPlay();
+    }
+    // A mission played for a while without an enemy, a wave of them or a clock to end it: a
+    // scene whose mode is not filled in yet.
+    bool nothingToPlay() const { return idlePlay_ >= kIdlePlayLimit; }
+    static constexpr double kIdlePlayLimit = 10.0; // game seconds
 
     PlayGoal goal() const { return goal_; }
     const PlayStats& stats() const { return stats_; }
@@ -90,6 +99,7 @@ private:
     double lastShotTime_ = 0.0;
     double lastTap_ = -1e9;
     double lastAmmoAction_ = -1e9;
+    double idlePlay_ = 0.0;        // game seconds of play with nobody to fight and no clock
     std::uint64_t mission_ = 0;    // the mission controller last seen
     bool judgesHeadShots_ = false; // its level's script fails kills without a head shot
 };

@@ -2,8 +2,8 @@
 
 #include "app/GameSetup.h"
 #include "app/QuietLog.h"
+#include "app/RunLoop.h"
 #include "app/headless/HeadlessPlatform.h"
-#include "app/replay/InputRecorder.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -54,8 +54,6 @@ const char* screenName(MissionView::Screen s) {
     return "no mission screen";
 }
 
-bool finished(MissionView::Screen s) { return s == MissionView::Screen::Succeeded || s == MissionView::Screen::Failed; }
-
 } // namespace
 
 std::string LevelToPlay::label() const { return level > 0 ? fmt::format("{} level {}", scene, level) : scene; }
@@ -79,6 +77,9 @@ bool LevelOutcome::achieved() const {
 std::string LevelOutcome::line() const {
     std::string s = fmt::format("{} ({}): ", level.label(), goal == PlayGoal::Win ? "win" : "lose");
     if (startFailed) return s + "could not be started";
+    if (nothingToPlay)
+        return s + fmt::format("nothing to play: no enemy, no waves and no clock after {:.0f} s of play -- skipped",
+                               AutoPlayer::kIdlePlayLimit);
     s += fmt::format("{} after {:.2f} s of game time; {}, {}, {}", screenName(reached), gameSeconds,
                      plural(stats.shots, "shot", "shots"), plural(stats.hits, "hit", "hits"),
                      plural(stats.headShots, "head shot", "head shots"));
@@ -95,28 +96,27 @@ LevelOutcome playLevel(const Options& options, const LevelToPlay& level, PlayGoa
     Options o = options;
     o.scene = level.scene;
     o.level = level.level > 0 ? std::optional<int>(level.level) : std::nullopt;
+    // Bounds for a level that will not end by itself.
+    o.seconds = kGameSecondsCap;
+    o.frames = kFrameCap;
     auto game = createGame(o, std::make_unique<HeadlessPlatform>(), nullptr,
                            options.profile ? nullptr : engine::makeMemoryPreferenceStore());
-    const int first = game ? startSceneIndex(*game, o) : -1;
-    std::unique_ptr<InputRecorder> recorder;
-    std::string error;
-    if (first >= 0 && options.record && !(recorder = InputRecorder::open(*options.record, *game, o.seed, first, error)))
-        std::fprintf(stderr, "longshot: %s\n", error.c_str());
-    if (first < 0 || (options.record && !recorder) || !game->start(first)) {
+    if (!game) {
         out.startFailed = true;
         return out;
     }
     AutoPlayer player(goal);
-    while (game->time().gameTime < kGameSecondsCap && static_cast<long>(game->time().frameCount) < kFrameCap) {
-        player.beforeFrame();
-        if (recorder) recorder->beforeFrame(kFrameDelta);
-        game->tick(kFrameDelta);
-        if (recorder) recorder->afterFrame();
-        player.afterFrame();
-        if (finished(player.screen())) break;
+    RunLoop loop(o, *game, nullptr, RunLoop::Front::Headless);
+    loop.addInput(player);
+    const int first = startSceneIndex(*game, o);
+    if (first < 0 || (o.record && !loop.record(*o.record, first)) || !game->start(first)) {
+        out.startFailed = true;
+        return out;
     }
-    if (recorder) recorder->finish();
+    while (loop.next()) loop.tick(kFrameDelta);
+    loop.finish(false);
     out.reached = player.screen();
+    out.nothingToPlay = player.nothingToPlay();
     out.gameSeconds = game->time().gameTime;
     out.frames = static_cast<long>(game->time().frameCount);
     out.stats = player.stats();
@@ -135,7 +135,7 @@ int runAutoplay(const Options& options) {
             {*options.scene, options.level.value_or(*options.scene == "Survival" || *options.scene == "PVP" ? 0 : 1)});
 
     QuietLog quiet;
-    int missed = 0;
+    int missed = 0, skipped = 0;
     double wall = 0.0;
     const LevelOutcome* slowest = nullptr;
     std::vector<LevelOutcome> outcomes;
@@ -145,14 +145,17 @@ int runAutoplay(const Options& options) {
         const LevelOutcome& o = outcomes.back();
         std::printf("%s\n", o.line().c_str());
         std::fflush(stdout);
-        if (!o.achieved()) ++missed;
+        if (o.nothingToPlay)
+            ++skipped;
+        else if (!o.achieved())
+            ++missed;
         wall += o.wallSeconds;
         if (!slowest || o.wallSeconds > slowest->wallSeconds) slowest = &o;
     }
     if (levels.size() > 1 && slowest)
-        std::printf("%zu levels played to %s in %.2f s of wall time (slowest: %s, %.2f s); %d not %s\n", levels.size(),
-                    goal == PlayGoal::Win ? "a win" : "a loss", wall, slowest->level.label().c_str(), slowest->wallSeconds,
-                    missed, goal == PlayGoal::Win ? "won" : "lost");
+        std::printf("%zu levels played to %s in %.2f s of wall time (slowest: %s, %.2f s); %d not %s, %d skipped\n",
+                    levels.size(), goal == PlayGoal::Win ? "a win" : "a loss", wall, slowest->level.label().c_str(),
+                    slowest->wallSeconds, missed, goal == PlayGoal::Win ? "won" : "lost", skipped);
     return missed == 0 ? 0 : 1;
 }
 

@@ -30,6 +30,7 @@ struct LevelOutcome {
     PlayStats stats;
     std::string plan; // the last thing it was doing
     bool startFailed = false;
+    bool nothingToPlay = false; // no enemy, no waves and no clock: skipped, not failed
 
     bool achieved() const;
     // "StoryOne_Levels level 1 (win): success screen after 7.37 s of game time; 1 shot, 1 hit, 0 head shots"

@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopApp.h"
 
 #include "app/GameSetup.h"
+#include "app/RunLoop.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Screenshot.h"
@@ -11,15 +12,15 @@
 #include "app/desktop/ui/TouchControls.h"
 #include "app/desktop/ui/UiInput.h"
 #include "app/desktop/ui/UiRenderer.h"
-#include "app/headless/Scenario.h"
-#include "app/replay/InputRecorder.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
+#include "game/player/HudDisplay.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -52,33 +53,30 @@ double now() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_
 // machine, as the headless runner does.
 constexpr double kFixedDelta = 1.0 / 30.0;
 
+constexpr int kUnfocusedRate = 10;
+constexpr int kIdleRate = 20;
+constexpr double kIdleAfter = 2.0; // seconds without input
+
 class DesktopApp {
 public:
     explicit DesktopApp(const Options& options) : options_(options), ui_(states_), touch_(), router_(ui_, touch_) {}
 
     int run(const std::function<void(engine::Engine&)>& prepare) {
-        if (options_.script) {
-            Scenario script;
-            if (!loadScenarioFile(*options_.script, script)) return 2;
-            scenario_.emplace(std::move(script));
-        }
+        bool scriptOk = true;
+        scenario_ = loadScript(options_, scriptOk);
+        if (!scriptOk) return 2;
         if (!open()) return 1;
         if (prepare) prepare(*game_);
+        RunLoop& loop = loop_.emplace(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
         const int first = startSceneIndex(*game_, options_);
         if (first < 0) return 2;
-        if (options_.record) {
-            std::string error;
-            if (!(recorder_ = InputRecorder::open(*options_.record, *game_, options_.seed, first, error))) {
-                engine::log::error("{}", error);
-                return 2;
-            }
-            engine::log::info("recording the run to {}", *options_.record);
-        }
+        if (options_.record && !loop.record(*options_.record, first)) return 2;
         if (!game_->start(first)) return 1;
-        while (!finished()) frame();
+        while (!quit_ && loop.next()) frame();
+        if (quit_) loop.stop();
+        const int status = loop.finish();
         if (options_.stats) engine::log::info("{}", stats_.summary());
-        if (scenarioFailed_) return 1;
-        return screenshotFailed_ ? 1 : 0;
+        return status != 0 ? status : screenshotFailed_ ? 1 : 0;
     }
 
     ~DesktopApp() {
@@ -86,7 +84,7 @@ public:
         uiRenderer_.reset();
         scene_.reset();
         textures_.reset();
-        recorder_.reset(); // its last state check reads the game
+        loop_.reset();
         game_.reset();
         window_.reset();
         SDL_Quit();
@@ -94,15 +92,17 @@ public:
 
 private:
     bool open();
-    bool finished() const;
     void frame();
     void pollEvents();
     void handleWindowEvent(const SDL_WindowEvent& e);
+    bool devicePaused() const;
+    bool deviceHidden() const;
     void updatePause();
     void simulate(double realDelta);
     void draw();
     void present();
     void pace(double frameStart) const;
+    int frameRateCap() const;
     void resize();
 
     Options options_;
@@ -119,11 +119,13 @@ private:
     int width_ = 1280, height_ = 720;
     bool quit_ = false;
     bool focusLost_ = false;
+    bool hidden_ = false;  // minimised
+    int displayRate_ = 60; // the display's refresh rate
+    double lastInput_ = 0;
     bool textInput_ = false;
     bool screenshotFailed_ = false;
-    bool scenarioFailed_ = false;
-    std::optional<ScenarioRunner> scenario_;  // --script: steps played against the window
-    std::unique_ptr<InputRecorder> recorder_; // --record
+    std::unique_ptr<ScenarioRunner> scenario_; // --script: steps played against the window
+    std::optional<RunLoop> loop_;              // while run() runs
     double lastFrame_ = 0;
 };
 
@@ -144,9 +146,13 @@ bool DesktopApp::open() {
     config.vsync = !options_.screenshot;
     if (!window_->open(config)) return false;
     resize();
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_->handle()), &mode) == 0 && mode.refresh_rate > 0)
+        displayRate_ = mode.refresh_rate;
 
     auto platform = std::make_unique<DesktopPlatform>();
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
+    if (scenario_) audio = scenario_->recordSounds(std::move(audio));
     game_ = createGame(options_, std::move(platform), std::move(audio));
 
     textures_ = std::make_unique<gl::TextureCache>(engine::ContentPaths::root().string());
@@ -156,19 +162,10 @@ bool DesktopApp::open() {
         engine::log::error("the renderer cannot start on this OpenGL driver");
         return false;
     }
-    touch_.setEnabled(options_.touch || SDL_GetNumTouchDevices() > 0);
-    lastFrame_ = now();
+    touch_.setForced(options_.touch);
+    if (options_.touch || SDL_GetNumTouchDevices() > 0) game_->input().setDevice(engine::InputDevice::Touch);
+    lastFrame_ = lastInput_ = now();
     return true;
-}
-
-bool DesktopApp::finished() const {
-    if (quit_ || scenarioFailed_ || game_->platform().quitRequested()) return true;
-    if (scenario_ && scenario_->quitRequested()) return true;
-    const auto frames = static_cast<long>(game_->time().frameCount);
-    if (options_.frames && frames >= *options_.frames) return true;
-    if (options_.screenshot && !options_.frames && frames >= 1) return true;
-    if (options_.seconds && game_->time().gameTime >= *options_.seconds - 1e-9) return true;
-    return false;
 }
 
 // One frame, in the order the engine's docs give: input before the engine frame, drawing after.
@@ -176,17 +173,11 @@ void DesktopApp::frame() {
     const double start = now();
     pollEvents();
     updatePause();
-    if (engine::Application::isPaused()) {
+    // Hidden (minimised, in the background): nothing to show, so nothing runs.
+    if (deviceHidden()) {
         SDL_WaitEventTimeout(nullptr, 100);
         lastFrame_ = now();
         return;
-    }
-    if (scenario_) {
-        if (auto failure = scenario_->runDue()) {
-            engine::log::error("scenario failed at {}", *failure);
-            scenarioFailed_ = true;
-            return;
-        }
     }
     simulate(options_.screenshot ? kFixedDelta : start - lastFrame_);
     lastFrame_ = start;
@@ -200,6 +191,7 @@ void DesktopApp::frame() {
 void DesktopApp::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (e.type != SDL_WINDOWEVENT) lastInput_ = now();
         if (e.type == SDL_QUIT)
             quit_ = true;
         else if (e.type == SDL_WINDOWEVENT)
@@ -221,24 +213,35 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& e) {
         resize();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
         focusLost_ = true;
         router_.releaseAll(game_->input());
         break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        focusLost_ = hidden_ = true;
+        router_.releaseAll(game_->input());
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
         focusLost_ = false;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden_ = false;
         break;
     default:
         break;
     }
 }
 
+// A screenshot run is not interactive: the window never pauses it. Losing focus pauses the
+// application (play opens its pause screen), which goes on being drawn; a hidden window also stops.
+bool DesktopApp::devicePaused() const { return !options_.screenshot && (focusLost_ || deviceHidden()); }
+bool DesktopApp::deviceHidden() const { return !options_.screenshot && (hidden_ || backgrounded); }
+
 void DesktopApp::updatePause() {
-    // A screenshot run is not interactive: it never pauses.
-    const bool paused = !options_.screenshot && (focusLost_ || backgrounded);
-    // Every profile write is already committed, so pausing needs no save.
-    engine::Application::setPaused(paused);
+    // A script's `background` raises the same signal, but its frames go on so the script can
+    // bring the game back. Every profile write is already committed, so pausing needs no save.
+    engine::Application::setPaused(devicePaused() || (scenario_ && scenario_->backgrounded()));
 }
 
 void DesktopApp::resize() {
@@ -247,17 +250,12 @@ void DesktopApp::resize() {
     router_.setWindow(window_->handle(), {static_cast<float>(width_), static_cast<float>(height_)});
 }
 
-void DesktopApp::simulate(double realDelta) {
-    if (recorder_) recorder_->beforeFrame(realDelta);
-    game_->tick(realDelta);
-    if (recorder_) recorder_->afterFrame();
-}
+void DesktopApp::simulate(double realDelta) { loop_->tick(realDelta); }
 
 void DesktopApp::draw() {
     scene_->render(0, width_, height_);
     uiRenderer_->begin(width_, height_);
     uiRenderer_->drawCanvases();
-    touch_.draw(*uiRenderer_);
     uiRenderer_->end();
 }
 
@@ -270,11 +268,23 @@ void DesktopApp::present() {
     window_->swap();
 }
 
+// Frames are capped whether or not the swap waits for the display (software drivers and virtual
+// displays do not): at the display's rate, at the game's target frame rate when it has one, and
+// lower still while nothing the player can act on moves (no input for a while outside live play)
+// or the window is out of focus.
+int DesktopApp::frameRateCap() const {
+    int cap = displayRate_;
+    if (const int target = engine::Time::targetFrameRate(); target > 0) cap = std::min(cap, target);
+    if (focusLost_) return std::min(cap, kUnfocusedRate);
+    if (now() - lastInput_ > kIdleAfter && !game::HudDisplay::live()) cap = std::min(cap, kIdleRate);
+    return cap;
+}
+
 void DesktopApp::pace(double frameStart) const {
-    const int fps = engine::Time::targetFrameRate();
-    if (fps <= 0 || options_.screenshot) return;
-    const double due = frameStart + 1.0 / fps;
-    const double wait = due - now();
+    if (options_.screenshot) return;
+    const int fps = frameRateCap();
+    if (fps <= 0) return;
+    const double wait = frameStart + 1.0 / fps - now();
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 

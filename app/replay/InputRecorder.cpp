@@ -15,8 +15,8 @@ namespace app {
 
 InputRecorder::InputRecorder(engine::Engine& game, std::string path) : game_(game), path_(std::move(path)) {}
 
-std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, engine::Engine& game, std::uint32_t seed, int startScene,
-                                                   std::string& error) {
+std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, engine::Engine& game, std::uint32_t seed,
+                                                   int startScene, std::string& error) {
     std::unique_ptr<InputRecorder> r(new InputRecorder(game, path));
     r->out_.open(path, std::ios::binary | std::ios::trunc);
     if (!r->out_) {
@@ -101,7 +101,8 @@ void InputRecorder::finish() {
     out_.flush();
     finished_ = true;
     if (game_.input().observer() == this) game_.input().setObserver(nullptr);
-    if (engine::Engine::hasCurrent() && &engine::Engine::current() == &game_) engine::Application::onPause.unsubscribe(pauseListener_);
+    if (engine::Engine::hasCurrent() && &engine::Engine::current() == &game_)
+        engine::Application::onPause.unsubscribe(pauseListener_);
     if (!out_) engine::log::error("the recording {} could not be written in full", path_);
 }
 

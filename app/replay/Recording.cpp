@@ -167,7 +167,8 @@ private:
         int version = 0;
         if (w.size() != 2 || w[0] != kMagic || !toInteger(w[1], version))
             return failed("not a recording (it must begin with \"longshot-recording 1\")");
-        if (version != kVersion) return failed(fmt::format("recording format {} is not one this game reads ({})", version, kVersion));
+        if (version != kVersion)
+            return failed(fmt::format("recording format {} is not one this game reads ({})", version, kVersion));
         started_ = true;
         return true;
     }

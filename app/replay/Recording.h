@@ -15,9 +15,9 @@ namespace app {
 struct InputEvent {
     enum class Kind { Axis, Drag, Button, Key, ReleaseAll, Control, Pause, Screen };
     Kind kind = Kind::Axis;
-    std::string name;      // axis or button name; Control: the object's path
-    float value = 0.0f;    // Axis, Drag
-    bool down = false;     // Button, Key; Pause: paused
+    std::string name;   // axis or button name; Control: the object's path
+    float value = 0.0f; // Axis, Drag
+    bool down = false;  // Button, Key; Pause: paused
     engine::KeyCode key = engine::KeyCode::None;
     std::string component; // Control: the control's type ("Button", "Slider" ...)
     std::string operation; // Control: "Click", "SetValue" ...
@@ -42,10 +42,10 @@ struct StateCheck {
     double gameTime = 0.0;
     float timeScale = 1.0f;
     std::string scene;
-    std::uint64_t transforms = 0; // every object's place, in creation order
-    std::uint64_t health = 0;     // the characters' and the player's health
-    std::uint64_t profile = 0;    // every profile value
-    std::vector<Body> bodies;     // the characters (and the player's view), readable
+    std::uint64_t transforms = 0;                        // every object's place, in creation order
+    std::uint64_t health = 0;                            // the characters' and the player's health
+    std::uint64_t profile = 0;                           // every profile value
+    std::vector<Body> bodies;                            // the characters (and the player's view), readable
     std::vector<engine::PreferenceEntry> profileChanges; // since the last check (the first: all of it)
 };
 

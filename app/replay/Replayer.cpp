@@ -108,8 +108,8 @@ std::vector<std::string> differences(const StateCheck& got, const StateCheck& wa
         }
         if (b.hp != r->hp) hurt.push_back(fmt::format("{} {}, recorded {}", b.name, b.hp, r->hp));
         if (std::abs(b.x - r->x) > 1e-4f || std::abs(b.y - r->y) > 1e-4f || std::abs(b.z - r->z) > 1e-4f)
-            moved.push_back(fmt::format("{} at ({:.4f}, {:.4f}, {:.4f}), recorded ({:.4f}, {:.4f}, {:.4f})", b.name, b.x, b.y, b.z,
-                                        r->x, r->y, r->z));
+            moved.push_back(fmt::format("{} at ({:.4f}, {:.4f}, {:.4f}), recorded ({:.4f}, {:.4f}, {:.4f})", b.name, b.x, b.y,
+                                        b.z, r->x, r->y, r->z));
     }
     if (got.health != want.health)
         out.push_back("health: " + (hurt.empty() ? std::string("differs") : fmt::format("{}", fmt::join(hurt, "; "))));
@@ -142,8 +142,8 @@ public:
         if (rec_.content != contentHash(engine::ContentPaths::root()))
             result_.warnings.push_back("the content is not the one recorded on: the run may differ");
         if (rec_.build != buildName())
-            result_.warnings.push_back(fmt::format("recorded by {}, replayed by {}: floating point may differ", rec_.build,
-                                                   buildName()));
+            result_.warnings.push_back(
+                fmt::format("recorded by {}, replayed by {}: floating point may differ", rec_.build, buildName()));
         if (start()) play();
         result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         return result_;
@@ -152,8 +152,7 @@ public:
 private:
     bool start() {
         auto prefs = engine::makeMemoryPreferenceStore();
-        for (const auto& e : rec_.profile)
-            std::visit([&](const auto& v) { setPref(*prefs, e.key, v); }, e.value);
+        for (const auto& e : rec_.profile) std::visit([&](const auto& v) { setPref(*prefs, e.key, v); }, e.value);
         Options o;
         o.seed = rec_.seed;
         game_ = createGame(o, std::make_unique<HeadlessPlatform>(), nullptr, std::move(prefs));

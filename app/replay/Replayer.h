@@ -10,8 +10,8 @@ namespace app {
 
 struct ReplayResult {
     bool matched = false;
-    long frames = 0;  // played
-    int checks = 0;   // state checks that held
+    long frames = 0; // played
+    int checks = 0;  // state checks that held
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     std::string difference;            // the first one: the frame and what differs

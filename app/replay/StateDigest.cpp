@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void hashVec(Fnv64& h, engine::Vec3 v) {
-    h.value(v.x), h.value(v.y), h.value(v.z);
-}
+void hashVec(Fnv64& h, engine::Vec3 v) { h.value(v.x), h.value(v.y), h.value(v.z); }
 
 std::uint64_t transformsHash(engine::Engine& game) {
     Fnv64 h;

@@ -9,7 +9,8 @@ LONGSHOT_ASSET(AudioClip) {
         .field("length", &AudioClip::length)
         .field("synth", &AudioClip::synth)
         .field("samples", &AudioClip::samples)
-        .field("frequency", &AudioClip::frequency);
+        .field("frequency", &AudioClip::frequency)
+        .range(1, 384000);
 }
 
 } // namespace engine

@@ -131,7 +131,9 @@ struct AudioSourceFields {
     static void declare(TypeBuilder<AudioSource>& type) {
         type.field("clip", &AudioSource::clip)
             .field("volume", &AudioSource::volume_)
+            .range(0, 1)
             .field("pitch", &AudioSource::pitch_)
+            .range(-3, 3)
             .field("loop", &AudioSource::loop_)
             .field("mute", &AudioSource::mute_)
             .field("playOnAwake", &AudioSource::playOnAwake)

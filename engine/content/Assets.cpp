@@ -51,6 +51,8 @@ std::shared_ptr<Asset> Assets::loadAny(std::string_view path, std::string* probl
             ContentErrors errors;
             if (!std::filesystem::is_regular_file(file, ec))
                 it->second.problem = fmt::format("asset '{}' not found (expected {})", path, ContentPaths::display(file));
+            else if (std::string outside = ContentPaths::checkInside(file); !outside.empty())
+                it->second.problem = fmt::format("asset '{}': {}", path, outside);
             else if (!(it->second.asset = parseFile(file, std::string(path), errors)))
                 it->second.problem = summarise(std::string(path), errors);
             // parseFile may have loaded other assets; the map's nodes stay where they are.

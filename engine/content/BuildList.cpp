@@ -45,6 +45,8 @@ bool BuildList::parse(std::string_view text, const std::string& file, std::vecto
         else if (!std::filesystem::is_regular_file(ContentPaths::sceneFile(name), ec))
             ctx.error(
                 fmt::format("scene '{}' not found (expected {})", name, ContentPaths::display(ContentPaths::sceneFile(name))));
+        else if (std::string outside = ContentPaths::checkInside(ContentPaths::sceneFile(name)); !outside.empty())
+            ctx.error(fmt::format("scene '{}': {}", name, outside));
         names.push_back(name);
     }
     return ctx.errorCount() == 0;

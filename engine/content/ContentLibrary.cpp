@@ -44,7 +44,10 @@ std::shared_ptr<const Document> ContentLibrary::document(const std::filesystem::
     auto [it, fresh] = c.entries.try_emplace({file.string(), kind});
     if (fresh) {
         ++c.parses;
-        it->second.doc = DocumentParser::parseFile(file, kind, it->second.errors);
+        if (std::string outside = ContentPaths::checkInside(file); !outside.empty())
+            it->second.errors.push_back(ContentError{ContentPaths::display(file), "", std::move(outside)});
+        else
+            it->second.doc = DocumentParser::parseFile(file, kind, it->second.errors);
     }
     errors.insert(errors.end(), it->second.errors.begin(), it->second.errors.end());
     return it->second.doc;

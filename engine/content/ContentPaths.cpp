@@ -1,6 +1,7 @@
 #include "engine/content/ContentPaths.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -53,6 +54,18 @@ std::filesystem::path ContentPaths::resourceFile(std::string_view path) { return
 std::filesystem::path ContentPaths::assetFile(std::string_view path) { return jsonFile("assets", path); }
 std::filesystem::path ContentPaths::sceneFile(std::string_view name) { return jsonFile("scenes", name); }
 std::filesystem::path ContentPaths::buildListFile() { return root() / "scenes" / "build.json"; }
+
+std::string ContentPaths::checkInside(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(ContentPaths::root(), ec);
+    if (ec) return {};
+    const fs::path real = fs::weakly_canonical(file, ec);
+    if (ec) return {};
+    const fs::path rel = real.lexically_relative(root);
+    if (!rel.empty() && *rel.begin() != "..") return {};
+    return fmt::format("a symbolic link leads out of the content root (to {})", display(real));
+}
 
 std::string ContentPaths::display(const std::filesystem::path& file) {
     std::error_code ec;

@@ -27,6 +27,10 @@ public:
     static std::filesystem::path sceneFile(std::string_view name);    // <root>/scenes/<name>.json
     static std::filesystem::path buildListFile();                     // <root>/scenes/build.json
 
+    // Empty when `file` lies inside the root once symbolic links are followed, else what is
+    // wrong: content never reads through a link that leads out of the root.
+    static std::string checkInside(const std::filesystem::path& file);
+
     // A file name as shown in messages: relative to the working directory when inside it.
     static std::string display(const std::filesystem::path& file);
 };

@@ -263,7 +263,7 @@ void DocumentParser::readFields(const Json& j, const TypeInfo& type, std::vector
             continue;
         }
         ComponentField bound{field, owner, {}};
-        if (reader_.read(value, *field->type, bound.value)) out.push_back(std::move(bound));
+        if (reader_.read(value, *field, bound.value)) out.push_back(std::move(bound));
     }
 }
 

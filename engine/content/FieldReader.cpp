@@ -4,7 +4,6 @@
 #include "engine/content/Assets.h"
 #include "engine/content/ContentPaths.h"
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
@@ -74,6 +73,29 @@ bool FieldReader::read(const Json& j, const FieldType& type, FieldValue& out) {
     return false;
 }
 
+bool FieldReader::read(const Json& j, const FieldInfo& field, FieldValue& out) {
+    return read(j, *field.type, out) && (!field.bounded() || inRange(field, out));
+}
+
+bool FieldReader::inRange(const FieldInfo& field, const FieldValue& value) {
+    const auto within = [&](double v) { return v >= field.min && v <= field.max; };
+    const FieldKind kind = field.type->kind;
+    if (kind == FieldKind::Int || kind == FieldKind::Float) {
+        if (within(value.number)) return true;
+        return ctx_->fail(fmt::format("expected a number from {} to {}, got {}", field.min, field.max, value.number));
+    }
+    if (kind == FieldKind::List && field.type->element &&
+        (field.type->element->kind == FieldKind::Int || field.type->element->kind == FieldKind::Float)) {
+        for (std::size_t i = 0; i < value.items.size(); ++i) {
+            if (within(value.items[i].number)) continue;
+            auto scope = ctx_->at(i);
+            return ctx_->fail(
+                fmt::format("expected a number from {} to {}, got {}", field.min, field.max, value.items[i].number));
+        }
+    }
+    return true;
+}
+
 bool FieldReader::readInt(const Json& j, double& out) {
     if (j.is_number_unsigned()) {
         const auto u = j.get<std::uint64_t>();
@@ -99,10 +121,15 @@ bool FieldReader::readInt(const Json& j, double& out) {
     return ctx_->failExpected("int", j);
 }
 
+// No shipped quantity (metres, seconds, speeds, sizes) comes near a million; anything beyond is a
+// slip of the keyboard that would turn into infinities downstream.
+constexpr double kMaxContentFloat = 1e6;
+
 bool FieldReader::readFloat(const Json& j, float& out) {
     if (!j.is_number()) return ctx_->failExpected("number", j);
     const double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return ctx_->fail(fmt::format("expected float, got {} (out of range)", d));
+    if (!std::isfinite(d) || std::fabs(d) > kMaxContentFloat)
+        return ctx_->fail(fmt::format("expected a number from -1e6 to 1e6, got {} (out of range)", d));
     out = static_cast<float>(d);
     return true;
 }
@@ -224,6 +251,8 @@ bool FieldReader::readTemplate(const Json& j, FieldValue& out) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return ctx_->fail(fmt::format("template '{}' not found (expected {})", out.text, ContentPaths::display(file)));
+    if (std::string outside = ContentPaths::checkInside(file); !outside.empty())
+        return ctx_->fail(fmt::format("template '{}': {}", out.text, outside));
     return true;
 }
 
@@ -377,7 +406,7 @@ bool FieldReader::readMembers(const Json& j, const std::vector<FieldInfo>& field
             continue;
         }
         FieldValue member;
-        if (!read(value, *field->type, member)) {
+        if (!read(value, *field, member)) {
             ok = false;
             continue;
         }

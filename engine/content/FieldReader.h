@@ -19,6 +19,8 @@ public:
 
     // False when the value does not fit; errors are in the context.
     bool read(const Json& json, const FieldType& type, FieldValue& out);
+    // The same for a declared field, whose numbers must also lie within its range.
+    bool read(const Json& json, const FieldInfo& field, FieldValue& out);
 
     // Reads a record's members ({"name": value, ...}) against its declared fields.
     bool readMembers(const Json& json, const std::vector<FieldInfo>& fields, std::string_view owner, FieldValue& out);
@@ -29,6 +31,7 @@ public:
     bool readVector(const Json& json, int size, Vec4& out);
 
 private:
+    bool inRange(const FieldInfo& field, const FieldValue& value);
     bool readLayerMask(const Json& json, double& out);
     bool readEnum(const Json& json, const FieldType& type, double& out);
     bool readRotation(const Json& json, Quat& out);

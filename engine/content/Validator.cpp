@@ -4,6 +4,7 @@
 #include "engine/content/BuildList.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/DocumentParser.h"
+#include "engine/content/ParseContext.h"
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
@@ -78,30 +79,76 @@ void validateFile(const fs::path& file, ContentErrors& errors) {
     }
 }
 
-void collectJson(const fs::path& folder, std::vector<fs::path>& files) {
+// The .json files under folder. A link leading out of the content root is an error, not a file.
+void collectJson(const fs::path& folder, std::vector<fs::path>& files, ContentErrors& errors) {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
-         it.increment(ec))
+         it.increment(ec)) {
+        if (it->is_symlink(ec)) {
+            if (std::string outside = ContentPaths::checkInside(it->path()); !outside.empty()) {
+                errors.push_back({ContentPaths::display(it->path()), "", std::move(outside)});
+                continue;
+            }
+        }
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+    }
+}
+
+// settings.json: one object of string values; a value that names an address is a web address.
+void validateSettings(const fs::path& file, ContentErrors& errors) {
+    ParseContext ctx(ContentPaths::display(file), errors);
+    std::string text;
+    Json doc;
+    if (!ctx.readFile(file.string(), text) || !ctx.parseJson(text, doc)) return;
+    if (!doc.is_object()) return ctx.expected("an object of settings (\"name\": \"value\")", doc);
+    for (const auto& [key, value] : doc.items()) {
+        auto scope = ctx.at(key);
+        if (!value.is_string()) {
+            ctx.expected("a string", value);
+            continue;
+        }
+        const std::string& v = value.get_ref<const std::string&>();
+        if (v.find("://") != std::string::npos && !v.starts_with("https://") && !v.starts_with("http://"))
+            ctx.error(fmt::format("expected an http or https address, got '{}'", v));
+        else if (std::any_of(v.begin(), v.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+            ctx.error("a setting holds no control characters");
+    }
+}
+
+// The whole content root: its documents, the build list, the settings and what the game loads by path.
+void collectRoot(std::vector<fs::path>& files, ContentErrors& errors, const std::vector<RequiredTemplate>& required) {
+    const fs::path& root = ContentPaths::root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        errors.push_back({ContentPaths::display(root), "", "content root not found"});
+        return;
+    }
+    for (const char* folder : {"scenes", "resources", "assets"}) collectJson(root / folder, files, errors);
+    const fs::path buildList = ContentPaths::buildListFile();
+    if (!fs::is_regular_file(buildList, ec))
+        errors.push_back({ContentPaths::display(buildList), "", "build list not found: the game has no scenes to start"});
+    for (const RequiredTemplate& r : required) {
+        const fs::path file = ContentPaths::resourceFile(r.path);
+        if (!fs::is_regular_file(file, ec))
+            errors.push_back(
+                {ContentPaths::display(file), "", fmt::format("template '{}' not found ({} loads it)", r.path, r.neededBy)});
+    }
 }
 
 } // namespace
 
-int validateContent(const std::vector<std::string>& paths, std::ostream& out) {
+int validateContent(const std::vector<std::string>& paths, std::ostream& out,
+                    const std::function<std::vector<RequiredTemplate>()>& required) {
     // The document and asset caches are an engine's; a command-line check runs in one of its own.
     std::optional<Engine> own;
     if (!Engine::hasCurrent()) own.emplace();
     ContentErrors errors;
     std::vector<fs::path> files;
     std::error_code ec;
-    if (paths.empty()) {
-        const fs::path& root = ContentPaths::root();
-        if (!fs::is_directory(root, ec)) errors.push_back({ContentPaths::display(root), "", "content root not found"});
-        for (const char* folder : {"scenes", "resources", "assets"}) collectJson(root / folder, files);
-    }
+    if (paths.empty()) collectRoot(files, errors, required ? required() : std::vector<RequiredTemplate>{});
     for (const std::string& p : paths) {
         if (fs::is_directory(p, ec))
-            collectJson(p, files);
+            collectJson(p, files, errors);
         else if (fs::exists(p, ec))
             files.emplace_back(p);
         else
@@ -113,6 +160,12 @@ int validateContent(const std::vector<std::string>& paths, std::ostream& out) {
     for (const fs::path& file : files) {
         const std::size_t before = errors.size();
         validateFile(file, errors);
+        failed += errors.size() > before;
+    }
+    if (const fs::path settings = ContentPaths::root() / "settings.json"; paths.empty() && fs::is_regular_file(settings, ec)) {
+        const std::size_t before = errors.size();
+        validateSettings(settings, errors);
+        files.push_back(settings);
         failed += errors.size() > before;
     }
     for (const ContentError& e : errors) out << e.format() << '\n';

@@ -23,6 +23,12 @@ void setCapture(bool on);
 const std::vector<std::string>& captured();
 void clearCaptured();
 
+// Text as it may reach a terminal or a log file: control characters (C0, DEL, C1) and bytes that
+// are not UTF-8 are written as \xNN, so a player's name cannot send escape sequences. Printable
+// UTF-8 passes unchanged.
+std::string printable(std::string_view text);
+
+// Writes one line; the message goes through printable() first.
 void write(Level level, std::string_view message);
 
 template <class... A> void debug(fmt::format_string<A...> f, A&&... a) {

@@ -20,6 +20,9 @@ public:
     static bool getKeyDown(KeyCode key) { return source().getKeyDown(key); }
     static bool getKeyUp(KeyCode key) { return source().getKeyUp(key); }
 
+    static InputDevice device() { return source().device(); }
+    static void consumeKeyDown(KeyCode key) { source().consumeKeyDown(key); }
+
     static void setAxis(std::string_view name, float value) { source().setAxis(name, value); }
     static void addAxisDelta(std::string_view name, float delta) { source().addAxisDelta(name, delta); }
     static void pressButton(std::string_view name) { source().pressButton(name); }

@@ -82,6 +82,10 @@ void VirtualInput::pressKey(KeyCode k) {
     if (k > KeyCode::None && k < KeyCode::Count) keys_[static_cast<std::size_t>(k)].press();
 }
 
+void VirtualInput::consumeKeyDown(KeyCode k) {
+    if (k > KeyCode::None && k < KeyCode::Count) keys_[static_cast<std::size_t>(k)].frameDown = false;
+}
+
 void VirtualInput::releaseKey(KeyCode k) {
     if (InputObserver* o = listener(); o && k > KeyCode::None && k < KeyCode::Count) o->key(k, false);
     if (k > KeyCode::None && k < KeyCode::Count) keys_[static_cast<std::size_t>(k)].release();

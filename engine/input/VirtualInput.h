@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// What the player is playing with, as the front end last saw it: the interface shows the controls
+// and prompts of that device.
+enum class InputDevice { KeyboardMouse, Touch, Gamepad };
+
 // The input the game reads: named axes, named buttons and keys, fed by the on-screen touch
 // controls, the desktop front end or a scenario script. Feeds may arrive at any time between
 // frames; beginFrame() turns them into this frame's state, so every reader in a frame sees the
@@ -45,6 +49,12 @@ public:
     void releaseKey(KeyCode key);
     // Releases every button and key and zeroes every axis (focus lost, scene reset).
     void releaseAll();
+    // The key's press this frame has been acted on (Escape closed a screen): later readers this
+    // frame do not see it go down.
+    void consumeKeyDown(KeyCode key);
+
+    InputDevice device() const { return device_; }
+    void setDevice(InputDevice device) { device_ = device; }
 
     // Start of a frame: feeds since the last frame become this frame's state.
     void beginFrame();
@@ -94,6 +104,7 @@ private:
     std::map<std::string, Axis, std::less<>> axes_;
     std::map<std::string, Control, std::less<>> buttons_;
     std::array<Control, static_cast<std::size_t>(KeyCode::Count)> keys_{};
+    InputDevice device_ = InputDevice::KeyboardMouse;
     InputObserver* observer_ = nullptr;
     bool inFrame_ = false;
     int controlDepth_ = 0;

@@ -120,14 +120,20 @@ private:
     bool triggers_, all_;
 };
 
+// Whether a probe or sweep may meet the body at all; a compound's children are filtered one by one later.
+bool wanted(const PhysicsBody* body, const ProbeFilter& filter) {
+    if (!body || body->colliders.empty() || (filter.body && !filter.body(*body))) return false;
+    return body->kind == BodyKind::Rigid || !filter.collider || filter.collider(*body->colliders.front());
+}
+
 class ProbeCallback final : public btCollisionWorld::ContactResultCallback {
 public:
     ProbeCallback(const btCollisionObject& probe, const ProbeFilter& filter) : probe_(&probe), filter_(&filter) {}
 
+    // Lone colliders the filter refuses (a character's own hit zones) never reach the narrow phase.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const PhysicsBody* body = bodyOf(object);
-        return object != probe_ && body && !body->colliders.empty() && (!filter_->body || filter_->body(*body));
+        return object != probe_ && wanted(bodyOf(object), *filter_);
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -158,9 +164,7 @@ public:
     SweepCallback(Vec3 direction, const ProbeFilter& filter) : direction_(direction), filter_(&filter) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* body = bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!body || body->colliders.empty() || (filter_->body && !filter_->body(*body))) return false;
-        return body->kind == BodyKind::Rigid || !filter_->collider || filter_->collider(*body->colliders.front());
+        return wanted(bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), *filter_);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ struct FieldType {
     void* (*at)(void*, std::size_t) = nullptr;
     // ComponentRef: store the component if it is of the right type; false otherwise.
     bool (*setComponent)(void*, Component*) = nullptr;
+    // ComponentRef: the component a field holds (null when none or destroyed). Asset: its path.
+    Component* (*getComponent)(void*) = nullptr;
+    const std::string* (*assetPath)(void*) = nullptr;
     // Asset: store a loaded asset if it is of the right type; false otherwise.
     bool (*setAsset)(void*, const std::string& path, std::shared_ptr<Asset>) = nullptr;
     // ComponentRef / Asset: whether a value could be stored, without a field to store it in
@@ -67,6 +71,12 @@ struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::function<void*(void*)> address; // owner address -> member address
+    // Int and Float fields (and lists of them): the values content may give, both ends included.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool bounded() const {
+        return min > -std::numeric_limits<double>::infinity() || max < std::numeric_limits<double>::infinity();
+    }
 };
 
 struct EnumInfo {
@@ -143,6 +153,7 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsComponent = [](const Component* c) { return dynamic_cast<const C*>(c) != nullptr; };
+        t.getComponent = [](void* at) -> Component* { return static_cast<Ref<C>*>(at)->get(); };
     } else if constexpr (std::is_same_v<M, TemplateRef>)
         t.kind = FieldKind::Template;
     else if constexpr (IsAssetRef<M>::value) {
@@ -158,6 +169,7 @@ template <class M> FieldType describe() {
             return true;
         };
         t.acceptsAsset = [](const Asset* a) { return dynamic_cast<const A*>(a) != nullptr; };
+        t.assetPath = [](void* at) -> const std::string* { return &static_cast<AssetRef<A>*>(at)->path; };
     } else if constexpr (std::is_same_v<M, EventList>)
         t.kind = FieldKind::Events;
     else if constexpr (IsVector<M>::value) {
@@ -196,6 +208,12 @@ public:
     explicit StructBuilder(StructInfo& info) : info_(&info) {}
     template <class M> StructBuilder& field(std::string name, M S::*member) {
         info_->fields.push_back(makeField<S>(std::move(name), member));
+        return *this;
+    }
+    // Limits the field declared just before to [min, max].
+    StructBuilder& range(double min, double max) {
+        info_->fields.back().min = min;
+        info_->fields.back().max = max;
         return *this;
     }
 

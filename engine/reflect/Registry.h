@@ -85,6 +85,13 @@ public:
         info_->fields.push_back(makeField<T>(std::move(name), member));
         return *this;
     }
+    // Limits the number field declared just before to [min, max]: content outside is refused
+    // (a volume of -1e38, a pool of two billion objects).
+    TypeBuilder& range(double min, double max) {
+        info_->fields.back().min = min;
+        info_->fields.back().max = max;
+        return *this;
+    }
 
     TypeInfo& info() { return *info_; }
 

@@ -71,6 +71,7 @@ void Engine::tick(double realDelta) {
     world_.runStart();
     runFixedSteps();
     world_.runStart(); // objects created during the physics steps
+    for (auto& hook : beforeUpdate) hook();
     world_.runUpdate();
     scheduler_.runDue(time_);
     routines_.resumeFrame(time_);

@@ -84,6 +84,8 @@ public:
     void removeFixedStepSystem(FixedStepSystem* system);
     // Hooks run once per physics step after the systems (contact and trigger callbacks).
     std::vector<std::function<void()>> afterFixedStep;
+    // Hooks run once a frame after the input is read and before any Update (the back key's route).
+    std::vector<std::function<void()>> beforeUpdate;
 
     // The engine's service of type T, made with T(Engine&) on first use. Services are the engine's
     // own subsystems; what the game installs for others to reach goes in providers().

@@ -20,6 +20,7 @@ struct ImageFields {
             .field("sprite", &Image::sprite)
             .field("fillMethod", &Image::fillMethod)
             .field("fillAmount", &Image::fillAmount_)
+            .range(0, 1)
             .field("preserveAspect", &Image::preserveAspect)
             .op("SetFillAmount", &Image::setFillAmount);
     }

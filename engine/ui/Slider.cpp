@@ -66,13 +66,28 @@ float Slider::normalizedValue() const {
 
 void Slider::setNormalizedValue(float fraction) { setValue(minValue_ + (maxValue_ - minValue_) * fraction); }
 
+namespace {
+bool reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+} // namespace
+
+float Slider::fractionAt(Vec2 point, const Rect& area) const {
+    const int axis = vertical() ? 1 : 0;
+    const float length = area.size()[axis];
+    if (length <= 0.0f) return normalizedValue();
+    const float along = std::clamp((point[axis] - area.min[axis]) / length, 0.0f, 1.0f);
+    return reversed(direction) ? 1.0f - along : along;
+}
+
 void Slider::updateVisuals() {
     const float f = normalizedValue();
+    const int axis = vertical() ? 1 : 0;
+    // The fill runs from the minimum's end to the value.
+    const float at = reversed(direction) ? 1.0f - f : f;
     if (RectTransform* fill = fillRect.get()) {
-        fill->anchorMin.x = 0.0f;
-        fill->anchorMax.x = f;
+        fill->anchorMin[axis] = reversed(direction) ? at : 0.0f;
+        fill->anchorMax[axis] = reversed(direction) ? 1.0f : at;
     }
-    if (RectTransform* handle = handleRect.get()) handle->anchorMin.x = handle->anchorMax.x = f;
+    if (RectTransform* handle = handleRect.get()) handle->anchorMin[axis] = handle->anchorMax[axis] = at;
 }
 
 void Slider::Awake() {
@@ -81,9 +96,13 @@ void Slider::Awake() {
     updateVisuals();
 }
 
+[[maybe_unused]] static const bool directionRegistered = registerEnum<SliderDirection>(
+    "SliderDirection", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+
 struct SliderFields {
     static void declare(TypeBuilder<Slider>& type) {
         type.base<Selectable>()
+            .field("direction", &Slider::direction)
             .field("minValue", &Slider::minValue_)
             .field("maxValue", &Slider::maxValue_)
             .field("value", &Slider::value_)

@@ -6,13 +6,18 @@
 
 namespace engine {
 
+// The way a slider's value grows on screen: LeftToRight puts the minimum on the left,
+// BottomToTop at the bottom.
+enum class SliderDirection : int { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
 // A value between minValue and maxValue, whole when wholeNumbers (halves round to even).
 // onValueChanged runs once for every change of the value, whoever makes it; setting the range
 // or the rounding moves the value into it. fillRect and handleRect, when set, follow the value
-// (their horizontal anchors), so the front end only draws them.
+// along the direction's axis (their anchors on that axis), so the front end only draws them.
 class Slider : public Selectable {
 public:
     EventList onValueChanged;
+    SliderDirection direction = SliderDirection::LeftToRight;
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
 
@@ -29,6 +34,11 @@ public:
     // The value as a fraction of the range, 0..1 (0 for an empty range).
     float normalizedValue() const;
     void setNormalizedValue(float fraction);
+
+    bool vertical() const { return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom; }
+    // Where a point lies along the slider's axis of an area, as the value fraction it stands for
+    // (0..1): what a pointer dragged over that area sets.
+    float fractionAt(Vec2 point, const Rect& area) const;
 
     void Awake() override;
 

@@ -18,6 +18,7 @@ LONGSHOT_COMPONENT(Text) {
     type.base<Graphic>()
         .field("text", &Text::text)
         .field("fontSize", &Text::fontSize)
+        .range(1, 512)
         .field("alignment", &Text::alignment)
         .field("font", &Text::font)
         .op("SetText", &Text::setText);

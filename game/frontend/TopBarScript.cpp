@@ -1,6 +1,7 @@
 #include "game/frontend/TopBarScript.h"
 
 #include "engine/reflect/Registry.h"
+#include "game/frontend/PlayerName.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 #include <string>
@@ -12,7 +13,8 @@ void TopBarScript::OnEnable() { Initialization(); }
 void TopBarScript::Initialization() {
     // The balance is not bounded below: a negative one shows with its sign.
     if (cashText) cashText->text = std::to_string(PlayerPrefsManager::GetCash());
-    if (nameText) nameText->text = PlayerPrefsManager::GetPlayerName();
+    // A name written into the profile from outside the game shows as cleaned as a typed one.
+    if (nameText) nameText->text = PlayerName::clean(PlayerPrefsManager::GetPlayerName());
 }
 
 LONGSHOT_COMPONENT(TopBarScript) {

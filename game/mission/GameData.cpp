@@ -51,6 +51,19 @@ const std::vector<std::string>* GameData::hints(int mode) const {
     }
 }
 
+int GameData::levelCount(int mode) const {
+    switch (mode) {
+    case 1:
+        return levelCount_StoryOne;
+    case 2:
+        return levelCount_StoryTwo;
+    case 3:
+        return levelCount_StoryThree;
+    default:
+        return 0;
+    }
+}
+
 LONGSHOT_ASSET(GameData) {
     type.field("levelObjectives_StoryOne", &GameData::levelObjectives_StoryOne)
         .field("levelHints_StoryOne", &GameData::levelHints_StoryOne)
@@ -64,7 +77,13 @@ LONGSHOT_ASSET(GameData) {
         .field("levelHints_StoryThree", &GameData::levelHints_StoryThree)
         .field("levelCash_StoryThree", &GameData::levelCash_StoryThree)
         .field("levelExperience_StoryThree", &GameData::levelExperience_StoryThree)
-        .field("gunPrice", &GameData::gunPrice);
+        .field("gunPrice", &GameData::gunPrice)
+        .field("levelCount_StoryOne", &GameData::levelCount_StoryOne)
+        .range(1, 25)
+        .field("levelCount_StoryTwo", &GameData::levelCount_StoryTwo)
+        .range(1, 25)
+        .field("levelCount_StoryThree", &GameData::levelCount_StoryThree)
+        .range(1, 5);
 }
 
 } // namespace game

@@ -24,6 +24,11 @@ public:
     std::vector<int> levelCash_StoryThree;
     std::vector<int> levelExperience_StoryThree;
     std::vector<int> gunPrice;
+    // How many levels of each story campaign the build ships (the level selection, the Next
+    // button and the command line reach no further); a campaign holds up to 25 (story three 5).
+    int levelCount_StoryOne = 25;
+    int levelCount_StoryTwo = 25;
+    int levelCount_StoryThree = 5;
 
     // Row access that reads an index outside the table as empty (or 0) instead of failing.
     static std::string entry(const std::vector<std::string>& table, int index);
@@ -33,6 +38,8 @@ public:
     // null for other codes.
     const std::vector<std::string>* objectives(int mode) const;
     const std::vector<std::string>* hints(int mode) const;
+    // The shipped level count of a story mode code; 0 for survival, PVP and unknown codes.
+    int levelCount(int mode) const;
 };
 
 } // namespace game

@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "game/frontend/InfoDialoge.h"
-#include "game/frontend/LevelSelect.h"
 #include "game/frontend/SenstivitySettings.h"
 #include "game/mission/LevelManager.h"
 #include "game/mission/MissionPlayer.h"
@@ -16,9 +15,6 @@
 #include "game/services/AdCountdown.h"
 #include "game/services/Advertising.h"
 #include "game/services/AnalyticsScript.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace game {
 
@@ -38,21 +34,20 @@ template <class T> void setActiveOf(const Ref<T>& c, bool on) {
 template <class T> void setText(const Ref<T>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
-// Minutes as the float's shortest decimal text (4 gives "4"), seconds as a whole number; each
-// part gets a leading "0" below 10.
-// The last step of a minute can take the seconds just below 0, which shows as 0.
-std::string countdownLabel(float minutes, float seconds) {
-    std::string m = fmt::format("{}", minutes);
-    if (minutes < 10) m = "0" + m;
-    seconds = std::max(seconds, 0.0f);
-    std::string s = std::to_string(static_cast<long long>(std::floor(seconds)));
-    if (seconds < 10) s = "0" + s;
-    return m + ":" + s;
+void setAll(const std::vector<Ref<GameObject>>& objects, bool on) {
+    for (const auto& o : objects) setActive(o, on);
+}
+// The row of a mode's objective or hint table that the profile's level index picks.
+void setRow(const Ref<engine::Text>& label, const std::vector<std::string>* table, int mode) {
+    if (table) setText(label, GameData::entry(*table, levelIndexOfMode(mode)));
 }
 
 } // namespace
 
-// --- Lifecycle -------------------------------------------------------------------------------
+GameStateManager::GameStateManager()
+    : countdown_(minutes, seconds, alarmCheck), payout_(reward, levelCash, PrisonerCounter),
+      exits_({canvasSceneName, gameplaySceneOneName, gameplaySceneTwoName, gameplaySceneThreeName, Survival, PVP_mode}),
+      offers_(infoDialoge), sound_(buttonAudioSource, bgMusicAudioSource, ambientSound, ambientMusic) {}
 
 void GameStateManager::Awake() {
     instance = this;
@@ -85,48 +80,23 @@ void GameStateManager::Update() {
 }
 
 void GameStateManager::InitializeSettings() {
-    if (ambientSound) ambientSound->setIsOnWithoutNotify(P::GetAmbientSound() == 3);
-    if (ambientMusic) ambientMusic->setIsOnWithoutNotify(P::GetAmbientMusic() == 3);
+    sound_.showSaved();
     if (sensitivity) sensitivity->Init();
     TurnSound();
     TurnMusic();
 }
 
-void GameStateManager::TurnSound() {
-    if (buttonAudioSource) buttonAudioSource->gameObject().setActive(ambientSound && ambientSound->isOn());
-}
-
-void GameStateManager::TurnMusic() {
-    if (bgMusicAudioSource) bgMusicAudioSource->gameObject().setActive(ambientMusic && ambientMusic->isOn());
-}
-
-void GameStateManager::playClick() {
-    if (buttonAudioSource) buttonAudioSource->play();
-}
-
-void GameStateManager::Set_AmbientSound() {
-    P::SetAmbientSound(ambientSound && ambientSound->isOn() ? 3 : 0);
-    TurnSound();
-    playClick();
-}
-
-void GameStateManager::Set_AmbientMusic() {
-    P::SetAmbientMusic(ambientMusic && ambientMusic->isOn() ? 3 : 0);
-    TurnMusic();
-    playClick();
-}
-
-// --- The objective screen --------------------------------------------------------------------
+void GameStateManager::TurnSound() { sound_.turnSound(); }
+void GameStateManager::TurnMusic() { sound_.turnMusic(); }
+void GameStateManager::Set_AmbientSound() { sound_.saveSound(); }
+void GameStateManager::Set_AmbientMusic() { sound_.saveMusic(); }
+void GameStateManager::BackgroundMusicVolume(float volume) { sound_.setMusicVolume(volume); }
 
 void GameStateManager::setObjectiveTexts(bool storyModesOnly) {
     const int mode = P::GetMap();
     if (!gameData || (storyModesOnly && !isStoryMode(mode))) return;
-    const auto* objectives = gameData->objectives(mode);
-    const auto* hints = gameData->hints(mode);
-    if (!objectives || !hints) return;
-    const int index = levelIndexOfMode(mode);
-    setText(objectiveTextTyperwithOutCutScene, GameData::entry(*objectives, index));
-    setText(hintText, GameData::entry(*hints, index));
+    setRow(objectiveTextTyperwithOutCutScene, gameData->objectives(mode), mode);
+    setRow(hintText, gameData->hints(mode), mode);
 }
 
 void GameStateManager::storeLevelSettings(int cash, bool useTime, float secs, float mins, LevelManager* level,
@@ -187,8 +157,6 @@ void GameStateManager::SkipCutScene() {
     Time::scale().setBase(1.0f);
 }
 
-// --- Play, pause, outline --------------------------------------------------------------------
-
 void GameStateManager::OkButton() {
     if (onGamePlay.hasListeners()) onGamePlay.invoke();
     Time::scale().setBase(1.0f);
@@ -198,14 +166,12 @@ void GameStateManager::OkButton() {
     setActive(pauseButton, true);
     setActive(gameObjectiveScreen, false);
     setActiveOf(hintTextGameplay, true);
-    const int mode = P::GetMap();
-    if (gameData)
-        if (const auto* hints = gameData->hints(mode)) setText(hintTextGameplay, GameData::entry(*hints, levelIndexOfMode(mode)));
+    if (gameData) setRow(hintTextGameplay, gameData->hints(P::GetMap()), P::GetMap());
     setActive(gameplayScreen, true);
     if (currentActiveLevel) currentActiveLevel->CutSceneCompleted();
     DisplayBannerAds();
     SpawnPlayer();
-    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
+    DisplayBannerAds(); // once more, as designed
 }
 
 void GameStateManager::PlayGame() { OkButton(); }
@@ -217,7 +183,7 @@ void GameStateManager::SpawnPlayer() {
 
 void GameStateManager::PauseGame() {
     isGameRunning = false;
-    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
+    DestroyBannerAds();
     startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
     setActive(gamePauseScreen, true);
     Time::scale().setBase(0.0f);
@@ -228,7 +194,7 @@ void GameStateManager::ResumeGame() {
     timeCheck = true;
     setActive(gamePauseScreen, false);
     isGameRunning = true;
-    if (Advertising* ads = Advertising::instance.get()) ads->LoadBannerAd();
+    DisplayBannerAds();
 }
 
 void GameStateManager::OnClick_ToggleOutline() {
@@ -260,67 +226,21 @@ engine::Routine GameStateManager::TurnOffObject(float time, Ref<GameObject> targ
     setActive(target, false);
 }
 
-// --- Leaving the mission ---------------------------------------------------------------------
-
-void GameStateManager::leaveMission(bool loadingFirst) {
+// Every leaving button: the loading screen and the banner (retry shows the loading screen first),
+// normal speed, the scene load, then the interstitial countdown, which the scene switch cuts short.
+void GameStateManager::leaveMission(bool loadingFirst, void (MissionExits::*exit)() const) {
     if (loadingFirst) setActive(loading, true);
     DestroyBannerAds();
     if (!loadingFirst) setActive(loading, true);
     Time::scale().setBase(1.0f);
-    P::SetNext(3);
-}
-
-void GameStateManager::RetryButton() {
-    leaveMission(true);
-    const int mode = P::GetMap();
-    engine::log::info("retry mode {}", mode);
-    auto& scenes = engine::Engine::current().scenes();
-    switch (mode) {
-    case kModeStoryOne:
-        scenes.loadScene(gameplaySceneOneName);
-        break;
-    case kModeStoryTwo:
-        scenes.loadScene(gameplaySceneTwoName);
-        break;
-    case kModeStoryThree:
-        scenes.loadScene(gameplaySceneThreeName);
-        break;
-    case kModeSurvival:
-        scenes.loadScene(Survival);
-        break;
-    case kModePvp:
-        scenes.loadScene(PVP_mode);
-        break;
-    default:
-        engine::log::warn("retry: no gameplay scene for mode {}", mode);
-        break;
-    }
+    (exits_.*exit)();
     DisplayAds();
 }
 
-void GameStateManager::NextButton() {
-    leaveMission(false);
-    const int mode = P::GetMap();
-    if (isStoryMode(mode)) setLevelIndexOfMode(mode, levelIndexOfMode(mode) + 1);
-    LevelSelect::showLevelSelection = true;
-    auto& scenes = engine::Engine::current().scenes();
-    scenes.loadScene(scenes.activeScene().buildIndex);
-    DisplayAds();
-}
-
-void GameStateManager::LevelsButton() {
-    leaveMission(false);
-    LevelSelect::showLevelSelection = true;
-    engine::Engine::current().scenes().loadScene(canvasSceneName);
-    DisplayAds();
-}
-
-void GameStateManager::MainMenuButton() {
-    leaveMission(false);
-    LevelSelect::showLevelSelection = false;
-    engine::Engine::current().scenes().loadScene(canvasSceneName);
-    DisplayAds();
-}
+void GameStateManager::RetryButton() { leaveMission(true, &MissionExits::retry); }
+void GameStateManager::NextButton() { leaveMission(false, &MissionExits::next); }
+void GameStateManager::LevelsButton() { leaveMission(false, &MissionExits::levels); }
+void GameStateManager::MainMenuButton() { leaveMission(false, &MissionExits::mainMenu); }
 
 void GameStateManager::SetTrue(GameObject* target) {
     if (target) target->setActive(true);
@@ -337,8 +257,6 @@ void GameStateManager::Debuging(std::string debugtext) {
     setText(debugText, std::move(debugtext));
 }
 
-// --- Display and player objects --------------------------------------------------------------
-
 void GameStateManager::HideGameplay() { setActive(gameplayScreen, false); }
 
 void GameStateManager::ShowGameplay() {
@@ -349,35 +267,17 @@ void GameStateManager::ShowGameplay() {
     }
 }
 
-void GameStateManager::HidePlayerObjects() {
-    for (auto& o : currentPlayerObjects) setActive(o, false);
-}
-
+void GameStateManager::HidePlayerObjects() { setAll(currentPlayerObjects, false); }
 void GameStateManager::HidePlayerObjects(float delay) {
     invoke(static_cast<void (GameStateManager::*)()>(&GameStateManager::HidePlayerObjects), delay);
 }
+void GameStateManager::ShowPlayerObjects() { setAll(currentPlayerObjects, true); }
 
-void GameStateManager::ShowPlayerObjects() {
-    for (auto& o : currentPlayerObjects) setActive(o, true);
-}
-
-void GameStateManager::HidePlayerCameras() {
-    for (auto& c : currentPlayerCameras) setActive(c, false);
-}
-
+void GameStateManager::HidePlayerCameras() { setAll(currentPlayerCameras, false); }
 void GameStateManager::HidePlayerCameras(float t) {
     invoke(static_cast<void (GameStateManager::*)()>(&GameStateManager::HidePlayerCameras), t);
 }
-
-void GameStateManager::ShowPlayerCameras() {
-    for (auto& c : currentPlayerCameras) setActive(c, true);
-}
-
-void GameStateManager::setMusicVolume(float volume) {
-    if (bgMusicAudioSource) bgMusicAudioSource->setVolume(volume);
-}
-
-void GameStateManager::BackgroundMusicVolume(float volume) { setMusicVolume(volume); }
+void GameStateManager::ShowPlayerCameras() { setAll(currentPlayerCameras, true); }
 
 void GameStateManager::SetKillingInfo() {
     cancelInvoke(&GameStateManager::HideKillingInfo);
@@ -386,8 +286,6 @@ void GameStateManager::SetKillingInfo() {
 }
 
 void GameStateManager::HideKillingInfo() { setActiveOf(killingInfoText, false); }
-
-// --- Advertising wrappers --------------------------------------------------------------------
 
 void GameStateManager::DisplayAds() {
     if (!Advertising::instance.get()) return;
@@ -402,111 +300,63 @@ void GameStateManager::DestroyBannerAds() {
     if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
 }
 
-// --- Countdown -------------------------------------------------------------------------------
+// What every end of the mission does first: the countdown stops and the banner goes. A pending or
+// shown result also mutes the music; a shown result (not a time-out) ends play. A shown result is
+// the mission's: nothing later changes it.
+void GameStateManager::finishMission(Ending ending) {
+    if (ending != Ending::Requested) result_ = ending == Ending::Completed ? Result::Completed : Result::Failed;
+    timeCheck = false;
+    if (ending != Ending::TimedOut) sound_.setMusicVolume(0);
+    if (ending == Ending::Failed || ending == Ending::Completed) isGameRunning = false;
+    DestroyBannerAds();
+}
 
 void GameStateManager::TimeDown() {
     if (!timeCheck) return;
-    if (seconds > 0) {
-        seconds -= Time::deltaTime();
-        setText(timeText, countdownLabel(minutes, seconds));
-    } else {
-        // Each displayed minute lasts 59 seconds, as designed.
-        seconds = 59;
-        if (minutes >= 1) {
-            minutes -= 1;
-        } else {
-            seconds = 0;
-            minutes = 0;
-        }
-    }
-    if (minutes <= 0 && seconds <= 10 && !alarmCheck) {
-        alarmCheck = true;
-        if (source) source->playOneShot(alarm);
-    }
-    if (minutes <= 0 && seconds <= 0) {
+    const MissionCountdown::Step step = countdown_.step(Time::deltaTime());
+    if (step.display) setText(timeText, *step.display);
+    if (step.alarm && source) source->playOneShot(alarm);
+    if (step.timeUp) {
         if (source) source->playOneShot(loseEffect);
         TimeFailed();
     }
 }
 
+// The world keeps running behind the time-out's failure screen.
 void GameStateManager::TimeFailed() {
     if (resultShown()) return;
-    result_ = Result::Failed;
+    finishMission(Ending::TimedOut);
     Time::scale().setBase(1.0f);
-    timeCheck = false;
-    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
     setActive(levelFailScreen, true);
     setActiveOf(timesUpText, true);
     setText(timesUpText, "Time Over.");
     setText(timeText, "00:00");
 }
 
-// --- Results ---------------------------------------------------------------------------------
-
 // A request made once a result shows would only come due behind it (or, after a time-out, over
 // it), so it is dropped here rather than left to the near-frozen clock.
 void GameStateManager::LevelFailed(float time) {
     if (resultShown()) return;
-    timeCheck = false;
-    setMusicVolume(0);
-    DestroyBannerAds();
+    finishMission(Ending::Requested);
     invoke(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelFailed), time);
 }
 
 void GameStateManager::LevelCompleted(float time) {
     if (resultShown()) return;
-    timeCheck = false;
-    setMusicVolume(0);
-    DestroyBannerAds();
+    finishMission(Ending::Requested);
     invoke(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelCompleted), time);
 }
 
 void GameStateManager::LevelFailed() {
     if (resultShown()) return;
-    result_ = Result::Failed;
-    timeCheck = false;
-    setMusicVolume(0);
-    isGameRunning = false;
-    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
+    finishMission(Ending::Failed);
     const int mode = P::GetMap();
     if (isStoryMode(mode))
         AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelIndexOfMode(mode) + 1, false);
     setActive(levelFailScreen, true);
-    if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
+    stopCrowd();
     Time::scale().setBase(1e-7f);
     setActiveOf(timesUpText, false);
-}
-
-void GameStateManager::completeStoryProgress(int mode) {
-    const int i = levelIndexOfMode(mode);
-    const int n = openLevelsOfMode(mode);
-    // The next level opens only when the newest open level is completed.
-    if (i + 1 == n) setOpenLevelsOfMode(mode, n + 1);
-    if (mode == kModeStoryOne) engine::log::info("completed story one level index {}", i);
-    const bool finished = mode == kModeStoryThree ? i > 3 : i > 23;
-    if (finished) {
-        setOpenLevelsOfMode(mode, mode == kModeStoryThree ? 5 : 25);
-        setActive(nextButton, false);
-        setActive(levelCompleteText, true);
-    }
-}
-
-void GameStateManager::showResultTexts(int mode) {
-    if (mode == kModePvp) {
-        setText(TotalKilledText, "Total Killed : " + std::to_string(PrisonerCounter));
-        setText(currentEarnedCash, "Cash earned : " + std::to_string(reward));
-        setText(totalEarnedCash, "Total Earned : " + std::to_string(reward));
-    } else if (mode == kModeSurvival) {
-        setText(TotalKilledText, "HighScore: " + std::to_string(P::GetHighScore_Survival()));
-        setText(currentEarnedCash, "Cash earned : " + std::to_string(reward));
-        setText(totalEarnedCash, "Total Killed : " + std::to_string(PrisonerCounter));
-    } else {
-        setText(TotalKilledText, "Headshot Killed : " + std::to_string(reward));
-        setText(currentEarnedCash, "Cash Earned : " + std::to_string(levelCash));
-        setText(totalEarnedCash, "Total Earned : " + std::to_string(levelCash + reward));
-        engine::log::info("level cash {}, total {}", levelCash, levelCash + reward);
-    }
-    P::SetCash(reward);
 }
 
 void GameStateManager::LevelCompleted() {
@@ -515,12 +365,8 @@ void GameStateManager::LevelCompleted() {
 
 // Also reached over the failure screen by the skip-level reward.
 void GameStateManager::showSuccess() {
-    result_ = Result::Completed;
-    timeCheck = false;
-    setMusicVolume(0);
-    isGameRunning = false;
-    if (Advertising* ads = Advertising::instance.get()) ads->DestroyBannerAd();
-    if (P::GetRateGame() != 3 && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
+    finishMission(Ending::Completed);
+    if (!P::isSetFlag(P::GetRateGame()) && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
     ++rateScreenCounter;
     const int mode = P::GetMap();
     if (isStoryMode(mode))
@@ -528,100 +374,82 @@ void GameStateManager::showSuccess() {
                                           mode == kModeStoryOne);
     else if (mode == kModeSurvival || mode == kModePvp)
         AnalyticsScript::RecordModeEvent(mode == kModeSurvival ? "Survival_complete" : "PVP_complete", mode);
-    if (isStoryMode(mode)) completeStoryProgress(mode);
-    showResultTexts(mode);
-    P::SetCash(levelCash);
+    if (isStoryMode(mode) && MissionPayout::advanceStory(mode)) {
+        setActive(nextButton, false);
+        setActive(levelCompleteText, true);
+    }
+    showResultLines(payout_.resultLines(mode));
+    payout_.payCompletion();
     setActive(levelCompletedScreen, true);
     if (source) source->playOneShot(winEffect);
-    if (PeopleShouting::instance) PeopleShouting::instance->StopScreaming();
+    stopCrowd();
     Time::scale().setBase(1e-7f);
+}
+
+void GameStateManager::showResultLines(const MissionPayout::Lines& lines) {
+    if (!lines.totalKilled.empty()) setText(TotalKilledText, lines.totalKilled);
+    setText(currentEarnedCash, lines.currentEarned);
+    setText(totalEarnedCash, lines.totalEarned);
+}
+
+void GameStateManager::stopCrowd() {
+    if (PeopleShouting* crowd = PeopleShouting::instance.get()) crowd->StopScreaming();
 }
 
 void GameStateManager::PrisonerKilled(int num) {
     if (resultShown()) return;
-    if (num == 4) {
-        reward += 50;
-        setText(RewardsPopup, "+50");
-    } else {
-        setText(RewardsPopup, "+25");
-        reward += 25;
-    }
-    ++PrisonerCounter;
+    const MissionPayout::Kill kill = payout_.addKill(num, P::GetMap());
+    setText(RewardsPopup, kill.popup);
     setText(PrisonerKilledText, std::to_string(PrisonerCounter));
-    if (P::GetMap() == kModeSurvival) {
-        setText(highScoreText, std::to_string(reward));
-        if (reward > P::GetHighScore_Survival()) {
-            P::SetHighScore_Survival(reward);
-            if (!highScoreRewarded) HighScoreReward();
-        }
-    }
-    if (RewardsPopup) {
-        RewardsPopup->gameObject().setActive(true);
-        startCoroutine(TurnOffObject(2, Ref<GameObject>(&RewardsPopup->gameObject())));
-    }
+    if (P::GetMap() == kModeSurvival) setText(highScoreText, std::to_string(reward));
+    if (kill.beatHighScore && !highScoreRewarded) HighScoreReward();
+    popUp(RewardsPopup);
 }
 
 void GameStateManager::HighScoreReward() {
     highScoreRewarded = true;
-    if (highScoreReward) {
-        highScoreReward->gameObject().setActive(true);
-        startCoroutine(TurnOffObject(2, Ref<GameObject>(&highScoreReward->gameObject())));
-    }
+    popUp(highScoreReward);
+}
+
+// Shown for two seconds of game time; a later popup is switched off by the earlier one's timer.
+void GameStateManager::popUp(const Ref<engine::Text>& popup) {
+    if (!popup) return;
+    popup->gameObject().setActive(true);
+    startCoroutine(TurnOffObject(2, Ref<GameObject>(&popup->gameObject())));
 }
 
 void GameStateManager::HeadshotKilled() {
     if (resultShown()) return;
     isHeadshot = true;
-    reward += 25;
-    engine::log::info("head-shot reward, mission reward now {}", reward);
-}
-
-// --- Rewarded-video offers -------------------------------------------------------------------
-
-// Offers a rewarded video whose reward runs `onReward`; without a video, `failure` shows in the
-// message dialog with `panel` as the panel it hides on closing.
-bool GameStateManager::offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, GameObject* panel) {
-    Advertising* ads = Advertising::instance.get();
-    if (!ads || !ads->canShowRewardedVideo()) {
-        if (infoDialoge) infoDialoge->ShowInformation(failure, panel);
-        return false;
-    }
-    ads->OnUserEarnedRewardEvent().removeAllListeners();
-    Ref<GameStateManager> self(this);
-    ads->OnUserEarnedRewardEvent().addListener([self, onReward] {
-        if (self) (self.get()->*onReward)();
-    });
-    ads->ShowRewardedAd();
-    return true;
+    payout_.addHeadshot();
 }
 
 void GameStateManager::DoubleRewardVideo() {
-    offerRewardedVideo(&GameStateManager::DoubleTheReward, "Video Failed to load", doubleReward.get());
+    offers_.offer(
+        *this, [this] { DoubleTheReward(); }, "Video Failed to load", doubleReward.get());
 }
 
 void GameStateManager::DoubleTheReward() {
-    if (Advertising* ads = Advertising::instance.get()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    RewardOffers::close();
     setActive(doubleRewardBtn, false);
-    P::SetCash(levelCash);
-    setText(currentEarnedCash, "Cash Earned " + std::to_string(2 * levelCash));
-    setText(totalEarnedCash, "Total Earned Cash " + std::to_string(reward + 2 * levelCash));
-    if (infoDialoge) infoDialoge->ShowInformation("Doubled the reward", doubleReward.get());
+    showResultLines(payout_.payDoubling());
+    offers_.tell("Doubled the reward", doubleReward.get());
 }
 
 void GameStateManager::SkipLevelWatchVideo() {
     DestroyBannerAds();
-    offerRewardedVideo(&GameStateManager::RewardSkipLevel, "Rewarded video can not loaded", skipLevel.get());
+    offers_.offer(
+        *this, [this] { RewardSkipLevel(); }, "Rewarded video can not loaded", skipLevel.get());
 }
 
 void GameStateManager::RewardSkipLevel() {
-    if (Advertising* ads = Advertising::instance.get()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    RewardOffers::close();
     SkipTheLevel();
 }
 
 void GameStateManager::SkipTheLevel() {
     if (result_ == Result::Completed) return; // paid once already
-    // Without an advertising controller there are no listeners to remove.
-    if (Advertising* ads = Advertising::instance.get()) ads->OnUserEarnedRewardEvent().removeAllListeners();
+    RewardOffers::close();
     if (infoDialoge) {
         skippedScreens_ = std::make_shared<InfoDialoge::ObjectList>(
             InfoDialoge::ObjectList{gameObjectiveScreen, skipLevel, levelFailScreen, gamePauseScreen});
@@ -630,9 +458,7 @@ void GameStateManager::SkipTheLevel() {
     showSuccess();
 }
 
-void GameStateManager::RewardedVideoFailed() {
-    if (infoDialoge) infoDialoge->ShowInformation("No video found! Try again later.");
-}
+void GameStateManager::RewardedVideoFailed() { offers_.tell("No video found! Try again later."); }
 
 LONGSHOT_COMPONENT(GameStateManager) {
     type.field("buttonAudioSource", &GameStateManager::buttonAudioSource)

@@ -13,6 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/mission/GameData.h"
+#include "game/mission/MissionCountdown.h"
+#include "game/mission/MissionExits.h"
+#include "game/mission/MissionPayout.h"
+#include "game/mission/MissionSound.h"
+#include "game/mission/RewardOffers.h"
 #include "game/profile/SceneLoading.h"
 #include "kits/bullet/SlowMotionGate.h"
 #include "kits/mission/MissionRequests.h"
@@ -29,9 +34,9 @@ class SenstivitySettings;
 class InfoDialoge;
 
 // The controller of one mission in a gameplay scene, from the objective screen to the result
-// screen: objective texts, cut scene or play button, play, pause, in-mission sound switches, the
-// outline button, the countdown, the end of the mission with its payments, and the buttons that
-// leave it.
+// screen: objective texts, cut scene or play button, play, pause, the outline button, the end of
+// the mission, and the buttons that leave it. The countdown, the payouts and story progress, the
+// scene exits, the reward offers and the sound switches are helpers it owns, working on its fields.
 class GameStateManager : public engine::Component, public kits::MissionRequests {
 public:
     engine::Event<> onGamePlay;
@@ -121,6 +126,8 @@ public:
     engine::Ref<engine::Text> countdownText;
     int countdownDuration = 3;
 
+    GameStateManager();
+
     // Lifecycle.
     void Awake() override;
     void OnEnable() override;
@@ -204,13 +211,13 @@ private:
     void TurnMusic();
     void setObjectiveTexts(bool storyModesOnly);
     void storeLevelSettings(int cash, bool useTime, float secs, float mins, LevelManager* level, engine::GameObject* player);
-    void leaveMission(bool loadingFirst);
-    void playClick();
-    void setMusicVolume(float volume);
+    void leaveMission(bool loadingFirst, void (MissionExits::*exit)() const);
+    enum class Ending { Requested, TimedOut, Failed, Completed };
+    void finishMission(Ending ending);
     void showSuccess();
-    void completeStoryProgress(int mode);
-    void showResultTexts(int mode);
-    bool offerRewardedVideo(void (GameStateManager::*onReward)(), const char* failure, engine::GameObject* panel);
+    void showResultLines(const MissionPayout::Lines& lines);
+    void stopCrowd();
+    void popUp(const engine::Ref<engine::Text>& popup);
     LoadingDisplay loadingDisplay() const { return {loading, loadingRadial, loadingText}; }
 
     // The bullet camera slows the world only while play runs (not behind the pause or result screens).
@@ -220,6 +227,12 @@ private:
 
     enum class Result { None, Failed, Completed };
     Result result_ = Result::None;
+
+    MissionCountdown countdown_;
+    MissionPayout payout_;
+    MissionExits exits_;
+    RewardOffers offers_;
+    MissionSound sound_;
 
     // The screens the skip-level dialog closes; the dialog keeps this list itself and empties it.
     std::shared_ptr<std::vector<engine::Ref<engine::GameObject>>> skippedScreens_;

@@ -33,6 +33,7 @@ engine::GameObject* ObjectPooler::GetPooledObject() {
 LONGSHOT_COMPONENT(ObjectPooler) {
     type.field("m_pooledObject", &ObjectPooler::m_pooledObject)
         .field("m_pooledAmount", &ObjectPooler::m_pooledAmount)
+        .range(0, 4096)
         .field("m_willGrow", &ObjectPooler::m_willGrow)
         .field("m_hideFlags", &ObjectPooler::m_hideFlags);
 }

@@ -13,6 +13,7 @@
 #include "kits/core/TemplateSpawner.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -159,6 +160,30 @@ void SniperRifle::cycleReloading() {
     }
 }
 
+float SniperRifle::zoomLevelValue(int index) const {
+    const engine::Slider* slider = zoomSlider_.get();
+    if (!slider || zoomSteps.empty()) return 0.0f;
+    const float magnification =
+        std::max(zoomSteps[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(zoomSteps.size()) - 1))], 1.0f);
+    return std::clamp(slider->maxValue() / magnification, slider->minValue(), slider->maxValue());
+}
+
+void SniperRifle::zoomStep(int step) {
+    engine::Slider* slider = zoomSlider_.get();
+    if (!slider || zoomSteps.empty() || !active) return RifleBase::zoomStep(step);
+    // Where the slider stands, as the nearest level (by magnification, so in log space).
+    const float now = slider->value();
+    int nearest = 0;
+    for (int i = 1; i < static_cast<int>(zoomSteps.size()); ++i)
+        if (std::abs(std::log(zoomLevelValue(i) / now)) < std::abs(std::log(zoomLevelValue(nearest) / now))) nearest = i;
+    zoomStepIndex = nearest;
+    RifleBase::zoomStep(step);
+    // Levels past the slider's strongest zoom all stand at its minimum: skip to a real change.
+    while (zoomLevelValue(zoomStepIndex) == now && zoomStepIndex > 0 && zoomStepIndex < static_cast<int>(zoomSteps.size()) - 1)
+        RifleBase::zoomStep(step);
+    slider->setValue(zoomLevelValue(zoomStepIndex));
+}
+
 void SniperRifle::shoot() {
     if (!active || Time::time() <= lastShotTime + fireInterval || state != RifleState::Ready) return;
     // Behind a result screen (a time-out leaves the world running) the rifle stays silent.
@@ -253,6 +278,8 @@ bool SniperRifle::inAnimatorState(const std::string& name, float pastNormalizedT
     return info.isName(name) && info.normalizedTime > pastNormalizedTime;
 }
 
-LONGSHOT_COMPONENT(SniperRifle) { type.base<kits::RifleBase>(); }
+LONGSHOT_COMPONENT(SniperRifle) {
+    type.base<kits::RifleBase>().field("displayName", &SniperRifle::displayName).field("reticle", &SniperRifle::reticle);
+}
 
 } // namespace game

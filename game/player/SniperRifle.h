@@ -12,12 +12,21 @@ class SliderSettings;
 // one, with its own numbers and sounds.
 class SniperRifle : public kits::RifleBase {
 public:
+    std::string displayName;                      // shown when the player switches to it
+    std::string reticle = "builtin:reticle-ring"; // the scope's aiming mark (an image sprite)
+
     void Start() override;
     void Update() override;
 
     void shoot() override;
     // Accepted only in Ready: the chamber and magazine are emptied and a reload follows.
     void reload() override;
+    // Steps the scope through the rifle's zoom levels (magnifications of the open scope's field of
+    // view, from the slider's maximum) by moving the zoom slider, from the level nearest to where
+    // the slider stands. Level 1 is the open scope.
+    void zoomStep(int step) override;
+    // The slider value (field of view) of a zoom level, kept within the slider's range.
+    float zoomLevelValue(int index) const;
 
 private:
     void takeDisplayReferences();

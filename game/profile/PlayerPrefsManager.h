@@ -11,6 +11,10 @@ namespace game {
 // 3 for yes: writers write 3 or 0 and readers compare with 3.
 class PlayerPrefsManager {
 public:
+    // The reader of every set flag: yes only at 3.
+    static constexpr int kSetFlag = 3;
+    static bool isSetFlag(int value) { return value == kSetFlag; }
+
     static constexpr std::string_view FirstRunPref = "FirstRun";
     static constexpr std::string_view IsGDPRSetPref = "IsGDPRSet";
     static constexpr std::string_view GDPRValuePref = "GDPRValue";

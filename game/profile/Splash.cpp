@@ -4,8 +4,8 @@
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "game/services/OutsideLinks.h"
 #include "game/services/Templates.h"
-#include "game/services/Url.h"
 
 namespace game {
 
@@ -62,13 +62,7 @@ engine::Routine Splash::Method() {
 
 engine::Routine Splash::LoadTheLevel(int a) { return game::LoadTheLevel(&ao, a, display(), " %", false); }
 
-std::string Splash::storePageAddress() {
-    auto& e = engine::Engine::current();
-    return withQuery(e.settings().get("storeDetailsAddress", "https://store.example.com/apps/details"), "id",
-                     e.platform().applicationIdentifier());
-}
-
-void Splash::DownloadLink() { engine::Engine::current().platform().openUrl(storePageAddress()); }
+void Splash::DownloadLink() { OutsideLinks::open(OutsideLinks::ownStorePage()); }
 
 void Splash::Quit() { engine::Engine::current().platform().quit(); }
 

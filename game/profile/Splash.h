@@ -35,8 +35,6 @@ public:
     void DownloadLink();
     void Quit();
 
-    // The store page of this game: the details address with `id` set to the application id.
-    static std::string storePageAddress();
     // The profile of a new player, written once, in this order; cash grows by `startingScore`.
     static void writeFirstRunProfile(int startingScore);
 

@@ -60,6 +60,7 @@ LONGSHOT_COMPONENT(RifleBase) {
         .field("fireInterval", &RifleBase::fireInterval)
         .field("kickPower", &RifleBase::kickPower)
         .field("bulletsPerShot", &RifleBase::bulletsPerShot)
+        .range(0, 64)
         .field("bulletLifeTime", &RifleBase::bulletLifeTime)
         .field("actionBullet", &RifleBase::actionBullet)
         .field("bullet", &RifleBase::bullet)

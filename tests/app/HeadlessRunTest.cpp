@@ -39,6 +39,17 @@ TEST(CommandLineTest, FlagsAndErrors) {
         {{"--seed", "99999999999"}, false},
         {{"--what"}, false},
         {{"validate", "a.json"}, true},
+        {{"--pref", "Cash=int:5000", "--pref", "PlayerName=string:Ada Lovelace", "--pref", "Sensitivity=float:2.5"}, true},
+        {{"--pref", "Name=string:"}, true},
+        {{"--pref"}, false},
+        {{"--pref", "Cash"}, false},
+        {{"--pref", "Cash=5000"}, false},
+        {{"--pref", "=int:3"}, false},
+        {{"--pref", "Cash=int:2147483648"}, false},
+        {{"--pref", "Cash=int:1.5"}, false},
+        {{"--pref", "Sensitivity=float:1e39"}, false},
+        {{"--pref", "Sensitivity=float:nan"}, false},
+        {{"--pref", "Cash=long:3"}, false},
     };
     for (const Case& c : cases) {
         auto parsed = app::parseCommandLine(c.args);
@@ -47,6 +58,51 @@ TEST(CommandLineTest, FlagsAndErrors) {
     auto parsed = app::parseCommandLine({"--frames", "10", "--seed", "7"});
     EXPECT_EQ(*parsed.options.frames, 10);
     EXPECT_EQ(parsed.options.seed, 7u);
+}
+
+// --pref values are written after --scene's own first-run profile, before the scene loads.
+TEST(HeadlessRunTest, PrefsAreWrittenBeforeTheFirstSceneLoads) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-prefs-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto parsed =
+        app::parseCommandLine({"--scene", "StoryOne_Levels", "--pref", "Cash=int:5000", "--pref",
+                               "PlayerName=string:Ada Lovelace", "--frames", "2", "--profile", (dir / "profile.db").string()});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(app::runHeadless(parsed.options), 0);
+    auto store = engine::SqlitePreferenceStore::open((dir / "profile.db").string());
+    EXPECT_EQ(store->getInt("Cash"), 5000);
+    EXPECT_EQ(store->getString("PlayerName"), "Ada Lovelace");
+    fs::remove_all(dir);
+}
+
+// Runs that cannot do what they were asked are refused (status 2) and leave the profile alone.
+TEST(HeadlessRunTest, ImpossibleRunsAreRefused) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-refused-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scripts");
+    const std::string profile = (dir / "profile.db").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"a level beyond story one's", {"--scene", "StoryOne_Levels", "--level", "999"}},
+        {"a level beyond story three's", {"--scene", "StoryThree_Levels", "--level", "2"}},
+        {"a folder as the script", {"--script", (dir / "scripts").string()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = c.args;
+        for (const char* extra : {"--frames", "30", "--profile"}) args.emplace_back(extra);
+        args.push_back(profile);
+        auto parsed = app::parseCommandLine(args);
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(app::runHeadless(parsed.options), 2);
+        auto store = engine::SqlitePreferenceStore::open(profile);
+        EXPECT_FALSE(store->hasKey("Map")) << "nothing was played or saved";
+        EXPECT_FALSE(store->hasKey("CurrentLevelOfStoryOne"));
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "app/desktop/input/InputRouter.h"
 
 #include "engine/input/KeyCode.h"
+#include "engine/runtime/Engine.h"
+#include "game/player/HudDisplay.h"
+#include "kits/weapon/PlayerMotor.h"
 
 namespace app {
 
@@ -25,6 +28,9 @@ std::optional<engine::KeyCode> keyOf(SDL_Keycode k) {
         return std::nullopt;
     }
 }
+
+// A player in the scene means play: the free screen is then the game's to shoot at or look with.
+bool outsidePlay() { return engine::Engine::hasCurrent() && engine::findObjectOfType<kits::PlayerMotor>() == nullptr; }
 
 int moveIndex(SDL_Keycode k) {
     switch (k) {
@@ -61,7 +67,32 @@ engine::Vec2 InputRouter::toPixels(int x, int y) const {
     return {static_cast<float>(x) * sx, size_.y - static_cast<float>(y) * sy};
 }
 
+engine::InputDevice InputRouter::pointerDevice() const {
+    return touch_->forced() ? engine::InputDevice::Touch : engine::InputDevice::KeyboardMouse;
+}
+
+void InputRouter::noteDevice(const SDL_Event& e, engine::VirtualInput& input) const {
+    switch (e.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+        input.setDevice(engine::InputDevice::Touch);
+        break;
+    case SDL_KEYDOWN:
+        input.setDevice(pointerDevice());
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID) input.setDevice(pointerDevice());
+        break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID) input.setDevice(pointerDevice());
+        break;
+    default:
+        break;
+    }
+}
+
 void InputRouter::handle(const SDL_Event& e, engine::VirtualInput& input) {
+    noteDevice(e, input);
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -126,10 +157,8 @@ void InputRouter::key(const SDL_KeyboardEvent& e, engine::VirtualInput& input) {
         setCaptured(!captured_);
         return;
     }
-    if (down && k == SDLK_ESCAPE && captured_) {
-        setCaptured(false);
-        return;
-    }
+    // Escape lets go of the mouse and still goes back (play pauses on it).
+    if (down && k == SDLK_ESCAPE && captured_) setCaptured(false);
     if (const int m = moveIndex(k); m >= 0) {
         move_[m] = down;
         moveAxes(input);
@@ -150,20 +179,25 @@ void InputRouter::pointerDown(std::int64_t id, engine::Vec2 at, bool mouse, std:
         if (button == SDL_BUTTON_LEFT) input.pressButton(engine::VirtualInput::kFire1);
         return;
     }
-    // The touch controls lie over the interface; fingers, and the mouse while they are on, use them.
-    const bool asFinger = !mouse || touch_->active();
+    // Fingers, and the mouse while touch is the device in use, press the interface's controls
+    // (fire and breath among them) and look by dragging anywhere else.
+    const bool asFinger = !mouse || input.device() == engine::InputDevice::Touch;
     if (asFinger && (button == 0 || button == SDL_BUTTON_LEFT)) {
-        if (touch_->active() && (touch_->fireButton().contains(at) || touch_->breathButton().contains(at)) &&
-            touch_->pointerDown(id, at, input, false))
-            return;
         const bool onInterface = ui_->pointerDown(id, at);
-        touch_->pointerDown(id, at, input, onInterface || ui_->holds(id));
+        if (!onInterface && !touch_->active() && !viewDrag_ && outsidePlay()) {
+            ui_->pointerUp(id, at);
+            viewDrag_ = id;
+            input.pressButton(engine::VirtualInput::kFire1);
+            return;
+        }
+        touch_->pointerDown(id, at, onInterface || ui_->holds(id));
         return;
     }
     if (button == SDL_BUTTON_LEFT) {
         if (ui_->pointerDown(id, at)) return;
         ui_->pointerUp(id, at); // nothing of the interface there: the press is the game's
         fireHeld_ = true;
+        if (outsidePlay()) viewDrag_ = id;
         input.pressButton(engine::VirtualInput::kFire1);
     } else if (button == SDL_BUTTON_RIGHT) {
         lookDrag_ = true;
@@ -171,6 +205,11 @@ void InputRouter::pointerDown(std::int64_t id, engine::Vec2 at, bool mouse, std:
 }
 
 void InputRouter::pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 delta, bool mouse, engine::VirtualInput& input) {
+    if (viewDrag_ == id) {
+        input.addAxisDelta(engine::VirtualInput::kMouseX, delta.x * kMouseLookPerPixel);
+        input.addAxisDelta(engine::VirtualInput::kMouseY, delta.y * kMouseLookPerPixel);
+        return;
+    }
     if (mouse && (captured_ || lookDrag_)) {
         input.addAxisDelta(engine::VirtualInput::kMouseX, delta.x * kMouseLookPerPixel);
         input.addAxisDelta(engine::VirtualInput::kMouseY, delta.y * kMouseLookPerPixel);
@@ -182,11 +221,19 @@ void InputRouter::pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 del
 }
 
 void InputRouter::endEvents() {
+    // The pointer is needed again as soon as play stops (pause and result screens).
+    if (captured_ && !game::HudDisplay::live()) setCaptured(false);
     if (hoverAt_) ui_->hover(*hoverAt_);
     hoverAt_.reset();
 }
 
 void InputRouter::pointerUp(std::int64_t id, engine::Vec2 at, bool mouse, std::uint8_t button, engine::VirtualInput& input) {
+    if (viewDrag_ == id && (!mouse || button == SDL_BUTTON_LEFT)) {
+        viewDrag_.reset();
+        fireHeld_ = false;
+        input.releaseButton(engine::VirtualInput::kFire1);
+        return;
+    }
     if (mouse && button == SDL_BUTTON_RIGHT) {
         lookDrag_ = false;
         return;
@@ -198,15 +245,16 @@ void InputRouter::pointerUp(std::int64_t id, engine::Vec2 at, bool mouse, std::u
     }
     if (mouse && button != SDL_BUTTON_LEFT) return;
     ui_->pointerUp(id, at);
-    touch_->pointerUp(id, input);
+    touch_->pointerUp(id);
 }
 
 void InputRouter::releaseAll(engine::VirtualInput& input) {
     setCaptured(false);
     lookDrag_ = fireHeld_ = false;
+    viewDrag_.reset();
     for (bool& m : move_) m = false;
     ui_->cancelPointers();
-    touch_->cancel(input);
+    touch_->cancel();
     input.releaseAll();
 }
 

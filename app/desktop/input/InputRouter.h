@@ -16,8 +16,10 @@ namespace app {
 // - mouse, free: the left button is "Fire1", a right-button drag looks ("Mouse X"/"Mouse Y");
 //   Tab captures the mouse, and then every movement looks; Escape or Tab releases it;
 // - the wheel is "Mouse ScrollWheel" (±0.1 a notch);
-// - fingers are pointers on the interface and the touch controls, never mouse clicks.
-// With the touch controls on, the mouse acts as a finger too.
+// - fingers are pointers on the interface and the touch look drag, never mouse clicks;
+// - outside play (no player in the scene), a drag of the left button or a finger on the free
+//   part of the screen holds "Fire1" and moves "Mouse X"/"Mouse Y": it turns an orbiting view.
+// While touch is the device in use, the mouse acts as a finger too.
 class InputRouter {
 public:
     InputRouter(ui::UiInput& ui, ui::TouchControls& touch) : ui_(&ui), touch_(&touch) {}
@@ -33,6 +35,9 @@ public:
     static constexpr float kMouseLookPerPixel = 0.1f;
 
 private:
+    // The device in use follows the last finger, key or mouse button (--touch keeps it touch).
+    void noteDevice(const SDL_Event& event, engine::VirtualInput& input) const;
+    engine::InputDevice pointerDevice() const;
     void key(const SDL_KeyboardEvent& e, engine::VirtualInput& input);
     void pointerDown(std::int64_t id, engine::Vec2 at, bool mouse, std::uint8_t button, engine::VirtualInput& input);
     void pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 delta, bool mouse, engine::VirtualInput& input);
@@ -46,8 +51,9 @@ private:
     SDL_Window* window_ = nullptr;
     engine::Vec2 size_{1280, 720};
     bool captured_ = false;
-    bool lookDrag_ = false; // right button held on the game
-    bool fireHeld_ = false; // left button held on the game
+    bool lookDrag_ = false;                // right button held on the game
+    bool fireHeld_ = false;                // left button held on the game
+    std::optional<std::int64_t> viewDrag_; // the pointer turning the view outside play
     std::optional<engine::Vec2> hoverAt_;
     // Held movement keys: left, right, down, up.
     bool move_[4] = {false, false, false, false};

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchButton.h"
 
 #include <algorithm>
 #include <vector>
@@ -73,6 +74,7 @@ bool UiInput::pointerDown(PointerId pointer, engine::Vec2 at) {
     if (press.target) {
         states_->pressed.insert(press.target->instanceId());
         if (dynamic_cast<engine::Slider*>(press.target.get())) dragSlider(*press.target, at);
+        if (auto* hold = dynamic_cast<engine::TouchButton*>(press.target.get())) hold->press();
     }
     presses_[pointer] = press;
     return blocked;
@@ -92,6 +94,11 @@ bool UiInput::pointerUp(PointerId pointer, engine::Vec2 at) {
     engine::Selectable* target = press.target.get();
     if (!target) return press.onInterface;
     states_->pressed.erase(target->instanceId());
+    // A held control lets go wherever the pointer is lifted.
+    if (auto* hold = dynamic_cast<engine::TouchButton*>(target)) {
+        hold->release();
+        return true;
+    }
     if (!target->isInteractable() || controlAt(at) != target) return true;
     if (auto* button = dynamic_cast<engine::Button*>(target))
         button->click();
@@ -110,6 +117,8 @@ void UiInput::hover(engine::Vec2 at) {
 }
 
 void UiInput::cancelPointers() {
+    for (auto& [id, press] : presses_)
+        if (auto* hold = dynamic_cast<engine::TouchButton*>(press.target.get())) hold->release();
     presses_.clear();
     states_->pressed.clear();
     states_->hovered = 0;
@@ -125,10 +134,7 @@ void UiInput::dragSlider(engine::Selectable& control, engine::Vec2 at) const {
         area = &fill->transform().parent()->gameObject();
     const engine::Canvas* canvas = canvasOf(*area);
     if (!canvas) return;
-    const engine::Rect r = pixelRect(*area, canvasSpace(*canvas, window_));
-    const float width = r.size().x;
-    if (width <= 0) return;
-    slider.setNormalizedValue(std::clamp((at.x - r.min.x) / width, 0.0f, 1.0f));
+    slider.setNormalizedValue(slider.fractionAt(at, pixelRect(*area, canvasSpace(*canvas, window_))));
 }
 
 bool UiInput::editing() const { return focused_ && focused_->isInteractable(); }

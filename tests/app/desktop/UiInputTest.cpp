@@ -113,6 +113,34 @@ TEST_F(UiInputTest, TogglesFlipAndSlidersFollowThePointer) {
     EXPECT_FLOAT_EQ(slider->value(), 60);
 }
 
+// A vertical slider reads the pointer along its own axis: a zoom slider drawn upright with its
+// maximum (the open scope) at the top zooms in as it is dragged down.
+TEST_F(UiInputTest, VerticalSlidersFollowThePointerUpAndDown) {
+    GameObject* sliderObj = element("Zoom", {200, 540}, {60, 640}); // y from 220 to 860
+    GameObject* handle = element("Handle", {30, 0}, {90, 90}, sliderObj);
+    auto* slider = sliderObj->addComponent<engine::Slider>();
+    slider->direction = engine::SliderDirection::BottomToTop;
+    slider->handleRect = handle->getComponent<engine::RectTransform>();
+    slider->setMinValue(6);
+    slider->setMaxValue(60);
+    slider->setValue(60);
+    auto* rt = handle->getComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rt->anchorMin.y, 1.0f); // the handle sits at the top
+    input.pointerDown(1, {200, 850});
+    input.pointerMove(1, {230, 380}); // down, and a little sideways: only the height counts
+    EXPECT_NEAR(slider->value(), 6 + 54 * 0.25f, 1e-3f);
+    EXPECT_FLOAT_EQ(rt->anchorMin.y, 0.25f);
+    EXPECT_FLOAT_EQ(rt->anchorMin.x, 0.0f); // its horizontal place is left alone
+    input.pointerMove(1, {200, 100});
+    EXPECT_FLOAT_EQ(slider->value(), 6);
+    input.pointerUp(1, {200, 100});
+
+    slider->direction = engine::SliderDirection::TopToBottom;
+    input.pointerDown(1, {200, 860});
+    EXPECT_FLOAT_EQ(slider->value(), 6);
+    input.pointerUp(1, {200, 860});
+}
+
 TEST_F(UiInputTest, TextFieldsTakeTypingUntilConfirmed) {
     GameObject* fieldObj = element("Name", {960, 540}, {600, 80});
     auto* shown = GameObject::create("Text", &fieldObj->transform())->addComponent<engine::Text>();

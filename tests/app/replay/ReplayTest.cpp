@@ -86,8 +86,7 @@ TEST_F(ReplayTest, ADifferentRunStopsAtTheFirstDifferenceAndSaysWhat) {
         {"other profile", replaced(text_, "profile int \"Cash\" 100", "profile int \"Cash\" 500"),
          "profile: Cash 500, recorded 100"},
         {"other seed", replaced(text_, "seed 0", "seed 7"), "frame"},
-        {"a control that is not there", replaced(text_, "ObjectiveScreen/PlayButton", "ObjectiveScreen/Nothing"),
-         "is not there"},
+        {"a control that is not there", replaced(text_, "ObjectiveScreen/PlayButton", "ObjectiveScreen/Nothing"), "is not there"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 #include "engine/content/Validator.h"
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentLoader.h"
 #include "tests/engine/content/ContentTestTypes.h"
 #include "tests/engine/content/TempContent.h"
@@ -40,6 +41,34 @@ TEST_F(ValidatorTest, EveryKindOfFileIsCheckedByWhereItLives) {
          })
         EXPECT_NE(text.find(line + "\n"), std::string::npos) << line << "\nin:\n" << text;
     EXPECT_NE(text.find("4 content files checked, 4 with errors, 4 errors"), std::string::npos) << text;
+}
+
+// Content is read only from inside the root: a link that leads out of it is refused when loading
+// and when validating; a link that stays inside is followed.
+TEST_F(ValidatorTest, LinksOutOfTheContentRootAreRefused) {
+    TempContent temp, elsewhere;
+    useRoot(temp.root());
+    const std::string guard = R"({"objects": [{"name": "Guard"}]})";
+    const auto away = elsewhere.write("Guard.json", guard);
+    const auto real = temp.write("resources/Real.json", guard);
+    temp.write("scenes/build.json", R"({"scenes": ["First"]})");
+    temp.write("scenes/First.json", R"({"objects": []})");
+    std::filesystem::create_symlink(away, temp.root() / "resources/Away.json");
+    std::filesystem::create_symlink(real, temp.root() / "resources/Near.json");
+
+    ContentErrors errors;
+    EXPECT_EQ(ContentLibrary::templateDocument("Away", errors), nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("symbolic link leads out of the content root"), std::string::npos) << errors[0].format();
+    errors.clear();
+    EXPECT_NE(ContentLibrary::templateDocument("Near", errors), nullptr);
+    EXPECT_TRUE(errors.empty());
+
+    std::ostringstream out;
+    EXPECT_EQ(validateContent({}, out), 1);
+    EXPECT_NE(out.str().find("resources/Away.json: a symbolic link leads out of the content root"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("Near.json:"), std::string::npos) << out.str();
 }
 
 TEST_F(ValidatorTest, NamedPathsAreCheckedAndMissingOnesReported) {

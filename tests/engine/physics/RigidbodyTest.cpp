@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace physicstest;
 
@@ -91,6 +93,29 @@ TEST_F(RigidbodyTest, KinematicBodiesFollowTheirTransformAndIgnoreForces) {
     rb->isKinematic = false;
     step(10);
     EXPECT_LT(platform->transform().position().y, -0.1f);
+}
+
+// A resting (sleeping) crate meets geometry that moves into it, each time it comes back.
+TEST_F(RigidbodyTest, MovingGeometryMeetsARestingBodyEveryTimeItArrives) {
+    ground();
+    GameObject* crate = box("crate", {0, 0.5f, 0}, Vec3(1));
+    crate->addComponent<Rigidbody>();
+    auto* crateLog = crate->addComponent<ContactLog>();
+    GameObject* pusher = box("pusher", {-3, 0.5f, 0}, Vec3(1));
+    auto* rb = pusher->addComponent<Rigidbody>();
+    rb->isKinematic = true;
+    for (int visit = 1; visit <= 2; ++visit) {
+        runFor(3.0);
+        ASSERT_TRUE(crate->getComponent<Rigidbody>()->isSleeping());
+        const float before = crate->transform().position().x;
+        pusher->transform().setPosition({before - 2.5f, 0.5f, 0});
+        for (int i = 0; i < 60; ++i) {
+            rb->movePosition(pusher->transform().position() + Vec3(0.05f, 0, 0));
+            step();
+        }
+        EXPECT_GT(crate->transform().position().x, before + 1.0f) << "pushed along";
+        EXPECT_EQ(std::count(crateLog->names.begin(), crateLog->names.end(), "pusher"), visit);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Component.h"
+#include "engine/reflect/Registry.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -25,6 +26,14 @@ public:
     void OnDestroy() override { note("OnDestroy"); }
     void note(const char* hook) { journal.push_back(name + "." + hook); }
 };
+
+// Answers the message "Hear" with a float.
+class Ear : public Component {
+public:
+    std::vector<float> heard;
+    void Hear(float v) { heard.push_back(v); }
+};
+LONGSHOT_COMPONENT(Ear) { type.op("Hear", &Ear::Hear); }
 
 class LifecycleTest : public testsupport::EngineTest {
 protected:
@@ -145,8 +154,14 @@ TEST_F(LifecycleTest, ReferenceToDestroyedComponentReadsNull) {
 
 TEST_F(LifecycleTest, MessagesReachRegisteredOperationsOnly) {
     GameObject* go = GameObject::create("a");
-    go->sendMessage("NobodyListens", 3.0f); // no receiver is not an error
-    SUCCEED();
+    auto* ear = go->addComponent<Ear>();
+    go->addComponent<Recorder>("a"); // has no operations: never called, never an error
+    go->sendMessage("Hear", 3.0f);
+    go->sendMessage("NobodyListens", 4.0f);
+    EXPECT_EQ(ear->heard, (std::vector<float>{3.0f}));
+    go->setActive(false);
+    go->sendMessage("Hear", 5.0f); // an inactive object hears nothing
+    EXPECT_EQ(ear->heard, (std::vector<float>{3.0f}));
 }
 
 } // namespace

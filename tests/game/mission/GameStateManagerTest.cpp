@@ -319,25 +319,9 @@ TEST_F(GameStateManagerTest, CivilianWarningStaysUpThroughTheFailure) {
 } // namespace
 
 #include "game/frontend/InfoDialoge.h"
-#include "game/services/Advertising.h"
+#include "tests/game/mission/FakeAdvertising.h"
 
 namespace {
-
-// An advertising service whose rewarded video is watched to the end at once.
-class WatchedVideos final : public game::Advertising {
-public:
-    bool available = true;
-    void LoadBannerAd() override {}
-    void DestroyBannerAd() override {}
-    bool canShowInterstitial() const override { return false; }
-    void ShowInterstitialAd() override {}
-    bool canShowRewardedVideo() const override { return available; }
-    void ShowRewardedAd() override { rewards_.invoke(); }
-    engine::EventList& OnUserEarnedRewardEvent() override { return rewards_; }
-
-private:
-    engine::EventList rewards_;
-};
 
 class RewardOfferTest : public testsupport::MissionTest {
 protected:
@@ -349,7 +333,7 @@ protected:
         d->infoDialogeMenu = screen("InfoMenu");
         gsm->infoDialoge = d;
     }
-    WatchedVideos ads;
+    testsupport::FakeAdvertising ads;
 };
 
 TEST_F(RewardOfferTest, WatchedVideosDoubleTheCashOrSkipTheLevel) {

@@ -172,3 +172,35 @@ TEST_F(SniperRifleTest, QCyclesTheRiflesStartingFromTheSelectedSniper) {
 }
 
 } // namespace
+
+namespace {
+
+// The wheel (and the zoom keys, which feed it) steps the scope through the rifle's zoom levels:
+// magnifications of the open scope's field of view, from wherever the slider was dragged to.
+TEST_F(SniperRifleTest, TheWheelStepsThroughTheRiflesZoomLevels) {
+    buildPlayer(1, [](game::SniperRifle& r, int) { r.zoomSteps = {1, 2, 4, 8, 20}; });
+    tick();
+    struct Step {
+        float wheel;
+        float fov; // slider value after the step
+    };
+    // 60 is the open scope; 60 / 20 = 3 lies below the slider's minimum of 6, which stands for it.
+    for (Step s : {Step{+0.1f, 30}, {+0.1f, 15}, {+0.1f, 7.5f}, {+0.1f, 6}, {+0.1f, 6}, {-0.1f, 7.5f}, {-0.3f, 15}}) {
+        Input::addAxisDelta("Mouse ScrollWheel", s.wheel);
+        tick();
+        EXPECT_FLOAT_EQ(slider->value(), s.fov) << "wheel " << s.wheel;
+    }
+    EXPECT_TRUE(zoom->shouldZoom);
+    zoomTo(20.0f); // dragged between levels: the nearest one (15) is where the next step starts
+    Input::addAxisDelta("Mouse ScrollWheel", -0.1f);
+    tick();
+    EXPECT_FLOAT_EQ(slider->value(), 30);
+    Input::addAxisDelta("Mouse ScrollWheel", -0.1f);
+    tick();
+    EXPECT_FLOAT_EQ(slider->value(), 60);
+    EXPECT_FALSE(zoom->shouldZoom);
+    tick();
+    EXPECT_FALSE(ui->scope->activeSelf());
+}
+
+} // namespace

@@ -72,11 +72,13 @@ TEST_F(PlayerPrefsManagerTest, UnlockPlayerUsesPlainDecimalKeys) {
     EXPECT_EQ(PlayerPrefsManager::UnlockPlayerKey(0), "UnlockPlayer0");
 }
 
+// Whatever a flag's key holds, it reads as yes only at 3; an absent key is no.
 TEST_F(PlayerPrefsManagerTest, SetFlagsMeanYesOnlyAtThree) {
-    PlayerPrefsManager::SetIsPlayerNameSet(1);
-    EXPECT_FALSE(PlayerPrefsManager::GetIsPlayerNameSet() == 3);
-    PlayerPrefsManager::SetIsPlayerNameSet(3);
-    EXPECT_TRUE(PlayerPrefsManager::GetIsPlayerNameSet() == 3);
+    EXPECT_FALSE(PlayerPrefsManager::isSetFlag(PlayerPrefsManager::GetIsPlayerNameSet()));
+    for (int stored : {3, 1, 0, -3, 4, 33, 2147483647}) {
+        PlayerPrefsManager::SetIsPlayerNameSet(stored);
+        EXPECT_EQ(PlayerPrefsManager::isSetFlag(PlayerPrefsManager::GetIsPlayerNameSet()), stored == 3) << stored;
+    }
 }
 
 // Whatever the file holds, the look rotation gets a finite sensitivity within the slider's reach.

@@ -1,4 +1,4 @@
-#include "tests/engine/content/ContentTestTypes.h"
+#include "tests/engine/content/ProbeTypes.h"
 
 #include "engine/content/AssetTypes.h"
 #include "engine/reflect/Registry.h"
@@ -15,7 +15,7 @@ void Probe::Awake() {
 
 [[maybe_unused]] static const bool moodRegistered = registerEnum<Mood>("Mood", {{"Calm", 0}, {"Angry", 1}});
 [[maybe_unused]] static const bool lootRegistered = registerStruct<Loot>("Loot", [](StructBuilder<Loot>& s) {
-    s.field("item", &Loot::item).field("count", &Loot::count).field("weights", &Loot::weights);
+    s.field("item", &Loot::item).field("count", &Loot::count).field("weights", &Loot::weights).field("inner", &Loot::inner);
 });
 
 LONGSHOT_ASSET(TestTable) {
@@ -29,6 +29,8 @@ LONGSHOT_COMPONENT(SpecialMarker) { type.base<Marker>(); }
 LONGSHOT_COMPONENT(Probe) {
     type.field("count", &Probe::count)
         .field("speed", &Probe::speed)
+        .field("share", &Probe::share)
+        .range(0, 1)
         .field("flag", &Probe::flag)
         .field("label", &Probe::label)
         .field("mood", &Probe::mood)
@@ -45,6 +47,7 @@ LONGSHOT_COMPONENT(Probe) {
         .field("onFire", &Probe::onFire)
         .field("numbers", &Probe::numbers)
         .field("loot", &Probe::loot)
+        .field("grid", &Probe::grid)
         .field("best", &Probe::best)
         .op("Add", &Probe::Add)
         .op("Scale", &Probe::Scale)

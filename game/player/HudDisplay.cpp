@@ -1,0 +1,97 @@
+#include "game/player/HudDisplay.h"
+
+#include "engine/input/Input.h"
+#include "engine/reflect/Registry.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Canvas.h"
+#include "game/frontend/SliderSettings.h"
+#include "game/mission/GameStateManager.h"
+#include "game/player/FinalCameraEffect.h"
+#include "game/player/PlayerUIManager.h"
+#include "game/player/SniperRifle.h"
+#include "kits/bullet/ActionCamera.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+void setActive(engine::GameObject* object, bool on) {
+    if (object && object->activeSelf() != on) object->setActive(on);
+}
+
+template <class C> void setActiveOf(const engine::Ref<C>& component, bool on) {
+    if (component) setActive(&component->gameObject(), on);
+}
+
+void setText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (label && label->text != text) label->setText(std::move(text));
+}
+
+// A result has been asked for and is on its way: the mission is decided.
+bool resultComing() {
+    const GameStateManager* gsm = GameStateManager::instance.get();
+    if (!gsm) return false;
+    return gsm->isInvoking(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelCompleted)) ||
+           gsm->isInvoking(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelFailed));
+}
+
+bool killCamera() {
+    if (const FinalCameraEffect* fce = FinalCameraEffect::instance.get(); fce && fce->running()) return true;
+    return engine::findObjectOfType<kits::ActionCamera>() != nullptr;
+}
+
+} // namespace
+
+bool HudDisplay::live() { return GameStateManager::isGameRunning && !killCamera() && !resultComing(); }
+
+SniperRifle* HudDisplay::heldRifle() {
+    if (!holder_) holder_ = engine::findObjectOfType<kits::WeaponHolder>();
+    return holder_ ? dynamic_cast<SniperRifle*>(holder_->heldRifle.get()) : nullptr;
+}
+
+void HudDisplay::LateUpdate() {
+    const bool isLive = live();
+    // Once play stops being live the scope closes, so it never reopens on a view that is over.
+    if (wasLive_ && !isLive && resultComing())
+        if (PlayerUIManager* ui = PlayerUIManager::instance.get())
+            if (SliderSettings* zoom = ui->sliderSettings()) zoom->Reset();
+    wasLive_ = isLive;
+    if (auto* canvas = gameObject().getComponent<engine::Canvas>(); canvas && canvas->enabled() != isLive)
+        canvas->setEnabled(isLive);
+    const bool touch = engine::Input::device() == engine::InputDevice::Touch;
+    for (const auto& control : touchControls) setActive(control.get(), touch);
+    if (!isLive) return;
+    if (SniperRifle* rifle = heldRifle()) showRifle(*rifle);
+}
+
+void HudDisplay::showRifle(SniperRifle& rifle) {
+    if (engine::Image* mark = reticle.get(); mark && mark->sprite != rifle.reticle) mark->sprite = rifle.reticle;
+    const int loaded = rifle.chambered + rifle.magazine;
+    setText(ammoText, rifle.unlimitedReserve ? fmt::format("{}", loaded) : fmt::format("{} / {}", loaded, rifle.reserve));
+    if (shown_.get() != &rifle) {
+        shown_ = &rifle;
+        nameUntil_ = engine::Time::unscaledTime() + nameSeconds;
+        setText(rifleName, rifle.displayName);
+    }
+    setActiveOf(rifleName, engine::Time::unscaledTime() < nameUntil_ && !rifle.displayName.empty());
+    if (zoomText) {
+        const engine::Slider* slider = PlayerUIManager::instance ? PlayerUIManager::instance->slider.get() : nullptr;
+        const bool zoomed = rifle.zoomed && slider && slider->value() > 0.0f;
+        setActiveOf(zoomText, zoomed);
+        if (zoomed) setText(zoomText, fmt::format("{:.1f}\u00d7", slider->maxValue() / slider->value()));
+    }
+}
+
+LONGSHOT_COMPONENT(HudDisplay) {
+    type.field("touchControls", &HudDisplay::touchControls)
+        .field("reticle", &HudDisplay::reticle)
+        .field("ammoText", &HudDisplay::ammoText)
+        .field("rifleName", &HudDisplay::rifleName)
+        .field("zoomText", &HudDisplay::zoomText)
+        .field("nameSeconds", &HudDisplay::nameSeconds);
+}
+
+} // namespace game

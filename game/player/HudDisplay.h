@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "kits/weapon/WeaponHolder.h"
+
+#include <vector>
+
+namespace game {
+
+class SniperRifle;
+
+// The play display over the scope view, on its own canvas: drawn only while play runs live (not
+// behind the pause or result screens, nor under the bullet and final cameras, nor once the
+// mission's result is coming), with the touch controls only while touch is the device in use.
+// Hiding it only stops the drawing: the zoom and the breath keep their state behind a pause. It shows the held rifle's
+// reticle, its rounds, its name for a moment after a switch, and the scope's magnification.
+class HudDisplay : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::GameObject>> touchControls; // fire, breath: touch only
+    engine::Ref<engine::Image> reticle;
+    engine::Ref<engine::Text> ammoText;
+    engine::Ref<engine::Text> rifleName;
+    engine::Ref<engine::Text> zoomText;
+    float nameSeconds = 2.0f; // real seconds the rifle's name stays after a switch
+
+    void LateUpdate() override;
+
+    // Play is live: the mission runs and no kill camera or result has taken over the view.
+    static bool live();
+
+private:
+    SniperRifle* heldRifle();
+    void showRifle(SniperRifle& rifle);
+
+    engine::Ref<kits::WeaponHolder> holder_;
+    engine::Ref<SniperRifle> shown_; // the rifle whose name was last shown
+    double nameUntil_ = 0.0;
+    bool wasLive_ = false;
+};
+
+} // namespace game

@@ -39,6 +39,7 @@ constexpr float kBystanderMargin = 0.12f; // units kept between the bullet's pat
 constexpr double kGiveUpBlocked = 4.0;    // game seconds without a clear line before another target
 constexpr double kUnreachableFor = 6.0;   // game seconds a given-up target is left alone
 constexpr double kTapInterval = 0.25;     // real seconds between two taps of the same screen
+constexpr double kReadingTime = 1.0;      // real seconds the objective screen is read
 constexpr float kClockTooShort = 3.0f;    // game seconds left: letting the clock run out is cheaper
 constexpr float kScopeView = 12.0f;       // units across the scope's view at the target
 
@@ -81,10 +82,18 @@ void AutoPlayer::beforeFrame() {
         judgesHeadShots_ = MissionView::judgesHeadShots();
     }
     switch (view.screen) {
-    case MissionView::Screen::Objective:
-        plan_ = "starting the mission";
-        if (engine::Button* start = view.startButton(); start && realNow() - lastTap_ >= kTapInterval) tap(*start);
+    case MissionView::Screen::Objective: {
+        // The objective is read before play starts.
+        plan_ = "reading the objective";
+        engine::Button* start = view.startButton();
+        if (!start) return;
+        if (objectiveShownAt_ < 0) objectiveShownAt_ = realNow();
+        if (realNow() - objectiveShownAt_ >= kReadingTime && realNow() - lastTap_ >= kTapInterval) {
+            plan_ = "starting the mission";
+            tap(*start);
+        }
         return;
+    }
     case MissionView::Screen::Succeeded:
     case MissionView::Screen::Failed:
         holdBreath(false);

@@ -98,6 +98,7 @@ private:
     std::uint64_t shotRifle_ = 0; // the rifle whose last shot time is known
     double lastShotTime_ = 0.0;
     double lastTap_ = -1e9;
+    double objectiveShownAt_ = -1.0; // real time
     double lastAmmoAction_ = -1e9;
     double idlePlay_ = 0.0;        // game seconds of play with nobody to fight and no clock
     std::uint64_t mission_ = 0;    // the mission controller last seen

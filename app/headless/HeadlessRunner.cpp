@@ -2,12 +2,15 @@
 
 #include "app/GameSetup.h"
 #include "app/RunLoop.h"
+#include "app/autoplay/DemoGuide.h"
 #include "app/headless/HeadlessPlatform.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
+#include <cstdio>
 #include <map>
+#include <optional>
 
 namespace app {
 
@@ -15,20 +18,41 @@ namespace {
 
 constexpr double kFrameDelta = 1.0 / 30.0;
 
-// Reports every label whose text changed since the last frame, so a run reads like a transcript.
+// Reports every label whose text changed, once the new text has held for a few frames, so a run
+// reads like a transcript: a text typed out letter by letter shows once, whole.
 class TextWatcher {
 public:
     void report() {
         for (engine::Text* t : engine::findObjectsOfType<engine::Text>()) {
-            auto [it, added] = seen_.try_emplace(t->instanceId(), t->text);
-            if (!added && it->second == t->text) continue;
-            it->second = t->text;
-            if (!t->text.empty()) engine::log::info("{} shows \"{}\"", t->gameObject().name(), t->text);
+            Label& l = labels_[t->instanceId()];
+            if (t->text != l.pending) {
+                l.pending = t->text;
+                l.held = 0;
+            } else if (l.held < kSettle) {
+                ++l.held;
+            }
+            l.name = t->gameObject().name();
+            if (l.held >= kSettle) show(l);
         }
+    }
+    // What was still settling on screen when the run ended.
+    void flush() {
+        for (engine::Text* t : engine::findObjectsOfType<engine::Text>())
+            if (auto it = labels_.find(t->instanceId()); it != labels_.end()) show(it->second);
     }
 
 private:
-    std::map<std::uint64_t, std::string> seen_;
+    static constexpr int kSettle = 5;
+    struct Label {
+        std::string name, shown, pending;
+        int held = 0;
+    };
+    static void show(Label& l) {
+        if (l.pending == l.shown) return;
+        l.shown = l.pending;
+        if (!l.shown.empty()) engine::log::info("{} shows \"{}\"", l.name, l.shown);
+    }
+    std::map<std::uint64_t, Label> labels_;
 };
 
 } // namespace
@@ -43,6 +67,9 @@ int runHeadless(const Options& options) {
                            script ? script->recordSounds(std::make_unique<engine::NullAudioBackend>()) : nullptr);
     if (!game) return 1;
     RunLoop loop(options, *game, script.get(), RunLoop::Front::Headless);
+    // A run without limits or a script of its own is the demo: the guide plays it.
+    std::optional<DemoGuide> guide;
+    if (!options.frames && !options.seconds && !options.script && !options.scene) loop.addInput(guide.emplace());
     const int first = startSceneIndex(*game, options);
     if (first < 0) return 2;
     if (options.record && !loop.record(*options.record, first)) return 2;
@@ -53,7 +80,13 @@ int runHeadless(const Options& options) {
         loop.tick(kFrameDelta);
         watcher.report();
     }
-    return loop.finish();
+    watcher.flush();
+    int status = loop.finish();
+    if (guide && !guide->failure().empty()) {
+        std::fprintf(stderr, "the demo did not get through: %s\n", guide->failure().c_str());
+        status = 1;
+    }
+    return status;
 }
 
 } // namespace app

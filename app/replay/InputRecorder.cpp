@@ -56,6 +56,11 @@ void InputRecorder::flushRun() {
 
 void InputRecorder::beforeFrame(double realDelta) {
     if (finished_) return;
+    // The front end may have set the device before the recording began.
+    if (!deviceKnown_) {
+        deviceKnown_ = true;
+        if (game_.input().device() != engine::InputDevice::KeyboardMouse) deviceChanged(game_.input().device());
+    }
     // The screen's size is read by the game (the aim point is its centre).
     if (engine::Screen::width() != screenWidth_ || engine::Screen::height() != screenHeight_) {
         screenWidth_ = engine::Screen::width();
@@ -141,6 +146,13 @@ void InputRecorder::key(engine::KeyCode key, bool down) {
 void InputRecorder::releasedAll() {
     InputEvent e;
     e.kind = InputEvent::Kind::ReleaseAll;
+    add(std::move(e));
+}
+
+void InputRecorder::deviceChanged(engine::InputDevice device) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Device;
+    e.device = device;
     add(std::move(e));
 }
 

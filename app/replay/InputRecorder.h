@@ -42,6 +42,7 @@ public:
     void button(std::string_view name, bool down) override;
     void key(engine::KeyCode key, bool down) override;
     void releasedAll() override;
+    void deviceChanged(engine::InputDevice device) override;
     void control(engine::Selectable& control, std::string_view operation, const engine::Value& argument) override;
 
 private:
@@ -62,6 +63,7 @@ private:
     std::uint64_t pauseListener_ = 0;
     int screenWidth_ = 0, screenHeight_ = 0;
     bool inFrame_ = false;
+    bool deviceKnown_ = false;
     bool finished_ = false;
 };
 

@@ -13,6 +13,16 @@ namespace {
 constexpr const char* kMagic = "longshot-recording";
 constexpr int kVersion = 1;
 
+constexpr std::pair<engine::InputDevice, const char*> kDevices[] = {{engine::InputDevice::KeyboardMouse, "keyboard-mouse"},
+                                                                    {engine::InputDevice::Touch, "touch"},
+                                                                    {engine::InputDevice::Gamepad, "gamepad"}};
+
+const char* deviceName(engine::InputDevice d) {
+    for (auto [device, name] : kDevices)
+        if (device == d) return name;
+    return "keyboard-mouse";
+}
+
 std::string quoted(std::string_view s) {
     std::string out = "\"";
     for (char c : s) {
@@ -267,6 +277,12 @@ private:
             e.kind = K::Pause;
             if (n != 2 || (w[1] != "on" && w[1] != "off")) return failed("expected: pause on|off");
             e.down = w[1] == "on";
+        } else if (what == "device") {
+            e.kind = K::Device;
+            bool known = false;
+            for (auto [device, name] : kDevices)
+                if (n == 2 && w[1] == name) e.device = device, known = true;
+            if (!known) return failed("expected: device keyboard-mouse|touch|gamepad");
         } else if (what == "screen") {
             e.kind = K::Screen;
             if (n != 3 || !toInteger(w[1], e.width) || !toInteger(w[2], e.height) || e.width <= 0 || e.height <= 0)
@@ -313,6 +329,8 @@ std::string formatEvent(const InputEvent& e) {
         return fmt::format("pause {}\n", e.down ? "on" : "off");
     case K::Screen:
         return fmt::format("screen {} {}\n", e.width, e.height);
+    case K::Device:
+        return fmt::format("device {}\n", deviceName(e.device));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -13,7 +14,7 @@ namespace app {
 
 // One piece of input that reached the game between two frames.
 struct InputEvent {
-    enum class Kind { Axis, Drag, Button, Key, ReleaseAll, Control, Pause, Screen };
+    enum class Kind { Axis, Drag, Button, Key, ReleaseAll, Control, Pause, Screen, Device };
     Kind kind = Kind::Axis;
     std::string name;   // axis or button name; Control: the object's path
     float value = 0.0f; // Axis, Drag
@@ -23,6 +24,7 @@ struct InputEvent {
     std::string operation; // Control: "Click", "SetValue" ...
     engine::Value argument;
     int width = 0, height = 0; // Screen
+    engine::InputDevice device = engine::InputDevice::KeyboardMouse;
 };
 
 // One frame: the input fed before it and its real length.

@@ -57,6 +57,9 @@ std::optional<std::string> feed(engine::Engine& game, const InputEvent& e) {
     case K::Screen:
         engine::Screen::setSize(e.width, e.height);
         break;
+    case K::Device:
+        input.setDevice(e.device);
+        break;
     case K::Control: {
         engine::GameObject* object = objectAtPath(game, e.name);
         engine::Component* control = object ? componentOf(*object, e.component) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
 
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     virtual void button(std::string_view name, bool down) = 0;
     virtual void key(KeyCode key, bool down) = 0;
     virtual void releasedAll() = 0;
+    // The front end saw the player take up another device (the interface follows it).
+    virtual void deviceChanged(InputDevice device) = 0;
     // An interface control operated by the player: its operation as content names it ("Click",
     // "SetValue", "SetText", "EndEdit") with the argument that reproduces it.
     virtual void control(Selectable& control, std::string_view operation, const Value& argument) = 0;

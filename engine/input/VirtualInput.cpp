@@ -50,6 +50,12 @@ bool VirtualInput::getKey(KeyCode k) const { return k < KeyCode::Count && key(k)
 bool VirtualInput::getKeyDown(KeyCode k) const { return k < KeyCode::Count && key(k).frameDown; }
 bool VirtualInput::getKeyUp(KeyCode k) const { return k < KeyCode::Count && key(k).frameUp; }
 
+void VirtualInput::setDevice(InputDevice device) {
+    if (device == device_) return;
+    if (InputObserver* o = listener()) o->deviceChanged(device);
+    device_ = device;
+}
+
 void VirtualInput::setAxis(std::string_view name, float value) {
     if (InputObserver* o = listener()) o->axisSet(name, value);
     auto it = axes_.find(name);

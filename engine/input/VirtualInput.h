@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/InputObserver.h"
 #include "engine/input/KeyCode.h"
 
@@ -11,10 +12,6 @@
 #include <string_view>
 
 namespace engine {
-
-// What the player is playing with, as the front end last saw it: the interface shows the controls
-// and prompts of that device.
-enum class InputDevice { KeyboardMouse, Touch, Gamepad };
 
 // The input the game reads: named axes, named buttons and keys, fed by the on-screen touch
 // controls, the desktop front end or a scenario script. Feeds may arrive at any time between
@@ -54,7 +51,7 @@ public:
     void consumeKeyDown(KeyCode key);
 
     InputDevice device() const { return device_; }
-    void setDevice(InputDevice device) { device_ = device; }
+    void setDevice(InputDevice device);
 
     // Start of a frame: feeds since the last frame become this frame's state.
     void beginFrame();

@@ -137,7 +137,7 @@ TEST(RecordingFormatTest, MalformedRecordingsAreRefusedWithTheLine) {
 
 TEST(RecordingFormatTest, EveryKindOfInputReadsBackExactly) {
     using K = app::InputEvent::Kind;
-    std::vector<app::InputEvent> events(8);
+    std::vector<app::InputEvent> events(9);
     events[0].kind = K::Axis, events[0].name = "Horizontal", events[0].value = -0.1f;
     events[1].kind = K::Drag, events[1].name = "Mouse X", events[1].value = 1.0f / 3.0f;
     events[2].kind = K::Button, events[2].name = "Fire \"1\"", events[2].down = true;
@@ -147,6 +147,7 @@ TEST(RecordingFormatTest, EveryKindOfInputReadsBackExactly) {
     events[5].operation = "SetText", events[5].argument = std::string("Ada \\ \"Lovelace\"\nII");
     events[6].kind = K::Pause, events[6].down = true;
     events[7].kind = K::Screen, events[7].width = 2400, events[7].height = 1080;
+    events[8].kind = K::Device, events[8].device = engine::InputDevice::Touch;
     std::string text = "longshot-recording 1\n";
     for (const auto& e : events) text += app::formatEvent(e);
     text += app::formatFrames(3, 1.0 / 60.0);

@@ -25,6 +25,7 @@ public:
     void button(std::string_view name, bool down) override { heard.push_back(fmt::format("{} {}", down ? "down" : "up", name)); }
     void key(KeyCode k, bool down) override { heard.push_back(fmt::format("{} {}", down ? "down" : "up", keyCodeName(k))); }
     void releasedAll() override { heard.push_back("release all"); }
+    void deviceChanged(InputDevice d) override { heard.push_back(d == InputDevice::Touch ? "touch" : "other device"); }
     void control(Selectable& c, std::string_view op, const Value& arg) override {
         std::string a;
         if (auto* f = std::get_if<float>(&arg)) a = fmt::format(" {}", *f);
@@ -60,10 +61,12 @@ TEST_F(InputObserverTest, HearsTheFeedsFromOutsideTheFramesOnly) {
     Input::addAxisDelta("Mouse X", 0.5f);
     Input::setAxis("Horizontal", -1.0f);
     Input::pressKey(KeyCode::None); // no key: nothing to hear
-    tick(2);                        // the component presses Jump inside both frames
+    engine().input().setDevice(InputDevice::Touch);
+    engine().input().setDevice(InputDevice::Touch); // no change
+    tick(2);                                        // the component presses Jump inside both frames
     engine().input().releaseAll();
-    const std::vector<std::string> expected{"down Fire1",       "up Fire1",           "down LeftShift",
-                                            "drag Mouse X 0.5", "axis Horizontal -1", "release all"};
+    const std::vector<std::string> expected{"down Fire1",         "up Fire1", "down LeftShift", "drag Mouse X 0.5",
+                                            "axis Horizontal -1", "touch",    "release all"};
     EXPECT_EQ(transcript.heard, expected);
 }
 

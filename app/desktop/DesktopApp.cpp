@@ -145,7 +145,6 @@ bool DesktopApp::open() {
     // A screenshot run should not wait on the display.
     config.vsync = !options_.screenshot;
     if (!window_->open(config)) return false;
-    resize();
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_->handle()), &mode) == 0 && mode.refresh_rate > 0)
         displayRate_ = mode.refresh_rate;
@@ -154,6 +153,8 @@ bool DesktopApp::open() {
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
     if (scenario_) audio = scenario_->recordSounds(std::move(audio));
     game_ = createGame(options_, std::move(platform), std::move(audio));
+    if (!game_) return false; // logged
+    resize();                 // the screen size is the engine's
 
     textures_ = std::make_unique<gl::TextureCache>(engine::ContentPaths::root().string());
     scene_ = std::make_unique<gl::SceneRenderer>(*textures_, engine::ContentPaths::root().string());

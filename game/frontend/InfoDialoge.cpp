@@ -5,6 +5,8 @@
 #include "game/profile/SaveNotice.h"
 #include "game/profile/Splash.h"
 
+#include <utility>
+
 namespace game {
 
 // A notice that progress is not being saved waits for the first dialog of the run.
@@ -25,6 +27,11 @@ void InfoDialoge::ShowInformation(const std::string& msg, std::shared_ptr<Object
     extraDialogesToHide = extraObjs ? std::move(extraObjs) : std::make_shared<ObjectList>();
 }
 
+void InfoDialoge::ShowInformationThen(const std::string& msg, std::function<void()> whenClosed) {
+    ShowInformation(msg);
+    whenClosed_ = std::move(whenClosed);
+}
+
 void InfoDialoge::HideDialoges() {
     if (infoDialogeMenu) infoDialogeMenu->setActive(false);
     if (extraDialogeToHide) extraDialogeToHide->setActive(false);
@@ -34,6 +41,7 @@ void InfoDialoge::HideDialoges() {
     extraDialogesToHide->clear();
     // Closing a message of the start-up screen lets the start-up carry on.
     if (Splash* splash = Splash::instance.get()) splash->ContinueLoading();
+    if (auto then = std::exchange(whenClosed_, nullptr)) then();
 }
 
 LONGSHOT_COMPONENT(InfoDialoge) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,14 @@ public:
     // Keeps the caller's list itself, not a copy (shared, so it cannot dangle); closing the
     // dialog hides its objects and empties it.
     void ShowInformation(const std::string& msg, std::shared_ptr<ObjectList> extraObjs);
+    // Runs `whenClosed` once, when the player closes the dialog.
+    void ShowInformationThen(const std::string& msg, std::function<void()> whenClosed);
     void HideDialoges();
 
 private:
     engine::Ref<engine::GameObject> extraDialogeToHide;
     std::shared_ptr<ObjectList> extraDialogesToHide = std::make_shared<ObjectList>();
+    std::function<void()> whenClosed_;
 };
 
 } // namespace game

@@ -242,6 +242,14 @@ void GameStateManager::NextButton() { leaveMission(false, &MissionExits::next); 
 void GameStateManager::LevelsButton() { leaveMission(false, &MissionExits::levels); }
 void GameStateManager::MainMenuButton() { leaveMission(false, &MissionExits::mainMenu); }
 
+void GameStateManager::showLevelUnavailable() {
+    if (!infoDialoge) return LevelsButton();
+    Ref<GameStateManager> self(this);
+    infoDialoge->ShowInformationThen("This level is not available yet.", [self] {
+        if (self) self->LevelsButton();
+    });
+}
+
 void GameStateManager::SetTrue(GameObject* target) {
     if (target) target->setActive(true);
 }
@@ -352,7 +360,7 @@ void GameStateManager::LevelFailed() {
     finishMission(Ending::Failed);
     const int mode = P::GetMap();
     if (isStoryMode(mode))
-        AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelIndexOfMode(mode) + 1, false);
+        AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_Fail", mode), levelNumberOf(levelIndexOfMode(mode)), false);
     setActive(levelFailScreen, true);
     stopCrowd();
     Time::scale().setBase(1e-7f);
@@ -370,7 +378,7 @@ void GameStateManager::showSuccess() {
     ++rateScreenCounter;
     const int mode = P::GetMap();
     if (isStoryMode(mode))
-        AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_complete", mode), levelIndexOfMode(mode) + 1,
+        AnalyticsScript::RecordLevelEvent(fmt::format("Mode_{}_level_complete", mode), levelNumberOf(levelIndexOfMode(mode)),
                                           mode == kModeStoryOne);
     else if (mode == kModeSurvival || mode == kModePvp)
         AnalyticsScript::RecordModeEvent(mode == kModeSurvival ? "Survival_complete" : "PVP_complete", mode);

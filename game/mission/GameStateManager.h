@@ -18,7 +18,6 @@
 #include "game/mission/MissionPayout.h"
 #include "game/mission/MissionSound.h"
 #include "game/mission/RewardOffers.h"
-#include "game/profile/SceneLoading.h"
 #include "kits/bullet/SlowMotionGate.h"
 #include "kits/mission/MissionRequests.h"
 
@@ -155,6 +154,9 @@ public:
     void NextButton();
     void LevelsButton();
     void MainMenuButton();
+    // The level's mission content is missing (an index past the shipped levels): the message
+    // dialog says so, and closing it goes back to the level selection.
+    void showLevelUnavailable();
     void SetTrue(engine::GameObject* target);
     void SetFalse(engine::GameObject* target);
     void ToggleObject(engine::GameObject* target);
@@ -218,7 +220,6 @@ private:
     void showResultLines(const MissionPayout::Lines& lines);
     void stopCrowd();
     void popUp(const engine::Ref<engine::Text>& popup);
-    LoadingDisplay loadingDisplay() const { return {loading, loadingRadial, loadingText}; }
 
     // The bullet camera slows the world only while play runs (not behind the pause or result screens).
     struct PlayGate final : kits::SlowMotionGate {

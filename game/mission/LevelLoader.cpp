@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
+#include "game/mission/GameStateManager.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/services/AnalyticsScript.h"
@@ -26,9 +27,16 @@ void LevelLoader::Start() {
 
 void LevelLoader::loadLevel(int mode) {
     if (!isStoryMode(mode)) return;
-    levelToLoad = levelIndexOfMode(mode) + 1;
-    if (!spawnTemplate(engine::TemplateRef{missionPath(mode, levelToLoad)}))
-        engine::log::error("level {} of story {} has no mission content", levelToLoad, mode);
+    const int index = levelIndexOfMode(mode);
+    levelToLoad = levelNumberOf(index);
+    // An index outside the story is not looked up at all; either way the player is told and
+    // taken back to the level selection rather than left in a mission that cannot start.
+    if (index < 0 || index >= levelsOfStory(mode) || !spawnTemplate(engine::TemplateRef{missionPath(mode, levelToLoad)})) {
+        engine::log::error("level {} of story {} has no mission content (level index {} in the profile)", levelToLoad, mode,
+                           index);
+        if (GameStateManager* mission = GameStateManager::instance.get()) mission->showLevelUnavailable();
+        return;
+    }
     const std::string environment = environmentPath(mode, levelToLoad);
     if (!environment.empty()) {
         engine::Transform* parent = enviromentParent ? &enviromentParent->transform() : nullptr;
@@ -39,7 +47,8 @@ void LevelLoader::loadLevel(int mode) {
 
 void LevelLoader::recordStart(int mode) {
     if (isStoryMode(mode))
-        AnalyticsScript::RecordLevelEvent("Mode_" + std::to_string(mode) + "_level_Start", levelIndexOfMode(mode) + 1, true);
+        AnalyticsScript::RecordLevelEvent("Mode_" + std::to_string(mode) + "_level_Start", levelNumberOf(levelIndexOfMode(mode)),
+                                          true);
     else if (mode == kModeSurvival || mode == kModePvp)
         AnalyticsScript::RecordModeEvent(mode == kModeSurvival ? "Survival_Start" : "PVP_Start", mode);
 }

@@ -41,7 +41,7 @@ void MissionExits::retry() const {
 void MissionExits::next() const {
     P::SetNext(3);
     const int mode = P::GetMap();
-    if (isStoryMode(mode)) setLevelIndexOfMode(mode, levelIndexOfMode(mode) + 1);
+    if (isStoryMode(mode)) setLevelIndexOfMode(mode, levelNumberOf(levelIndexOfMode(mode)));
     LevelSelect::showLevelSelection = true;
     auto& scenes = engine::Engine::current().scenes();
     scenes.loadScene(scenes.activeScene().buildIndex);

@@ -4,6 +4,8 @@
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 
+#include <cstdint>
+
 namespace game {
 
 using P = PlayerPrefsManager;
@@ -26,9 +28,14 @@ MissionPayout::Kill MissionPayout::addKill(int enemyNumber, int mode) {
 
 bool MissionPayout::advanceStory(int mode) {
     const int i = levelIndexOfMode(mode);
+    // A level index outside the story (a damaged profile) opens nothing and finishes nothing.
+    if (i < 0 || i >= levelsOfStory(mode)) {
+        engine::log::warn("completed a level with index {}, outside story {}: progress unchanged", i, mode);
+        return false;
+    }
     const int n = openLevelsOfMode(mode);
     // The next level opens only when the newest open level is completed.
-    if (i + 1 == n) setOpenLevelsOfMode(mode, n + 1);
+    if (levelNumberOf(i) == n) setOpenLevelsOfMode(mode, n + 1);
     if (mode == kModeStoryOne) engine::log::info("completed story one level index {}", i);
     const bool finished = mode == kModeStoryThree ? i > 3 : i > 23;
     if (finished) setOpenLevelsOfMode(mode, mode == kModeStoryThree ? 5 : 25);
@@ -42,9 +49,11 @@ MissionPayout::Lines MissionPayout::resultLines(int mode) const {
     if (mode == kModeSurvival)
         return {"HighScore: " + std::to_string(P::GetHighScore_Survival()), "Cash earned : " + reward,
                 "Total Killed : " + prisoners};
-    engine::log::info("level cash {}, total {}", levelCash_, levelCash_ + reward_);
+    // The level cash comes from content: the sums are taken wide so no figure can overflow.
+    const std::int64_t cash = levelCash_, total = cash + reward_;
+    engine::log::info("level cash {}, total {}", cash, total);
     return {"Headshot Killed : " + reward, "Cash Earned : " + std::to_string(levelCash_),
-            "Total Earned : " + std::to_string(levelCash_ + reward_)};
+            "Total Earned : " + std::to_string(total)};
 }
 
 void MissionPayout::payCompletion() const {
@@ -54,7 +63,8 @@ void MissionPayout::payCompletion() const {
 
 MissionPayout::Lines MissionPayout::payDoubling() const {
     P::SetCash(levelCash_);
-    return {"", "Cash Earned " + std::to_string(2 * levelCash_), "Total Earned Cash " + std::to_string(reward_ + 2 * levelCash_)};
+    const std::int64_t doubled = 2 * std::int64_t{levelCash_};
+    return {"", "Cash Earned " + std::to_string(doubled), "Total Earned Cash " + std::to_string(reward_ + doubled)};
 }
 
 } // namespace game

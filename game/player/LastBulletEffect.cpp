@@ -21,8 +21,8 @@ void LastBulletEffect::Awake() {
 
 void LastBulletEffect::OnEnable() {
     engine::Time::scale().request(*this, startTimeValue);
-    const int sniper = PlayerPrefsManager::GetCurrentlySelectedPlayer();
-    if (sniper >= 0 && sniper < static_cast<int>(guns.size())) currentGun = guns[static_cast<std::size_t>(sniper)];
+    const int sniper = PlayerPrefsManager::selectedSniper(static_cast<int>(guns.size()));
+    if (sniper < static_cast<int>(guns.size())) currentGun = guns[static_cast<std::size_t>(sniper)];
     if (engine::GameObject* gun = currentGun.get()) {
         gun->setActive(true);
         gun->transform().setParent(nullptr);

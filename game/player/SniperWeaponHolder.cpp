@@ -7,7 +7,8 @@ namespace game {
 
 void SniperWeaponHolder::Start() {
     collectRifles();
-    switchTo(PlayerPrefsManager::GetCurrentlySelectedPlayer());
+    // A stored index past the rifles this player carries holds the first one, not none.
+    switchTo(PlayerPrefsManager::selectedSniper(static_cast<int>(rifles.size())));
 }
 
 LONGSHOT_COMPONENT(SniperWeaponHolder) { type.base<kits::WeaponHolder>(); }

@@ -2,6 +2,8 @@
 
 #include "game/profile/PlayerPrefsManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 using P = PlayerPrefsManager;
@@ -39,17 +41,28 @@ void setLevelIndexOfMode(int mode, int index) {
     }
 }
 
+int levelsOfStory(int mode) {
+    if (mode == kModeStoryOne || mode == kModeStoryTwo) return 25;
+    return mode == kModeStoryThree ? 5 : 0;
+}
+
 int openLevelsOfMode(int mode) {
+    int stored = 0;
     switch (mode) {
     case kModeStoryOne:
-        return P::GetLevelsOfStory_One();
+        stored = P::GetLevelsOfStory_One();
+        break;
     case kModeStoryTwo:
-        return P::GetLevelsOfStory_Two();
+        stored = P::GetLevelsOfStory_Two();
+        break;
     case kModeStoryThree:
-        return P::GetLevelsOfStory_Three();
+        stored = P::GetLevelsOfStory_Three();
+        break;
     default:
         return 0;
     }
+    // A story always has its first level open.
+    return std::clamp(stored, 1, levelsOfStory(mode));
 }
 
 void setOpenLevelsOfMode(int mode, int count) {

@@ -64,6 +64,11 @@ int PlayerPrefsManager::GetHighScore_Survival() { return getInt(Survival_Highsco
 void PlayerPrefsManager::SetHighScore_Survival(int value) { setInt(Survival_Highscore, value); }
 int PlayerPrefsManager::GetNightMode() { return getInt(NightModePref); }
 void PlayerPrefsManager::SetNightMode(int value) { setInt(NightModePref, value); }
+int PlayerPrefsManager::selectedSniper(int count) {
+    const int stored = GetCurrentlySelectedPlayer();
+    return stored >= 0 && stored < count ? stored : 0;
+}
+
 int PlayerPrefsManager::GetCurrentlySelectedPlayer() { return getInt(CurrentlySelectedPlayerPref); }
 void PlayerPrefsManager::SetCurrentlySelectedPlayer(int value) { setInt(CurrentlySelectedPlayerPref, value); }
 int PlayerPrefsManager::GetCurrentlySelectedSkinPref() { return getInt(CurrentlySelectedSkinPref); }

@@ -92,6 +92,9 @@ public:
     static int GetNightMode();
     static void SetNightMode(int value);
     static int GetCurrentlySelectedPlayer();
+    // The selected sniper among `count` of them: the stored index, or 0 when it is out of range
+    // (the stored value is left as it is).
+    static int selectedSniper(int count);
     static void SetCurrentlySelectedPlayer(int value);
     static int GetCurrentlySelectedSkinPref();
     static void SetCurrentlySelectedSkinPref(int value);

@@ -32,15 +32,35 @@ TEST_P(ScenarioRunTest, ScriptPasses) {
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, ScenarioRunTest,
-                         ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
-                                           Script{"story_headshot.txt"}, Script{"story_civilian.txt"},
-                                           Script{"story_timeout_stays_failed.txt"}, Script{"story_player_hit.txt"},
-                                           Script{"story_back_key.txt"}),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.find('.'));
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Story, ScenarioRunTest,
+    ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
+                      Script{"story_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
+                      Script{"story_player_hit.txt"}, Script{"story_back_key.txt"}, Script{"story_leg_shot.txt"},
+                      Script{"story_next_after_last.txt",
+                             {"--scene", "StoryOne_Levels", "--level", "3", "--pref", "LevelsOfStory_One=int:3"}},
+                      Script{"story_progress_out_of_range.txt",
+                             {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
+                      // From the start-up, as a new player.
+                      Script{"menus_flow.txt", {}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+// Profile values and levels the game cannot play: each run must still reach a sound end (the
+// sanitizer build aborts on the integer overflows these used to cause).
+INSTANTIATE_TEST_SUITE_P(
+    DamagedProfile, ScenarioRunTest,
+    ::testing::Values(
+        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:3"}},
+        Script{"story_missing_level.txt", {"--scene", "StoryTwo_Levels", "--pref", "CurrentLevelOfStoryTwo=int:77"}},
+        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:2147483647"}},
+        Script{"story_missing_level.txt", {"--scene", "StoryThree_Levels", "--pref", "CurrentLevelOfStoryThree=int:-2147483648"}},
+        Script{"story_progress_out_of_range.txt",
+               {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:0"}},
+        Script{"story_killshot.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "CurrentlySelectedPlayer=int:99"}},
+        Script{"story_killshot.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "CurrentlySelectedPlayer=int:-1"}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "game/frontend/LevelSelect.h"
 #include "tests/game/mission/MissionFixture.h"
 
+#include <limits>
+
 using namespace engine;
 using game::PlayerPrefsManager;
 
@@ -121,6 +123,33 @@ TEST_F(GameStateManagerTest, StoryProgressOpensTheNextLevelOnlyFromTheNewest) {
         EXPECT_EQ(PlayerPrefsManager::GetLevelsOfStory_One(), c.expectedOpen) << "index " << c.index;
         EXPECT_EQ(active(gsm->nextButton), c.nextShown);
         EXPECT_EQ(active(gsm->levelCompleteText), !c.nextShown);
+    }
+}
+
+// Damaged progress values: an open-level count out of range reads as the nearest valid one; a
+// level index outside the story changes no progress; nothing overflows (the sanitizer build
+// checks), and the stored values are only ever written by progress.
+TEST_F(GameStateManagerTest, DamagedProgressValuesReadWithinTheStory) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int index, open, expectedOpen, expectedIndexAfterNext;
+    };
+    for (Case c : {Case{0, 0, 2, 1},
+                   {0, -5, 2, 1},
+                   {0, kMin, 2, 1},
+                   {24, kMax, 25, 25},
+                   {kMax, 3, 3, kMax},
+                   {-7, 3, 3, -6},
+                   {kMin, kMax, kMax, kMin + 1}}) {
+        SCOPED_TRACE(testing::Message() << "index " << c.index << ", open " << c.open);
+        engine_ = std::make_unique<Engine>();
+        PlayerPrefsManager::SetCurrentLevelOfStoryOne(c.index);
+        PlayerPrefsManager::SetLevelsOfStory_One(c.open);
+        startScenes();
+        gsm->LevelCompleted();
+        EXPECT_EQ(PlayerPrefsManager::GetLevelsOfStory_One(), c.expectedOpen);
+        gsm->NextButton();
+        EXPECT_EQ(PlayerPrefsManager::GetCurrentLevelOfStoryOne(), c.expectedIndexAfterNext);
     }
 }
 

@@ -22,7 +22,9 @@ struct MenuStep {
     static MenuStep call(std::string operation, std::string words, std::optional<int> argument = std::nullopt) {
         return {std::move(operation), argument, {}, std::move(words)};
     }
-    static MenuStep open(std::string component, std::string words) { return {{}, std::nullopt, std::move(component), std::move(words)}; }
+    static MenuStep open(std::string component, std::string words) {
+        return {{}, std::nullopt, std::move(component), std::move(words)};
+    }
 };
 
 // Taps its steps in order, each once its button can be tapped, at a person's pace.

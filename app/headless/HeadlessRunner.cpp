@@ -23,6 +23,7 @@ constexpr double kFrameDelta = 1.0 / 30.0;
 class TextWatcher {
 public:
     void report() {
+<<<<<<< HEAD
         for (engine::Text* t : engine::findObjectsOfType<engine::Text>()) {
             Label& l = labels_[t->instanceId()];
             if (t->text != l.pending) {
@@ -33,7 +34,18 @@ public:
             }
             l.name = t->gameObject().name();
             if (l.held >= kSettle) show(l);
+=======
+        ++frame_;
+        for (engine::Text* t : engine::findObjectsOfType<engine::Text>(true)) {
+            Seen& seen = seen_[t->instanceId()];
+            seen.frame = frame_;
+            if (!t->gameObject().activeInHierarchy() || seen.shown == t->text) continue;
+            seen.shown = t->text;
+            if (!t->text.empty()) engine::log::info("{} shows \"{}\"", t->gameObject().name(), t->text);
+>>>>>>> main
         }
+        // Labels of unloaded scenes are forgotten, so a long run keeps only the live ones.
+        std::erase_if(seen_, [&](const auto& entry) { return entry.second.frame != frame_; });
     }
     // What was still settling on screen when the run ended.
     void flush() {
@@ -42,6 +54,7 @@ public:
     }
 
 private:
+<<<<<<< HEAD
     static constexpr int kSettle = 5;
     struct Label {
         std::string name, shown, pending;
@@ -53,6 +66,14 @@ private:
         if (!l.shown.empty()) engine::log::info("{} shows \"{}\"", l.name, l.shown);
     }
     std::map<std::uint64_t, Label> labels_;
+=======
+    struct Seen {
+        std::optional<std::string> shown; // the text last reported; none before it was first shown
+        std::uint64_t frame = 0;
+    };
+    std::map<std::uint64_t, Seen> seen_;
+    std::uint64_t frame_ = 0;
+>>>>>>> main
 };
 
 } // namespace
@@ -63,8 +84,10 @@ int runHeadless(const Options& options) {
     std::unique_ptr<ScenarioRunner> script = loadScript(options, scriptOk);
     if (!scriptOk) return 2;
 
+    // No sound device and no record of what would have played: a long run must not grow.
+    auto silence = std::make_unique<engine::NullAudioBackend>(false);
     auto game = createGame(options, std::make_unique<HeadlessPlatform>(),
-                           script ? script->recordSounds(std::make_unique<engine::NullAudioBackend>()) : nullptr);
+                           script ? script->recordSounds(std::move(silence)) : std::move(silence));
     if (!game) return 1;
     RunLoop loop(options, *game, script.get(), RunLoop::Front::Headless);
     // A run without limits or a script of its own is the demo: the guide plays it.

@@ -59,10 +59,10 @@ FileKind kindOf(const fs::path& file) {
 void validateFile(const fs::path& file, ContentErrors& errors) {
     switch (kindOf(file)) {
     case FileKind::Scene:
-        DocumentParser::parseFile(file, DocumentKind::Scene, errors);
+        DocumentParser::parseFile(file, DocumentKind::Scene, errors, ParseContext::RangeFaults::Refuse);
         break;
     case FileKind::Template:
-        DocumentParser::parseFile(file, DocumentKind::Template, errors);
+        DocumentParser::parseFile(file, DocumentKind::Template, errors, ParseContext::RangeFaults::Refuse);
         break;
     case FileKind::BuildList: {
         std::vector<std::string> names;

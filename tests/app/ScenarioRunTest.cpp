@@ -41,12 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
                              {"--scene", "StoryOne_Levels", "--level", "3", "--pref", "LevelsOfStory_One=int:3"}},
                       Script{"story_progress_out_of_range.txt",
                              {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
-                      // From the start-up, as a new player.
-                      Script{"menus_flow.txt", {}}),
+                      Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
     });
+
+// The menus and what the mission screens lead to: the whole flow from the start-up, as a new
+// player, and the rating prompt of the success screen.
+INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest, ::testing::Values(Script{"menus_flow.txt", {}}, Script{"story_rate_prompt.txt"}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
 
 // Profile values and levels the game cannot play: each run must still reach a sound end (the
 // sanitizer build aborts on the integer overflows these used to cause).

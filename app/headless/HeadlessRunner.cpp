@@ -18,34 +18,27 @@ namespace {
 
 constexpr double kFrameDelta = 1.0 / 30.0;
 
-// Reports every label whose text changed, once the new text has held for a few frames, so a run
-// reads like a transcript: a text typed out letter by letter shows once, whole.
+// Reports every label on screen whose text changed, once the new text has held for a few frames,
+// so a run reads like a transcript: a text typed out letter by letter shows once, whole.
 class TextWatcher {
 public:
     void report() {
-<<<<<<< HEAD
-        for (engine::Text* t : engine::findObjectsOfType<engine::Text>()) {
+        ++frame_;
+        for (engine::Text* t : engine::findObjectsOfType<engine::Text>(true)) {
             Label& l = labels_[t->instanceId()];
+            l.frame = frame_;
+            l.name = t->gameObject().name();
+            if (!t->gameObject().activeInHierarchy()) continue;
             if (t->text != l.pending) {
                 l.pending = t->text;
                 l.held = 0;
             } else if (l.held < kSettle) {
                 ++l.held;
             }
-            l.name = t->gameObject().name();
             if (l.held >= kSettle) show(l);
-=======
-        ++frame_;
-        for (engine::Text* t : engine::findObjectsOfType<engine::Text>(true)) {
-            Seen& seen = seen_[t->instanceId()];
-            seen.frame = frame_;
-            if (!t->gameObject().activeInHierarchy() || seen.shown == t->text) continue;
-            seen.shown = t->text;
-            if (!t->text.empty()) engine::log::info("{} shows \"{}\"", t->gameObject().name(), t->text);
->>>>>>> main
         }
         // Labels of unloaded scenes are forgotten, so a long run keeps only the live ones.
-        std::erase_if(seen_, [&](const auto& entry) { return entry.second.frame != frame_; });
+        std::erase_if(labels_, [&](const auto& entry) { return entry.second.frame != frame_; });
     }
     // What was still settling on screen when the run ended.
     void flush() {
@@ -54,11 +47,11 @@ public:
     }
 
 private:
-<<<<<<< HEAD
     static constexpr int kSettle = 5;
     struct Label {
         std::string name, shown, pending;
         int held = 0;
+        std::uint64_t frame = 0;
     };
     static void show(Label& l) {
         if (l.pending == l.shown) return;
@@ -66,14 +59,7 @@ private:
         if (!l.shown.empty()) engine::log::info("{} shows \"{}\"", l.name, l.shown);
     }
     std::map<std::uint64_t, Label> labels_;
-=======
-    struct Seen {
-        std::optional<std::string> shown; // the text last reported; none before it was first shown
-        std::uint64_t frame = 0;
-    };
-    std::map<std::uint64_t, Seen> seen_;
     std::uint64_t frame_ = 0;
->>>>>>> main
 };
 
 } // namespace

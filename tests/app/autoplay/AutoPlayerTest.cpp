@@ -106,6 +106,7 @@ protected:
     // Where the player's view is in story level 1 once play starts (either player variant).
     Vec3 viewPosition() { return game::GameStateManager::instance->playerCam->transform().position(); }
     Vec3 chestOf(const char* name) { return find(name)->transform().find("Hips/Spine")->position() + Vec3(0, 0.25f, 0); }
+    Vec3 headOf(const char* name) { return find(name)->transform().find("Hips/Spine/Head")->position() + Vec3(0, 0.12f, 0); }
 
     std::unique_ptr<engine::Engine> game;
 };
@@ -155,8 +156,9 @@ TEST_F(AutoPlayerTest, WaitsForACivilianToLeaveTheLine) {
         if (!game::GameStateManager::isGameRunning) return;
         if (!civilian) return;
         if (!placed) {
-            // Chest to chest on the line of sight, a third of the way to the gunman.
-            const Vec3 from = viewPosition(), to = chestOf("Gunman");
+            // Its chest on the line to the gunman's head, two thirds of the way: every zone of him
+            // is behind the civilian's body.
+            const Vec3 from = viewPosition(), to = headOf("Gunman");
             const Vec3 spot = from + (to - from) * 0.66f;
             const Vec3 offset = chestOf("Passer-by") - civilian->transform().position();
             civilian->transform().setPosition(spot - offset);

@@ -68,6 +68,8 @@ std::string usage() {
            "  --level N         with --scene: the level to play, from 1 (ignored by Survival and PVP)\n"
            "  --pref KEY=TYPE:VALUE  write a profile value before the first scene loads (TYPE int,\n"
            "                    float or string; repeatable), e.g. --pref Cash=int:5000\n"
+           "  --setting KEY=VALUE  replace a build setting of content/settings.json for this run\n"
+           "                    (repeatable), e.g. --setting adFillRate=0 (see docs/services.md)\n"
            "  --help            show this text\n";
 }
 
@@ -142,6 +144,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return fail("--pref needs KEY=TYPE:VALUE with TYPE int, float or string (an int of 32 bits, a float in "
                             "range)");
             o.prefs.push_back(std::move(pref));
+        } else if (a == "--setting") {
+            const std::string* v = value("--setting");
+            const auto equals = v ? v->find('=') : std::string::npos;
+            if (equals == std::string::npos || equals == 0) return fail("--setting needs KEY=VALUE");
+            o.settings.emplace_back(v->substr(0, equals), v->substr(equals + 1));
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct Options {
     std::optional<std::string> scene;   // start this gameplay scene directly
     std::optional<int> level;           // one-based level of that scene's campaign
     std::vector<PrefSetting> prefs;     // written in order, after --scene's own writes
+    std::vector<std::pair<std::string, std::string>> settings; // --setting KEY=VALUE over content/settings.json
     std::vector<std::string> paths;     // validate: documents to check
     // Desktop front end.
     bool fullscreen = false;

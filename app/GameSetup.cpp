@@ -10,7 +10,7 @@
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
-#include "game/services/AnalyticsScript.h"
+#include "kits/analytics/JsonLinesAnalytics.h"
 
 #include <filesystem>
 
@@ -66,6 +66,17 @@ void writePrefs(engine::Engine& game, const Options& options) {
     }
 }
 
+// Analytics events go beside the profile, one JSON object per line, unless the settings turn them off.
+void installAnalytics(engine::Engine& game, const std::string& profile) {
+    if (!game.settings().enabled("analytics")) {
+        engine::log::info("analytics: off");
+        return;
+    }
+    const double cap = game.settings().number("analyticsMaxBytes", 1 << 20, 4096, 1 << 30);
+    const std::string path = (std::filesystem::path(profile).parent_path() / "analytics.jsonl").string();
+    kits::AnalyticsService::install(std::make_unique<kits::JsonLinesAnalytics>(path, static_cast<std::uintmax_t>(cap)));
+}
+
 } // namespace
 
 int startSceneIndex(engine::Engine& game, const Options& options) {
@@ -84,10 +95,9 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
     engine::log::info("profile {}", profile);
-    // Analytics events go beside the profile, one JSON object per line.
-    game::AnalyticsScript::setService(
-        game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
+    for (const auto& [key, value] : options.settings) game->settings().set(key, value);
+    installAnalytics(*game, profile);
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     game::BackNavigation::install(*game);

@@ -56,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest, ::testing::Values(Script{"menus
                              return name.substr(0, name.find('.'));
                          });
 
+// The rewarded videos of every screen that offers one, with spots to show and without.
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, ScenarioRunTest,
+    ::testing::Values(Script{"reward_videos.txt", {"--pref", "AdConsent=int:2", "--setting", "adRewardedSeconds=2"}},
+                      Script{"reward_videos_no_fill.txt", {"--pref", "AdConsent=int:2", "--setting", "adFillRate=0"}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
 // Profile values and levels the game cannot play: each run must still reach a sound end (the
 // sanitizer build aborts on the integer overflows these used to cause).
 INSTANTIATE_TEST_SUITE_P(

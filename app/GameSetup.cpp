@@ -11,6 +11,7 @@
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
 #include "kits/analytics/JsonLinesAnalytics.h"
+#include "kits/games/GamesStore.h"
 
 #include <filesystem>
 
@@ -98,6 +99,8 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     for (const auto& [key, value] : options.settings) game->settings().set(key, value);
     installAnalytics(*game, profile);
+    // The games service keeps its achievements and scores in a store of its own beside the profile.
+    kits::GamesStore::install(kits::GamesStore::open(std::filesystem::path(profile).replace_extension(".games.db").string()));
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     game::BackNavigation::install(*game);

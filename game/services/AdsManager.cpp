@@ -118,8 +118,12 @@ void AdsManager::RequestBannerAd() {
     _bannerView = network()->createBanner(BannerAdId, kits::AdPosition::TopRight);
     kits::BannerView& b = *_bannerView;
     b.onLoaded = [](const std::string& response) { engine::log::info("Banner view loaded an ad with response : {}", response); };
-    b.onLoadFailed = [](const kits::AdError& e) { engine::log::error("Banner view failed to load an ad with error : {}", e.message); };
-    b.onPaid = [](long long value, const std::string& currency) { engine::log::info("Banner view paid {} {}.", value, currency); };
+    b.onLoadFailed = [](const kits::AdError& e) {
+        engine::log::error("Banner view failed to load an ad with error : {}", e.message);
+    };
+    b.onPaid = [](long long value, const std::string& currency) {
+        engine::log::info("Banner view paid {} {}.", value, currency);
+    };
     b.onImpression = [] { engine::log::info("Banner view recorded an impression."); };
     b.onClicked = [] { engine::log::info("Banner view was clicked."); };
     b.onFullScreenOpened = [] { engine::log::info("Banner view full screen content opened."); };
@@ -210,7 +214,8 @@ void AdsManager::RequestAndLoadAppOpenAd() {
     DestroyAppOpenAd();
     engine::log::info("Send R");
     if (network())
-        network()->loadAppOpen(AppOpenAdId, kits::AdOrientation::LandscapeLeft, keywordRequest(), guarded(&AdsManager::onAppOpenLoaded));
+        network()->loadAppOpen(AppOpenAdId, kits::AdOrientation::LandscapeLeft, keywordRequest(),
+                               guarded(&AdsManager::onAppOpenLoaded));
 }
 
 void AdsManager::DestroyAppOpenAd() {

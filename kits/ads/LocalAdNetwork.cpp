@@ -28,13 +28,15 @@ float showSeconds(AdKind kind) {
 
 class LocalFullScreenAd final : public FullScreenAd, public std::enable_shared_from_this<LocalFullScreenAd> {
 public:
-    LocalFullScreenAd(AdKind kind, AdSpot spot, engine::Ref<AdSpotScreen> screen) : kind_(kind), spot_(std::move(spot)), screen_(screen) {}
+    LocalFullScreenAd(AdKind kind, AdSpot spot, engine::Ref<AdSpotScreen> screen)
+        : kind_(kind), spot_(std::move(spot)), screen_(screen) {}
 
     bool canShow() const override { return !shown_ && !destroyed_ && screen_ && !screen_->busy(); }
 
     void show(std::function<void()> onEarned) override {
         if (!canShow()) {
-            if (auto failed = onFailedToShow) failed(AdError{shown_ ? "The advertisement was shown already." : "The advertisement cannot be shown now."});
+            if (auto failed = onFailedToShow)
+                failed(AdError{shown_ ? "The advertisement was shown already." : "The advertisement cannot be shown now."});
             return;
         }
         shown_ = true;
@@ -149,11 +151,12 @@ void LocalAdNetwork::loadRewarded(const std::string& unitId, const AdRequest& re
 
 void LocalAdNetwork::loadFullScreen(AdKind kind, const std::string& unitId, const AdRequest& request, Loaded done) {
     engine::Ref<AdSpotScreen> shownOn = screen;
-    this->request(unitId, request, [kind, shownOn, done = std::move(done)](const AdSpot* spot, const AdError* error, const std::string&) {
-        if (!done) return;
-        if (error) return done(nullptr, error);
-        done(std::make_shared<LocalFullScreenAd>(kind, *spot, shownOn), nullptr);
-    });
+    this->request(unitId, request,
+                  [kind, shownOn, done = std::move(done)](const AdSpot* spot, const AdError* error, const std::string&) {
+                      if (!done) return;
+                      if (error) return done(nullptr, error);
+                      done(std::make_shared<LocalFullScreenAd>(kind, *spot, shownOn), nullptr);
+                  });
 }
 
 void LocalAdNetwork::request(const std::string& unitId, const AdRequest& request, Answer answer) {
@@ -174,7 +177,8 @@ engine::Routine LocalAdNetwork::answerLater(std::string unitId, AdRequest reques
     const ConsentService* consent = ConsentService::instance.get();
     const bool personalised = consent && consent->personalisedAds();
     const std::string keywords = personalised ? fmt::format("{}", fmt::join(request.keywords, ", ")) : "withheld";
-    answer(&spots[index], nullptr, fmt::format("unit {}: house spot {} of {} (keywords: {})", unitId, index + 1, spots.size(), keywords));
+    answer(&spots[index], nullptr,
+           fmt::format("unit {}: house spot {} of {} (keywords: {})", unitId, index + 1, spots.size(), keywords));
 }
 
 // Spreads the fills evenly, the first request filled: at 0.5 every second request is, at 1 all,

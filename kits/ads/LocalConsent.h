@@ -17,7 +17,7 @@ public:
     static constexpr int kDenied = 2;
 
     engine::Ref<engine::GameObject> form;
-    std::string preferenceKey = "AdConsent";
+    std::string preferenceKey = "GDPRValue";
 
     void Awake() override;
 

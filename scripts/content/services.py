@@ -120,9 +120,84 @@ def ads_template():
     ], [strip_canvas, spot_canvas, consent_canvas])]}
 
 
+ACHIEVEMENTS = [  # setting of the id, title, what earns it (PlayServices reports these goals)
+    ("achievementLogin", "Login", "Sign in to Longshot Games."),
+    ("achievementCollector", "Collector", "Own all seventeen snipers."),
+    ("achievementTheHunter", "The Hunter", "Take down 50 enemies."),
+    ("achievementTheExecutioner", "The Executioner", "Land 25 head shots."),
+    ("achievementBloodThrust", "Blood Thrust", "Take down 250 enemies."),
+]
+LEADERBOARDS = [("leaderboardHeadShots", "Head Shots"), ("leaderboardMaxScore", "Survival High Score")]
+
+
+def close_button(name, operation):
+    return plain_button(name, "Close", rect_fixed(-190, -80, 300, 100, anchor=(1, 1)), [ui.call("gamesService", operation)], BUTTON, 36,
+                        oid=name)
+
+
+def achievement_row(i, setting, title, description):
+    y = 270 - i * 150
+    n = f"Achievement{i}"
+    row = {"type": "AchievementRow", "id": ui.doc.id(f"{n}Row"), "fields": {
+        "idSetting": setting, "title": title, "description": description, "titleText": ref(f"{n}TitleText"),
+        "descriptionText": ref(f"{n}DescriptionText"), "progressText": ref(f"{n}ProgressText"), "progressBar": ref(f"{n}BarImage")}}
+    return node(n, [rect_fixed(0, y, 1500, 130), ui.image([0.16, 0.18, 0.23, 1], raycast=False), row], [
+        label(f"{n}Title", title, 44, rect_fixed(-330, 25, 780, 60), WHITE, "MiddleLeft", cid=f"{n}TitleText"),
+        label(f"{n}Description", description, 30, rect_fixed(-330, -30, 780, 50), MUTED, "MiddleLeft", cid=f"{n}DescriptionText"),
+        node(f"{n}Track", [rect_fixed(420, -10, 400, 20), ui.image([1, 1, 1, 0.12], raycast=False)]),
+        node(f"{n}Bar", [rect_fixed(420, -10, 400, 20),
+                         ui.image(ACCENT, raycast=False, fillMethod="Horizontal", fillAmount=0.0, cid=f"{n}BarImage")]),
+        label(f"{n}Progress", "0%", 36, rect_fixed(420, 35, 400, 50), ACCENT, cid=f"{n}ProgressText"),
+    ])
+
+
+def leaderboard_column(i, setting, title):
+    n = f"Leaderboard{i}"
+    column = {"type": "LeaderboardColumn", "id": ui.doc.id(f"{n}Column"), "fields": {
+        "idSetting": setting, "title": title, "titleText": ref(f"{n}TitleText"), "scoresText": ref(f"{n}ScoresText")}}
+    return node(n, [rect_fixed(-380 + i * 760, -40, 700, 760), ui.image([0.16, 0.18, 0.23, 1], raycast=False), column], [
+        label(f"{n}Title", title, 48, rect_fixed(0, 320, 640, 80), ACCENT, cid=f"{n}TitleText"),
+        label(f"{n}Scores", "", 38, rect_fixed(0, -40, 620, 600), WHITE, "UpperLeft", cid=f"{n}ScoresText"),
+    ])
+
+
+def games_screens():
+    sign_in = node("SignInPanel", [rect_stretch(), ui.image(SHADE), ui.back_key("SignInCancel")], [
+        node("SignInBox", [rect_fixed(0, 0, 1200, 560), ui.image(DIALOG)], [
+            label("SignInTitle", "Longshot Games", 64, rect_fixed(0, 190, 1000, 100)),
+            label("SignInQuestion", "", 42, rect_fixed(0, 70, 1100, 80), cid="SignInText"),
+            label("SignInNote", "Your achievements and leaderboards are kept on this device.", 32, rect_fixed(0, -20, 1100, 60), MUTED),
+            plain_button("SignInConfirm", "Sign in", rect_fixed(220, -180, 380, 110), [ui.call("gamesService", "ConfirmSignIn")], ACCENT,
+                         40, oid="SignInConfirm"),
+            plain_button("SignInCancel", "Not now", rect_fixed(-220, -180, 380, 110), [ui.call("gamesService", "CancelSignIn")], BUTTON,
+                         40, oid="SignInCancel"),
+        ])], oid="SignInPanel", active=False)
+    achievements = node("AchievementsPanel", [rect_stretch(), ui.image([0.06, 0.07, 0.1, 0.98]), ui.back_key("AchievementsClose")], [
+        label("AchievementsTitle", "Achievements", 72, rect_fixed(0, 450, 1200, 110)),
+        *[achievement_row(i, *a) for i, a in enumerate(ACHIEVEMENTS)],
+        close_button("AchievementsClose", "CloseAchievements"),
+    ], oid="AchievementsPanel", active=False)
+    leaderboards = node("LeaderboardPanel", [rect_stretch(), ui.image([0.06, 0.07, 0.1, 0.98]), ui.back_key("LeaderboardClose")], [
+        label("LeaderboardTitle", "Leaderboards", 72, rect_fixed(0, 450, 1200, 110)),
+        *[leaderboard_column(i, *b) for i, b in enumerate(LEADERBOARDS)],
+        close_button("LeaderboardClose", "CloseLeaderboard"),
+    ], oid="LeaderboardPanel", active=False)
+    return canvas("GamesCanvas", 95, [sign_in, achievements, leaderboards])
+
+
+def play_services_template():
+    ui.doc = ui.Doc()
+    screens = games_screens()
+    service = {"type": "LocalGamesService", "id": ui.doc.id("gamesService"), "fields": {
+        "signInPanel": ref("SignInPanel"), "signInText": ref("SignInText"), "achievementsPanel": ref("AchievementsPanel"),
+        "leaderboardPanel": ref("LeaderboardPanel"), "achievements": [ref(f"Achievement{i}Row") for i in range(len(ACHIEVEMENTS))],
+        "leaderboards": [ref(f"Leaderboard{i}Column") for i in range(len(LEADERBOARDS))]}}
+    return {"objects": [node("PlayServices", [{"type": "PlayServices"}, service], [screens])]}
+
+
 def main():
     check = "--check" in sys.argv[1:]
-    outputs = {ADS: ui.dump(ads_template())}
+    outputs = {ADS: ui.dump(ads_template()), PLAY_SERVICES: ui.dump(play_services_template())}
     stale = [p for p, text in outputs.items() if not p.exists() or p.read_text() != text]
     if check:
         for p in stale:

@@ -6,7 +6,7 @@ namespace {
 
 TEST(SettingsTest, NumbersReadWithinTheirRangeAndBadOnesReadTheFallback) {
     engine::Settings s;
-    const std::pair<const char*, double> cases[] = {{"0.25", 0.25}, {"7", 1.0}, {"-3", 0.0}, {"", 0.5},
+    const std::pair<const char*, double> cases[] = {{"0.25", 0.25}, {"7", 1.0},   {"-3", 0.0},    {"", 0.5},
                                                     {"lots", 0.5},  {"nan", 0.5}, {"1e999", 0.5}, {"0.5x", 0.5}};
     for (auto [text, expected] : cases) {
         s.set("rate", text);

@@ -18,14 +18,15 @@ class AdsManagerTest : public testsupport::EngineTest {
 protected:
     // The advertising controller over the local service; consent already given unless asked.
     void start(bool consentGiven = true) {
-        if (consentGiven) engine().prefs().setInt("AdConsent", kits::LocalConsent::kDenied);
+        if (consentGiven) engine().prefs().setInt("GDPRValue", kits::LocalConsent::kDenied);
         log::setCapture(true);
         ads = testsupport::buildLocalAds([this](GameObject& root) { manager = root.addComponent<game::AdsManager>(); });
         tick(3); // Start, consent, initialisation, the four loads answered
     }
     static int logged(const std::string& text) {
         const auto& lines = log::captured();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
     // The countdown panel a host runs before an interstitial.
     void runCountdown() {
@@ -56,7 +57,7 @@ TEST_F(AdsManagerTest, ConsentComesFirstAndItsAnswerIsKept) {
     ads.consent->Allow();
     tick(2);
     EXPECT_FALSE(ads.consent->form->activeSelf());
-    EXPECT_EQ(engine().prefs().getInt("AdConsent"), kits::LocalConsent::kAllowed);
+    EXPECT_EQ(engine().prefs().getInt("GDPRValue"), kits::LocalConsent::kAllowed);
     EXPECT_EQ(logged("Adapter LocalAdNetwork is Ready"), 1);
     EXPECT_TRUE(manager->canShowInterstitial());
     EXPECT_TRUE(manager->canShowRewardedVideo());
@@ -65,7 +66,7 @@ TEST_F(AdsManagerTest, ConsentComesFirstAndItsAnswerIsKept) {
     // The next start of the game finds the answer and asks nothing.
     EngineConfig next;
     next.prefs = makeMemoryPreferenceStore();
-    next.prefs->setInt("AdConsent", kits::LocalConsent::kAllowed);
+    next.prefs->setInt("GDPRValue", kits::LocalConsent::kAllowed);
     engine_ = std::make_unique<Engine>(std::move(next));
     start(false);
     EXPECT_FALSE(ads.consent->form->activeSelf());

@@ -89,7 +89,8 @@ TEST_F(LocalAdNetworkTest, RewardedSpotPaysOnlyWhenWatchedToTheEnd) {
 }
 
 TEST_F(LocalAdNetworkTest, InterstitialClosesOnlyOnceItsSecondsAreOver) {
-    ads.network->loadInterstitial("unit", {}, [this](std::shared_ptr<kits::FullScreenAd> ad, const kits::AdError*) { loaded = ad; });
+    ads.network->loadInterstitial("unit", {},
+                                  [this](std::shared_ptr<kits::FullScreenAd> ad, const kits::AdError*) { loaded = ad; });
     tick();
     ASSERT_TRUE(loaded);
     loaded->show();

@@ -15,7 +15,7 @@ TEST_F(LocalConsentTest, TheFormAsksUntilAnsweredAndTheAnswerIsKept) {
     const std::pair<int, bool> stored[] = {{0, true}, {1, false}, {2, false}, {7, true}, {-1, true}};
     for (auto [value, asks] : stored) {
         engine_ = std::make_unique<Engine>();
-        engine().prefs().setInt("AdConsent", value);
+        engine().prefs().setInt("GDPRValue", value);
         auto ads = testsupport::buildLocalAds();
         int done = 0;
         ads.consent->loadAndShowFormIfRequired([&](const kits::AdError* e) { done += e ? 100 : 1; });
@@ -30,7 +30,7 @@ TEST_F(LocalConsentTest, TheFormAsksUntilAnsweredAndTheAnswerIsKept) {
     ads.consent->Deny();
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(ads.consent->form->activeSelf());
-    EXPECT_EQ(engine().prefs().getInt("AdConsent"), kits::LocalConsent::kDenied);
+    EXPECT_EQ(engine().prefs().getInt("GDPRValue"), kits::LocalConsent::kDenied);
     EXPECT_TRUE(ads.consent->canRequestAds());
     EXPECT_FALSE(ads.consent->personalisedAds());
 }

@@ -27,6 +27,10 @@ struct Options {
     std::optional<int> level;                                  // one-based level of that scene's campaign
     std::vector<PrefSetting> prefs;                            // written in order, after --scene's own writes
     std::vector<std::pair<std::string, std::string>> settings; // --setting KEY=VALUE over content/settings.json
+    std::optional<std::string> autoplay;                       // "win" or "lose": the automatic player plays for it
+    bool allLevels = false;                                    // --all: the automatic player plays every shipped level
+    std::optional<std::string> record;                         // write a recording of the run here
+    std::optional<std::string> replay;                         // play this recording back headless and check it
     std::vector<std::string> paths;                            // validate: documents to check
     // Desktop front end.
     bool fullscreen = false;

@@ -87,20 +87,26 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
 }
 
 std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
-                                           std::unique_ptr<engine::AudioBackend> audio) {
+                                           std::unique_ptr<engine::AudioBackend> audio,
+                                           std::unique_ptr<engine::PreferenceStore> prefs) {
     engine::EngineConfig config;
     config.seed = options.seed;
+    const bool ownProfile = prefs != nullptr;
     const std::string profile = options.profile ? *options.profile : engine::defaultProfilePath();
-    config.prefs = engine::SqlitePreferenceStore::open(profile);
+    config.prefs = ownProfile ? std::move(prefs) : engine::SqlitePreferenceStore::open(profile);
     config.platform = std::move(platform);
     config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
-    engine::log::info("profile {}", profile);
+    if (!ownProfile) engine::log::info("profile {}", profile);
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     for (const auto& [key, value] : options.settings) game->settings().set(key, value);
-    installAnalytics(*game, profile);
-    // The games service keeps its achievements and scores in a store of its own beside the profile.
-    kits::GamesStore::install(kits::GamesStore::open(std::filesystem::path(profile).replace_extension(".games.db").string()));
+    // A profile of the run's own keeps the services' files to itself too: no analytics file, and a
+    // games-service store that lasts the run.
+    if (!ownProfile) {
+        installAnalytics(*game, profile);
+        // The games service keeps its achievements and scores in a store of its own beside the profile.
+        kits::GamesStore::install(kits::GamesStore::open(std::filesystem::path(profile).replace_extension(".games.db").string()));
+    }
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     game::BackNavigation::install(*game);

@@ -17,6 +17,8 @@ public:
     // An on/off setting: "off", "false", "0" and "no" are off, an absent key is `fallback`.
     bool enabled(std::string_view key, bool fallback = true) const;
     void set(std::string key, std::string value);
+    // Every value, by key (a recording of the run keeps them).
+    const std::map<std::string, std::string, std::less<>>& entries() const { return values_; }
     // Merges a JSON object of string values; returns false (and logs why) on a bad file.
     bool loadFile(const std::string& path);
 

@@ -16,7 +16,9 @@ void fillFromSetting(std::string& field, const char* key) {
     if (field.empty()) field = engine::Engine::current().settings().get(key);
 }
 
-double percent(long long have, int goal) { return goal > 0 ? std::clamp(100.0 * static_cast<double>(have) / goal, 0.0, 100.0) : 100.0; }
+double percent(long long have, int goal) {
+    return goal > 0 ? std::clamp(100.0 * static_cast<double>(have) / goal, 0.0, 100.0) : 100.0;
+}
 
 } // namespace
 

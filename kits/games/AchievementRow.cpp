@@ -14,7 +14,8 @@ void AchievementRow::show(double progress) {
     progress = std::clamp(progress, 0.0, 100.0);
     if (titleText) titleText->text = title;
     if (descriptionText) descriptionText->text = description;
-    if (progressText) progressText->text = progress >= 100.0 ? "Unlocked" : std::to_string(static_cast<int>(std::floor(progress))) + "%";
+    if (progressText)
+        progressText->text = progress >= 100.0 ? "Unlocked" : std::to_string(static_cast<int>(std::floor(progress))) + "%";
     if (progressBar) progressBar->setFillAmount(static_cast<float>(progress / 100.0));
 }
 

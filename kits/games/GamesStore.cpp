@@ -62,7 +62,8 @@ std::unique_ptr<GamesStore> GamesStore::open(const std::string& path) {
         int rc = openAt(path, &db);
         if ((rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) && moveAside(path)) rc = openAt(path, &db);
         if (rc == SQLITE_OK) return std::unique_ptr<GamesStore>(new GamesStore(db, true));
-        engine::log::warn("games service: cannot use {} ({}); achievements and scores last this run only", path, sqlite3_errstr(rc));
+        engine::log::warn("games service: cannot use {} ({}); achievements and scores last this run only", path,
+                          sqlite3_errstr(rc));
     }
     if (openAt(":memory:", &db) != SQLITE_OK) return nullptr;
     return std::unique_ptr<GamesStore>(new GamesStore(db, false));
@@ -128,14 +129,16 @@ bool GamesStore::reportProgress(const std::string& achievement, double progress)
 
 double GamesStore::progress(const std::string& achievement) const {
     double value = 0;
-    exec("SELECT progress FROM achievements WHERE id = ?", {achievement}, [&](sqlite3_stmt* s) { value = sqlite3_column_double(s, 0); });
+    exec("SELECT progress FROM achievements WHERE id = ?", {achievement},
+         [&](sqlite3_stmt* s) { value = sqlite3_column_double(s, 0); });
     return value;
 }
 
 bool GamesStore::reportScore(const std::string& leaderboard, const std::string& player, long long score) {
-    return exec("INSERT INTO scores (leaderboard, player, score, updated) VALUES (?, ?, ?, strftime('%s', 'now')) ON CONFLICT "
-                "(leaderboard, player) DO UPDATE SET score = excluded.score, updated = excluded.updated WHERE excluded.score > score",
-                {leaderboard, player, score});
+    return exec(
+        "INSERT INTO scores (leaderboard, player, score, updated) VALUES (?, ?, ?, strftime('%s', 'now')) ON CONFLICT "
+        "(leaderboard, player) DO UPDATE SET score = excluded.score, updated = excluded.updated WHERE excluded.score > score",
+        {leaderboard, player, score});
 }
 
 std::vector<GamesStore::Score> GamesStore::top(const std::string& leaderboard, int count) const {

@@ -12,7 +12,8 @@ std::string LeaderboardColumn::leaderboardId() const { return engine::Engine::cu
 void LeaderboardColumn::show(const std::vector<GamesStore::Score>& scores) {
     if (titleText) titleText->text = title;
     std::string lines;
-    for (std::size_t i = 0; i < scores.size(); ++i) lines += fmt::format("{}{}.  {}  {}", i ? "\n" : "", i + 1, scores[i].player, scores[i].score);
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        lines += fmt::format("{}{}.  {}  {}", i ? "\n" : "", i + 1, scores[i].player, scores[i].score);
     if (scoresText) scoresText->text = scores.empty() ? "No scores yet" : lines;
 }
 

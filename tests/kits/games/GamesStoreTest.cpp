@@ -75,7 +75,8 @@ TEST_F(GamesStoreTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(store->signedInPlayer().empty());
     EXPECT_TRUE(store->reportProgress("login", 100));
     int moved = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) moved += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+    for (const auto& entry : fs::directory_iterator(dir))
+        moved += entry.path().filename().string().find(".corrupt-") != std::string::npos;
     EXPECT_EQ(moved, 1);
 }
 

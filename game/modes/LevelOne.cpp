@@ -1,0 +1,34 @@
+#include "game/modes/LevelOne.h"
+
+#include "engine/reflect/Registry.h"
+#include "game/modes/LevelScript.h"
+#include "game/opponents/DamageManager.h"
+
+namespace game {
+
+using namespace levelscript;
+
+void LevelOne::Start() {
+    reportMissing(*this, {{"enemy", bool(enemy)}, {"hostage", bool(hostage)}});
+}
+
+void LevelOne::Update() {
+    if (!enemyCheck && dead(enemy)) {
+        enemyCheck = true;
+        release(hostage);
+        completed(2.5f);
+    }
+    if (!hostageCheck && dead(hostage)) {
+        hostageCheck = true;
+        release(enemy);
+        failed(2.0f);
+    }
+}
+
+LONGSHOT_COMPONENT(LevelOne) {
+    type
+        .field("enemy", &LevelOne::enemy)
+        .field("hostage", &LevelOne::hostage);
+}
+
+} // namespace game

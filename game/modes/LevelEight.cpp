@@ -10,7 +10,12 @@ namespace game {
 using namespace levelscript;
 
 void LevelEight::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}, {"police1", bool(police1)}, {"police2", bool(police2)}, {"police1Slider", bool(police1Slider)}, {"police2Slider", bool(police2Slider)}});
+    reportMissing(*this, {{"enemy1", bool(enemy1)},
+                          {"enemy2", bool(enemy2)},
+                          {"police1", bool(police1)},
+                          {"police2", bool(police2)},
+                          {"police1Slider", bool(police1Slider)},
+                          {"police2Slider", bool(police2Slider)}});
 }
 
 void LevelEight::Update() {
@@ -25,8 +30,7 @@ void LevelEight::Update() {
 }
 
 LONGSHOT_COMPONENT(LevelEight) {
-    type
-        .field("enemy1", &LevelEight::enemy1)
+    type.field("enemy1", &LevelEight::enemy1)
         .field("enemy2", &LevelEight::enemy2)
         .field("police1", &LevelEight::police1)
         .field("police2", &LevelEight::police2)

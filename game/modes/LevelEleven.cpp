@@ -22,8 +22,7 @@ void LevelEleven::Update() {
 void LevelEleven::LevelFailed() { failedNow(); }
 
 LONGSHOT_COMPONENT(LevelEleven) {
-    type
-        .field("enemy1", &LevelEleven::enemy1)
+    type.field("enemy1", &LevelEleven::enemy1)
         .field("enemy2", &LevelEleven::enemy2)
         .field("enemy3", &LevelEleven::enemy3)
         .op("LevelFailed", &LevelEleven::LevelFailed);

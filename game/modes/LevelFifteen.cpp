@@ -9,7 +9,11 @@ namespace game {
 using namespace levelscript;
 
 void LevelFifteen::Start() {
-    reportMissing(*this, {{"enemy", bool(enemy)}, {"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}, {"enemy3", bool(enemy3)}, {"enemy4", bool(enemy4)}});
+    reportMissing(*this, {{"enemy", bool(enemy)},
+                          {"enemy1", bool(enemy1)},
+                          {"enemy2", bool(enemy2)},
+                          {"enemy3", bool(enemy3)},
+                          {"enemy4", bool(enemy4)}});
 }
 
 void LevelFifteen::Update() {
@@ -24,8 +28,7 @@ void LevelFifteen::Update() {
 void LevelFifteen::LevelFail() { failed(1.0f); }
 
 LONGSHOT_COMPONENT(LevelFifteen) {
-    type
-        .field("enemy", &LevelFifteen::enemy)
+    type.field("enemy", &LevelFifteen::enemy)
         .field("enemy1", &LevelFifteen::enemy1)
         .field("enemy2", &LevelFifteen::enemy2)
         .field("enemy3", &LevelFifteen::enemy3)

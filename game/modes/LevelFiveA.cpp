@@ -8,9 +8,7 @@ namespace game {
 
 using namespace levelscript;
 
-void LevelFiveA::Start() {
-    reportMissing(*this, {{"enemy", bool(enemy)}, {"civilian", bool(civilian)}});
-}
+void LevelFiveA::Start() { reportMissing(*this, {{"enemy", bool(enemy)}, {"civilian", bool(civilian)}}); }
 
 void LevelFiveA::Update() {
     if (!check && dead(enemy)) {
@@ -23,10 +21,6 @@ void LevelFiveA::Update() {
     }
 }
 
-LONGSHOT_COMPONENT(LevelFiveA) {
-    type
-        .field("enemy", &LevelFiveA::enemy)
-        .field("civilian", &LevelFiveA::civilian);
-}
+LONGSHOT_COMPONENT(LevelFiveA) { type.field("enemy", &LevelFiveA::enemy).field("civilian", &LevelFiveA::civilian); }
 
 } // namespace game

@@ -9,7 +9,10 @@ namespace game {
 using namespace levelscript;
 
 void LevelFour::Start() {
-    reportMissing(*this, {{"civilianOne", bool(civilianOne)}, {"civilianTwo", bool(civilianTwo)}, {"civilianThree", bool(civilianThree)}, {"enemy", bool(enemy)}});
+    reportMissing(*this, {{"civilianOne", bool(civilianOne)},
+                          {"civilianTwo", bool(civilianTwo)},
+                          {"civilianThree", bool(civilianThree)},
+                          {"enemy", bool(enemy)}});
 }
 
 void LevelFour::Update() {
@@ -29,8 +32,7 @@ void LevelFour::Update() {
 void LevelFour::LevelFail() { failed(1.0f); }
 
 LONGSHOT_COMPONENT(LevelFour) {
-    type
-        .field("civilianOne", &LevelFour::civilianOne)
+    type.field("civilianOne", &LevelFour::civilianOne)
         .field("civilianTwo", &LevelFour::civilianTwo)
         .field("civilianThree", &LevelFour::civilianThree)
         .field("enemy", &LevelFour::enemy)

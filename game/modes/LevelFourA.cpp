@@ -8,21 +8,10 @@ namespace game {
 
 using namespace levelscript;
 
-void LevelFourA::Start() {
-    reportMissing(*this, {{"enemy", bool(enemy)}, {"police", bool(police)}, {"hostage", bool(hostage)}});
-}
+void LevelFourA::Start() { reportMissing(*this, {{"enemy", bool(enemy)}, {"police", bool(police)}, {"hostage", bool(hostage)}}); }
 
 void LevelFourA::Update() {
-    if (!enemyCheck && dead(enemy)) {
-        enemyCheck = true;
-        release(hostage);
-        completed(2.5f);
-    }
-    if (!hostageCheck && dead(hostage)) {
-        hostageCheck = true;
-        release(enemy);
-        failed(2.0f);
-    }
+    hostageRules(enemy, hostage, enemyCheck, hostageCheck);
     if (!policeCheck && dead(police)) {
         policeCheck = true;
         failed(2.0f);
@@ -30,10 +19,7 @@ void LevelFourA::Update() {
 }
 
 LONGSHOT_COMPONENT(LevelFourA) {
-    type
-        .field("enemy", &LevelFourA::enemy)
-        .field("police", &LevelFourA::police)
-        .field("hostage", &LevelFourA::hostage);
+    type.field("enemy", &LevelFourA::enemy).field("police", &LevelFourA::police).field("hostage", &LevelFourA::hostage);
 }
 
 } // namespace game

@@ -10,7 +10,11 @@ namespace game {
 using namespace levelscript;
 
 void LevelFourteen::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy3", bool(enemy3)}, {"enemy4", bool(enemy4)}, {"bus", bool(bus)}, {"helicopter", bool(helicopter)}});
+    reportMissing(*this, {{"enemy1", bool(enemy1)},
+                          {"enemy3", bool(enemy3)},
+                          {"enemy4", bool(enemy4)},
+                          {"bus", bool(bus)},
+                          {"helicopter", bool(helicopter)}});
 }
 
 void LevelFourteen::Update() {
@@ -31,8 +35,7 @@ void LevelFourteen::Update() {
 void LevelFourteen::LevelFailed() { failedNow(); }
 
 LONGSHOT_COMPONENT(LevelFourteen) {
-    type
-        .field("enemy1", &LevelFourteen::enemy1)
+    type.field("enemy1", &LevelFourteen::enemy1)
         .field("enemy3", &LevelFourteen::enemy3)
         .field("enemy4", &LevelFourteen::enemy4)
         .field("bus", &LevelFourteen::bus)

@@ -10,7 +10,10 @@ namespace game {
 using namespace levelscript;
 
 void LevelNine::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}, {"enemy1Spline", bool(enemy1Spline)}, {"enemy2Spline", bool(enemy2Spline)}});
+    reportMissing(*this, {{"enemy1", bool(enemy1)},
+                          {"enemy2", bool(enemy2)},
+                          {"enemy1Spline", bool(enemy1Spline)},
+                          {"enemy2Spline", bool(enemy2Spline)}});
 }
 
 void LevelNine::Update() {
@@ -28,8 +31,7 @@ void LevelNine::Update() {
 void LevelNine::LevelFail() { failed(2.0f); }
 
 LONGSHOT_COMPONENT(LevelNine) {
-    type
-        .field("enemy1", &LevelNine::enemy1)
+    type.field("enemy1", &LevelNine::enemy1)
         .field("enemy2", &LevelNine::enemy2)
         .field("enemy1Spline", &LevelNine::enemy1Spline)
         .field("enemy2Spline", &LevelNine::enemy2Spline)

@@ -8,27 +8,10 @@ namespace game {
 
 using namespace levelscript;
 
-void LevelOne::Start() {
-    reportMissing(*this, {{"enemy", bool(enemy)}, {"hostage", bool(hostage)}});
-}
+void LevelOne::Start() { reportMissing(*this, {{"enemy", bool(enemy)}, {"hostage", bool(hostage)}}); }
 
-void LevelOne::Update() {
-    if (!enemyCheck && dead(enemy)) {
-        enemyCheck = true;
-        release(hostage);
-        completed(2.5f);
-    }
-    if (!hostageCheck && dead(hostage)) {
-        hostageCheck = true;
-        release(enemy);
-        failed(2.0f);
-    }
-}
+void LevelOne::Update() { hostageRules(enemy, hostage, enemyCheck, hostageCheck); }
 
-LONGSHOT_COMPONENT(LevelOne) {
-    type
-        .field("enemy", &LevelOne::enemy)
-        .field("hostage", &LevelOne::hostage);
-}
+LONGSHOT_COMPONENT(LevelOne) { type.field("enemy", &LevelOne::enemy).field("hostage", &LevelOne::hostage); }
 
 } // namespace game

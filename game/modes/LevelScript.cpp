@@ -65,6 +65,20 @@ void setSpeed(kits::PathMover* mover, float speed) {
     if (mover) mover->setSpeed(speed);
 }
 
+void hostageRules(const engine::Ref<DamageManager>& captor, const engine::Ref<DamageManager>& hostage, bool& captorLatch,
+                  bool& hostageLatch) {
+    if (!captorLatch && dead(captor)) {
+        captorLatch = true;
+        release(hostage);
+        completed(2.5f);
+    }
+    if (!hostageLatch && dead(hostage)) {
+        hostageLatch = true;
+        release(captor);
+        failed(2.0f);
+    }
+}
+
 void completed(float seconds) {
     if (GameStateManager* gsm = mission()) gsm->LevelCompleted(seconds);
 }

@@ -46,6 +46,11 @@ void release(const engine::Ref<DamageManager>& who);
 kits::PathMover* moverOf(const engine::Ref<DamageManager>& who);
 void setSpeed(kits::PathMover* mover, float speed);
 
+// The hostage rule: the captor's death (once) releases the hostage and wins after 2.5 s; the
+// hostage's death (once) releases the captor and loses after 2 s. Both may come in one frame.
+void hostageRules(const engine::Ref<DamageManager>& captor, const engine::Ref<DamageManager>& hostage, bool& captorLatch,
+                  bool& hostageLatch);
+
 // Outcome requests of the running mission; nothing when there is none.
 void completed(float seconds);
 void failed(float seconds);

@@ -9,7 +9,11 @@ namespace game {
 using namespace levelscript;
 
 void LevelSeven::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}, {"enemy3", bool(enemy3)}, {"civilian1", bool(civilian1)}, {"civilian2", bool(civilian2)}});
+    reportMissing(*this, {{"enemy1", bool(enemy1)},
+                          {"enemy2", bool(enemy2)},
+                          {"enemy3", bool(enemy3)},
+                          {"civilian1", bool(civilian1)},
+                          {"civilian2", bool(civilian2)}});
 }
 
 void LevelSeven::Update() {
@@ -30,8 +34,7 @@ void LevelSeven::Update() {
 void LevelSeven::LevelFail() { failedNow(); }
 
 LONGSHOT_COMPONENT(LevelSeven) {
-    type
-        .field("enemy1", &LevelSeven::enemy1)
+    type.field("enemy1", &LevelSeven::enemy1)
         .field("enemy2", &LevelSeven::enemy2)
         .field("enemy3", &LevelSeven::enemy3)
         .field("civilian1", &LevelSeven::civilian1)

@@ -8,9 +8,7 @@ namespace game {
 
 using namespace levelscript;
 
-void LevelSixA::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}});
-}
+void LevelSixA::Start() { reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}}); }
 
 void LevelSixA::Update() {
     if (!check && allDead({&enemy1, &enemy2})) {
@@ -22,10 +20,7 @@ void LevelSixA::Update() {
 void LevelSixA::LevelFailed() { failedNow(); }
 
 LONGSHOT_COMPONENT(LevelSixA) {
-    type
-        .field("enemy1", &LevelSixA::enemy1)
-        .field("enemy2", &LevelSixA::enemy2)
-        .op("LevelFailed", &LevelSixA::LevelFailed);
+    type.field("enemy1", &LevelSixA::enemy1).field("enemy2", &LevelSixA::enemy2).op("LevelFailed", &LevelSixA::LevelFailed);
 }
 
 } // namespace game

@@ -8,9 +8,7 @@ namespace game {
 
 using namespace levelscript;
 
-void LevelTen::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}, {"enemy3", bool(enemy3)}});
-}
+void LevelTen::Start() { reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}, {"enemy3", bool(enemy3)}}); }
 
 void LevelTen::Update() {
     judge(enemy1, check1);
@@ -35,8 +33,7 @@ void LevelTen::judge(const engine::Ref<DamageManager>& enemy, bool& judged) {
 void LevelTen::LevelFail() { failed(1.0f); }
 
 LONGSHOT_COMPONENT(LevelTen) {
-    type
-        .field("enemy1", &LevelTen::enemy1)
+    type.field("enemy1", &LevelTen::enemy1)
         .field("enemy2", &LevelTen::enemy2)
         .field("enemy3", &LevelTen::enemy3)
         .op("LevelFail", &LevelTen::LevelFail);

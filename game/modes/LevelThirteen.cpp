@@ -10,7 +10,18 @@ namespace game {
 using namespace levelscript;
 
 void LevelThirteen::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}, {"enemy3", bool(enemy3)}, {"enemy4", bool(enemy4)}, {"police1", bool(police1)}, {"police2", bool(police2)}, {"police3", bool(police3)}, {"police4", bool(police4)}, {"police1Slider", bool(police1Slider)}, {"police2Slider", bool(police2Slider)}, {"police3Slider", bool(police3Slider)}, {"police4Slider", bool(police4Slider)}});
+    reportMissing(*this, {{"enemy1", bool(enemy1)},
+                          {"enemy2", bool(enemy2)},
+                          {"enemy3", bool(enemy3)},
+                          {"enemy4", bool(enemy4)},
+                          {"police1", bool(police1)},
+                          {"police2", bool(police2)},
+                          {"police3", bool(police3)},
+                          {"police4", bool(police4)},
+                          {"police1Slider", bool(police1Slider)},
+                          {"police2Slider", bool(police2Slider)},
+                          {"police3Slider", bool(police3Slider)},
+                          {"police4Slider", bool(police4Slider)}});
 }
 
 void LevelThirteen::Update() {
@@ -26,8 +37,7 @@ void LevelThirteen::Update() {
 }
 
 LONGSHOT_COMPONENT(LevelThirteen) {
-    type
-        .field("enemy1", &LevelThirteen::enemy1)
+    type.field("enemy1", &LevelThirteen::enemy1)
         .field("enemy2", &LevelThirteen::enemy2)
         .field("enemy3", &LevelThirteen::enemy3)
         .field("enemy4", &LevelThirteen::enemy4)

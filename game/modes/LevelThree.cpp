@@ -9,7 +9,10 @@ namespace game {
 using namespace levelscript;
 
 void LevelThree::Start() {
-    reportMissing(*this, {{"enemyOne", bool(enemyOne)}, {"enemyTwo", bool(enemyTwo)}, {"civialianOne", bool(civialianOne)}, {"civialianTwo", bool(civialianTwo)}});
+    reportMissing(*this, {{"enemyOne", bool(enemyOne)},
+                          {"enemyTwo", bool(enemyTwo)},
+                          {"civialianOne", bool(civialianOne)},
+                          {"civialianTwo", bool(civialianTwo)}});
 }
 
 void LevelThree::Update() {
@@ -24,8 +27,7 @@ void LevelThree::Update() {
 }
 
 LONGSHOT_COMPONENT(LevelThree) {
-    type
-        .field("enemyOne", &LevelThree::enemyOne)
+    type.field("enemyOne", &LevelThree::enemyOne)
         .field("enemyTwo", &LevelThree::enemyTwo)
         .field("civialianOne", &LevelThree::civialianOne)
         .field("civialianTwo", &LevelThree::civialianTwo);

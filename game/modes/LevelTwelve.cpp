@@ -8,9 +8,7 @@ namespace game {
 
 using namespace levelscript;
 
-void LevelTwelve::Start() {
-    reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}});
-}
+void LevelTwelve::Start() { reportMissing(*this, {{"enemy1", bool(enemy1)}, {"enemy2", bool(enemy2)}}); }
 
 void LevelTwelve::Update() {
     if (!check && allDead({&enemy1, &enemy2})) {
@@ -22,10 +20,7 @@ void LevelTwelve::Update() {
 void LevelTwelve::LevelFailed() { failedNow(); }
 
 LONGSHOT_COMPONENT(LevelTwelve) {
-    type
-        .field("enemy1", &LevelTwelve::enemy1)
-        .field("enemy2", &LevelTwelve::enemy2)
-        .op("LevelFailed", &LevelTwelve::LevelFailed);
+    type.field("enemy1", &LevelTwelve::enemy1).field("enemy2", &LevelTwelve::enemy2).op("LevelFailed", &LevelTwelve::LevelFailed);
 }
 
 } // namespace game

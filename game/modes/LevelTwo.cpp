@@ -8,9 +8,7 @@ namespace game {
 
 using namespace levelscript;
 
-void LevelTwo::Start() {
-    reportMissing(*this, {{"enemy", bool(enemy)}});
-}
+void LevelTwo::Start() { reportMissing(*this, {{"enemy", bool(enemy)}}); }
 
 void LevelTwo::Update() {
     if (!enemyCheck && dead(enemy)) {
@@ -19,9 +17,6 @@ void LevelTwo::Update() {
     }
 }
 
-LONGSHOT_COMPONENT(LevelTwo) {
-    type
-        .field("enemy", &LevelTwo::enemy);
-}
+LONGSHOT_COMPONENT(LevelTwo) { type.field("enemy", &LevelTwo::enemy); }
 
 } // namespace game

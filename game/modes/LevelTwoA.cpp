@@ -25,8 +25,7 @@ void LevelTwoA::Update() {
 }
 
 LONGSHOT_COMPONENT(LevelTwoA) {
-    type
-        .field("enemy1", &LevelTwoA::enemy1)
+    type.field("enemy1", &LevelTwoA::enemy1)
         .field("police1", &LevelTwoA::police1)
         .field("police1Slider", &LevelTwoA::police1Slider);
 }

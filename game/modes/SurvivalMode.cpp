@@ -27,8 +27,9 @@ void SurvivalMode::Awake() {
 void SurvivalMode::MyStart() { startCoroutine(SpawnEnemie()); }
 
 engine::Routine SurvivalMode::SpawnEnemie() {
-    return fillWave({_spawnedEnemies, countEnemies, totalEnemy, maxEnemiesInGame, TimeBetweenEnemies}, [] { return true; },
-                    [this] { SpawnEnemyAwayFromPlayer(); });
+    return fillWave(
+        {_spawnedEnemies, countEnemies, totalEnemy, maxEnemiesInGame, TimeBetweenEnemies}, [] { return true; },
+        [this] { SpawnEnemyAwayFromPlayer(); });
 }
 
 void SurvivalMode::SpawnEnemyAwayFromPlayer() {
@@ -58,7 +59,8 @@ void SurvivalMode::EnemyDefeated() {
     _spawnedEnemies -= 1;
     if (totalEnemy >= countEnemies) startCoroutine(SpawnEnemie());
     const auto movers = engine::Engine::current().world().findAll<kits::PathMover>();
-    const bool moving = std::any_of(movers.begin(), movers.end(), [](const kits::PathMover* m) { return m->isActiveAndEnabled(); });
+    const bool moving =
+        std::any_of(movers.begin(), movers.end(), [](const kits::PathMover* m) { return m->isActiveAndEnabled(); });
     if (moving) return;
     if (GameStateManager* gsm = GameStateManager::instance.get()) gsm->LevelCompleted();
     if (PrisonerInfoBG) PrisonerInfoBG->setActive(false);

@@ -67,9 +67,9 @@ void SurvivalModeM::EnemyDefeated(int lastkilledEnemy, engine::GameObject* kille
 engine::Routine SurvivalModeM::SpawnEnemie() {
     // With every point held, the pass waits for a fallen rival to free one (endless mode). Content
     // without points to draw from is said once per pass and skipped.
-    return fillWave({_spawnedEnemies, countEnemies, totalEnemy, maxEnemiesInGame, TimeBetweenEnemies},
-                    [this] { return hasFreeSpawnPoint() || enemySpawnPoints.size() < 2; },
-                    [this] { SpawnEnemyAwayFromPlayer(); });
+    return fillWave(
+        {_spawnedEnemies, countEnemies, totalEnemy, maxEnemiesInGame, TimeBetweenEnemies},
+        [this] { return hasFreeSpawnPoint() || enemySpawnPoints.size() < 2; }, [this] { SpawnEnemyAwayFromPlayer(); });
 }
 
 engine::Routine SurvivalModeM::SpawnEnemie(int lastkilledEnemy) {

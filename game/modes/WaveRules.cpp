@@ -24,14 +24,13 @@ std::vector<std::string> waveContentFaults(const WaveLists& l) {
         faults.push_back(fmt::format("enemyPrefab ({}), enemySpawnPoints ({}) and EnemyPaths ({}) are read by enemy number "
                                      "and must be as long as each other",
                                      l.prefabs, l.spawnPoints, l.paths));
-    if (l.prefabs == 5)
-        faults.emplace_back("enemy number 4 is replaced by number 3, 4 or 5: the lists need a sixth entry");
+    if (l.prefabs == 5) faults.emplace_back("enemy number 4 is replaced by number 3, 4 or 5: the lists need a sixth entry");
     return faults;
 }
 
 std::vector<std::string> waveContentFaults(const SurvivalModeM& w) {
-    return waveContentFaults(
-        {w.pvpMode, w.enemyPrefab.size(), w.enemySpawnPoints.size(), w.EnemyPaths.size(), w.enemyMaterial.size(), w.ragDoll.size()});
+    return waveContentFaults({w.pvpMode, w.enemyPrefab.size(), w.enemySpawnPoints.size(), w.EnemyPaths.size(),
+                              w.enemyMaterial.size(), w.ragDoll.size()});
 }
 
 void checkWaveContent(const engine::DocumentComponent& component, std::vector<std::string>& faults) {

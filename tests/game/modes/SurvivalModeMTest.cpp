@@ -183,7 +183,8 @@ TEST_F(SurvivalModeMTest, EveryLookComesWithItsOwnDeadBody) {
         ASSERT_LT(b, colours.size()) << "the body wears one of the looks";
         looks.insert(static_cast<int>(b));
         EXPECT_TRUE(rival->transform().find("Body/Head")->gameObject().getComponent<MeshRenderer>()->material.color == body);
-        EXPECT_TRUE(rival->transform().find("Gear")->gameObject().getComponent<MeshRenderer>()->material.color == Vec4(0, 0, 0, 1))
+        EXPECT_TRUE(rival->transform().find("Gear")->gameObject().getComponent<MeshRenderer>()->material.color ==
+                    Vec4(0, 0, 0, 1))
             << "only the second child is dressed";
         const auto& dead = rival->getComponent<game::DamageManager>()->deadbody;
         ASSERT_FALSE(dead.empty());
@@ -201,14 +202,10 @@ TEST_F(SurvivalModeMTest, ListsThatCannotSpawnAreNamed) {
         std::size_t faults;
         const char* names;
     };
-    for (const Case& c : {Case{{false, 6, 6, 6, 0, 0}, 0, ""},
-                          Case{{false, 6, 5, 6, 0, 0}, 1, "enemySpawnPoints (5)"},
-                          Case{{false, 5, 5, 5, 0, 0}, 1, "sixth entry"},
-                          Case{{false, 0, 0, 0, 0, 0}, 1, "enemyPrefab is empty"},
-                          Case{{true, 1, 6, 0, 3, 3}, 0, ""},
-                          Case{{true, 1, 1, 0, 0, 0}, 1, "point 0"},
-                          Case{{true, 1, 4, 0, 3, 2}, 1, "ragDoll 2"},
-                          Case{{true, 0, 0, 0, 0, 0}, 2, "enemyPrefab is empty"}}) {
+    for (const Case& c : {Case{{false, 6, 6, 6, 0, 0}, 0, ""}, Case{{false, 6, 5, 6, 0, 0}, 1, "enemySpawnPoints (5)"},
+                          Case{{false, 5, 5, 5, 0, 0}, 1, "sixth entry"}, Case{{false, 0, 0, 0, 0, 0}, 1, "enemyPrefab is empty"},
+                          Case{{true, 1, 6, 0, 3, 3}, 0, ""}, Case{{true, 1, 1, 0, 0, 0}, 1, "point 0"},
+                          Case{{true, 1, 4, 0, 3, 2}, 1, "ragDoll 2"}, Case{{true, 0, 0, 0, 0, 0}, 2, "enemyPrefab is empty"}}) {
         const std::vector<std::string> faults = game::waveContentFaults(c.lists);
         ASSERT_EQ(faults.size(), c.faults) << (faults.empty() ? "" : faults.front());
         if (c.faults) EXPECT_NE(faults.front().find(c.names), std::string::npos) << faults.front();

@@ -17,8 +17,10 @@ cmake --build "$build" -j6 --target content_fuzz
 
 mkdir -p "$build/corpus" "$build/findings"
 cp -n "$root"/fuzz/corpus/* "$build/corpus/" 2>/dev/null || true
-# The shipped scenes, templates and assets, named by their content path.
-(cd "$root/content" && find . -name '*.json' -print0) | while IFS= read -r -d '' doc; do
+# The shipped scenes, templates and assets that fit an input, named by their content path (the
+# larger templates come in through fuzz/corpus/template-instances.json, which copies them).
+max_len=32768
+(cd "$root/content" && find . -name '*.json' -size -"$max_len"c -print0) | while IFS= read -r -d '' doc; do
   name="shipped-$(echo "${doc#./}" | tr '/ ()' '_____')"
   cp -n "$root/content/$doc" "$build/corpus/$name" 2>/dev/null || true
 done
@@ -29,6 +31,6 @@ cd "$build"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 "$build/content_fuzz" "$build/corpus" \
-  -dict="$root/fuzz/content.dict" -max_total_time="$seconds" "${runs[@]}" -max_len=131072 -timeout=10 -rss_limit_mb=2048 \
+  -dict="$root/fuzz/content.dict" -max_total_time="$seconds" "${runs[@]}" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
   -jobs="$jobs" -workers="$jobs" \
   -artifact_prefix="$build/findings/" -print_final_stats=1

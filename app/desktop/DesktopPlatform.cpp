@@ -26,7 +26,7 @@ void DesktopPlatform::openUrl(const std::string& url) {
         return;
     }
     engine::log::info("open address {}", url);
-    if (SDL_OpenURL(url.c_str()) != 0) engine::log::warn("could not open {}: {}", url, SDL_GetError());
+    opener_.open(url);
 }
 
 std::string DesktopPlatform::applicationIdentifier() const {

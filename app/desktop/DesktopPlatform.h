@@ -1,13 +1,15 @@
 #pragma once
 
+#include "app/desktop/UrlOpener.h"
 #include "engine/platform/Platform.h"
 
 #include <string>
 
 namespace app {
 
-// The device services of the desktop game: outside addresses open in the system browser, the
-// screen saver is held off while the game asks for it, quitting closes the window.
+// The device services of the desktop game: outside addresses open in the system browser (through
+// the desktop's opener, with the address as its one argument), the screen saver is held off while
+// the game asks for it, quitting closes the window.
 class DesktopPlatform final : public engine::Platform {
 public:
     static constexpr const char* kDefaultIdentifier = "org.longshot.game";
@@ -25,6 +27,7 @@ public:
 
 private:
     bool quit_ = false;
+    UrlOpener opener_;
 };
 
 } // namespace app

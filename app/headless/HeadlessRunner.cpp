@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 
 #include <map>
+#include <optional>
 
 namespace app {
 
@@ -19,16 +20,25 @@ constexpr double kFrameDelta = 1.0 / 30.0;
 class TextWatcher {
 public:
     void report() {
-        for (engine::Text* t : engine::findObjectsOfType<engine::Text>()) {
-            auto [it, added] = seen_.try_emplace(t->instanceId(), t->text);
-            if (!added && it->second == t->text) continue;
-            it->second = t->text;
+        ++frame_;
+        for (engine::Text* t : engine::findObjectsOfType<engine::Text>(true)) {
+            Seen& seen = seen_[t->instanceId()];
+            seen.frame = frame_;
+            if (!t->gameObject().activeInHierarchy() || seen.shown == t->text) continue;
+            seen.shown = t->text;
             if (!t->text.empty()) engine::log::info("{} shows \"{}\"", t->gameObject().name(), t->text);
         }
+        // Labels of unloaded scenes are forgotten, so a long run keeps only the live ones.
+        std::erase_if(seen_, [&](const auto& entry) { return entry.second.frame != frame_; });
     }
 
 private:
-    std::map<std::uint64_t, std::string> seen_;
+    struct Seen {
+        std::optional<std::string> shown; // the text last reported; none before it was first shown
+        std::uint64_t frame = 0;
+    };
+    std::map<std::uint64_t, Seen> seen_;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace
@@ -39,8 +49,10 @@ int runHeadless(const Options& options) {
     std::unique_ptr<ScenarioRunner> script = loadScript(options, scriptOk);
     if (!scriptOk) return 2;
 
+    // No sound device and no record of what would have played: a long run must not grow.
+    auto silence = std::make_unique<engine::NullAudioBackend>(false);
     auto game = createGame(options, std::make_unique<HeadlessPlatform>(),
-                           script ? script->recordSounds(std::make_unique<engine::NullAudioBackend>()) : nullptr);
+                           script ? script->recordSounds(std::move(silence)) : std::move(silence));
     if (!game) return 1;
     RunLoop loop(options, *game, script.get(), RunLoop::Front::Headless);
     const int first = startSceneIndex(*game, options);

@@ -341,11 +341,7 @@ bool parseLog(Words& operands, ScenarioCheck& check, std::string& error) {
     return true;
 }
 
-std::size_t logLines(const ScenarioCheck& check, const ScenarioRunner&) {
-    const auto& lines = engine::log::captured();
-    return static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& l) { return l.find(check.words[0]) != std::string::npos; }));
-}
+std::size_t logLines(const ScenarioCheck& check, const ScenarioRunner& runner) { return runner.logLinesWith(check.words[0]); }
 
 bool parseSound(Words& operands, ScenarioCheck& check, std::string& error) {
     if (!need(operands, 1, "expect sound CLIP", error)) return false;

@@ -19,10 +19,12 @@ using Step = ScenarioStep;
 constexpr std::uint64_t kStallFrames = 150;
 constexpr double kStallProgress = 1e-6;
 
-// Passes every request on to the real device and notes each clip played.
+using Counts = std::map<std::string, std::size_t, std::less<>>;
+
+// Passes every request on to the real device and counts each clip played.
 class RecordingAudio final : public engine::AudioBackend {
 public:
-    RecordingAudio(std::unique_ptr<engine::AudioBackend> device, std::shared_ptr<std::vector<ScenarioRunner::PlayedSound>> sounds)
+    RecordingAudio(std::unique_ptr<engine::AudioBackend> device, std::shared_ptr<Counts> sounds)
         : device_(std::move(device)), sounds_(std::move(sounds)) {}
 
     void play(engine::AudioSourceId source, const engine::AudioClip& clip, const engine::AudioParams& params) override {
@@ -37,31 +39,47 @@ public:
     void update(engine::AudioSourceId source, const engine::AudioParams& params) override { device_->update(source, params); }
 
 private:
-    void note(const engine::AudioClip& clip) { sounds_->push_back({clip.path, clip.name}); }
+    void note(const engine::AudioClip& clip) {
+        ++(*sounds_)[clip.path];
+        if (clip.name != clip.path) ++(*sounds_)[clip.name];
+    }
 
     std::unique_ptr<engine::AudioBackend> device_;
-    std::shared_ptr<std::vector<ScenarioRunner::PlayedSound>> sounds_;
+    std::shared_ptr<Counts> sounds_;
 };
 
 } // namespace
 
-ScenarioRunner::ScenarioRunner(Scenario scenario)
-    : scenario_(std::move(scenario)), sounds_(std::make_shared<std::vector<PlayedSound>>()) {
-    for (const Step& step : scenario_.steps)
+ScenarioRunner::ScenarioRunner(Scenario scenario) : scenario_(std::move(scenario)), sounds_(std::make_shared<Counts>()) {
+    for (const Step& step : scenario_.steps) {
         if ((step.over == Step::Over::Never || step.over == Step::Over::Count) && step.check.kind->observe)
             watches_.try_emplace(&step);
+        if (step.check.kind && step.check.kind == findCheck("log")) logLines_.try_emplace(step.check.words[0], 0);
+    }
 }
 
 std::unique_ptr<engine::AudioBackend> ScenarioRunner::recordSounds(std::unique_ptr<engine::AudioBackend> device) {
-    if (!device) device = std::make_unique<engine::NullAudioBackend>();
+    if (!device) device = std::make_unique<engine::NullAudioBackend>(false);
     return std::make_unique<RecordingAudio>(std::move(device), sounds_);
 }
 
 std::size_t ScenarioRunner::soundsPlayed(std::string_view clip) const {
-    std::size_t n = 0;
-    for (const PlayedSound& s : *sounds_)
-        if (s.path == clip || s.name == clip) ++n;
-    return n;
+    const auto it = sounds_->find(clip);
+    return it == sounds_->end() ? 0 : it->second;
+}
+
+// The lines logged since the last call are counted against the checks' texts, then dropped.
+void ScenarioRunner::absorbLog() const {
+    for (const std::string& line : engine::log::captured())
+        for (auto& [text, count] : logLines_)
+            if (line.find(text) != std::string::npos) ++count;
+    engine::log::clearCaptured();
+}
+
+std::size_t ScenarioRunner::logLinesWith(std::string_view text) const {
+    absorbLog();
+    const auto it = logLines_.find(text);
+    return it == logLines_.end() ? 0 : it->second;
 }
 
 bool ScenarioRunner::due(const Step& step) const {
@@ -114,6 +132,7 @@ std::optional<std::string> ScenarioRunner::stalled(const Step& step) {
 }
 
 std::optional<std::string> ScenarioRunner::runDue() {
+    absorbLog();
     observeWatches();
     while (!done() && !quit_) {
         const Step& step = scenario_.steps[next_];

@@ -17,10 +17,6 @@ namespace app {
 // frames. Both front ends drive it through RunLoop.
 class ScenarioRunner {
 public:
-    struct PlayedSound {
-        std::string path, name; // of the clip
-    };
-
     explicit ScenarioRunner(Scenario scenario);
 
     // Wraps the audio device so the sounds played can be checked (`expect sound`).
@@ -39,6 +35,8 @@ public:
     void requestQuit() { quit_ = true; }
     void setBackgrounded(bool on) { backgrounded_ = on; }
     std::size_t soundsPlayed(std::string_view clip) const;
+    // Log lines so far that contain `text` (a text of one of the script's log checks).
+    std::size_t logLinesWith(std::string_view text) const;
     // A state check watched from the start of the run (expect never / count): whether it has
     // held so far, and how many times it began to hold. Observed once more now.
     struct Watch {
@@ -64,7 +62,12 @@ private:
     bool quit_ = false;
     bool backgrounded_ = false;
     std::map<const ScenarioStep*, Watch> watches_;
-    std::shared_ptr<std::vector<PlayedSound>> sounds_; // every sound played, in order
+    void absorbLog() const;
+
+    // What the checks count, kept as counts so a long run holds no history: plays per clip path
+    // and name, and lines per text a log check looks for (the captured lines are dropped).
+    std::shared_ptr<std::map<std::string, std::size_t, std::less<>>> sounds_;
+    mutable std::map<std::string, std::size_t, std::less<>> logLines_;
     // Progress of game time while the next step waits on it.
     struct Stall {
         std::size_t step = 0;

@@ -6,19 +6,21 @@
 
 namespace engine {
 
+void NullAudioBackend::note(Call call) {
+    if (record_) calls.push_back(std::move(call));
+}
+
 void NullAudioBackend::play(AudioSourceId source, const AudioClip& clip, const AudioParams& params) {
-    calls.push_back({Kind::Play, source, clip.name, params});
+    note({Kind::Play, source, clip.name, params});
 }
 
 void NullAudioBackend::playOneShot(AudioSourceId source, const AudioClip& clip, const AudioParams& params) {
-    calls.push_back({Kind::OneShot, source, clip.name, params});
+    note({Kind::OneShot, source, clip.name, params});
 }
 
-void NullAudioBackend::stop(AudioSourceId source) { calls.push_back({Kind::Stop, source, {}, {}}); }
+void NullAudioBackend::stop(AudioSourceId source) { note({Kind::Stop, source, {}, {}}); }
 
-void NullAudioBackend::update(AudioSourceId source, const AudioParams& params) {
-    calls.push_back({Kind::Update, source, {}, params});
-}
+void NullAudioBackend::update(AudioSourceId source, const AudioParams& params) { note({Kind::Update, source, {}, params}); }
 
 std::size_t NullAudioBackend::count(Kind kind, std::string_view clip) const {
     return static_cast<std::size_t>(std::count_if(

@@ -9,9 +9,12 @@
 
 namespace engine {
 
-// Plays nothing and records every request, so tests can check what would have sounded.
+// Plays nothing and records every request, so tests can check what would have sounded. A long
+// headless run makes one that records nothing, or the record would grow with every frame.
 class NullAudioBackend : public AudioBackend {
 public:
+    explicit NullAudioBackend(bool record = true) : record_(record) {}
+
     enum class Kind { Play, OneShot, Stop, Update };
     struct Call {
         Kind kind;
@@ -30,6 +33,10 @@ public:
     void clear() { calls.clear(); }
 
     std::vector<Call> calls;
+
+private:
+    void note(Call call);
+    bool record_;
 };
 
 } // namespace engine

@@ -15,26 +15,31 @@ void Transform::markDirty() {
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
+    ++localVersion_;
     dirty_ = false;
     markDirty();
 }
 
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
+    ++localVersion_;
     dirty_ = false;
     markDirty();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
+    ++localVersion_;
     dirty_ = false;
     markDirty();
 }
 
 const Mat4& Transform::localToWorld() const {
     if (dirty_) {
-        Mat4 local =
-            glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
+        // translate * rotate * scale, composed directly.
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        const Mat4 local(Vec4(r[0] * localScale_.x, 0), Vec4(r[1] * localScale_.y, 0), Vec4(r[2] * localScale_.z, 0),
+                         Vec4(localPosition_, 1));
         world_ = parent_ ? parent_->localToWorld() * local : local;
         dirty_ = false;
     }
@@ -81,6 +86,7 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     Vec3 scale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    ++localVersion_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         setPosition(pos);

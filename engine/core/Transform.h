@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     void lookAt(const Transform& target) { lookAt(target.position()); }
 
     Transform* parent() const { return parent_; }
+    // Grows with every change of the local values or of the parent: while it stands still, so
+    // does the transform relative to its parent.
+    std::uint64_t localVersion() const { return localVersion_; }
     Transform& root();
     // Re-parent; keepWorld keeps the world pose (as when dragging in an editor).
     void setParent(Transform* newParent, bool keepWorld = true);
@@ -76,6 +80,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable Mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    std::uint64_t localVersion_ = 0;
 };
 
 } // namespace engine

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kMaxSlides = 5;
 constexpr float kGroundProbe = 0.05f; // how far below the skin the ground test looks
+constexpr float kGatherMargin = 0.05f;
 
 struct CapsuleSize {
     float radius;
@@ -53,6 +54,10 @@ CharacterController::Capsule CharacterController::capsule() const {
     return {size.radius, size.cylinder};
 }
 
+float CharacterController::skin(const Capsule& cap) const {
+    return std::clamp(std::isfinite(skinWidth) ? skinWidth : 0.02f, 1e-3f, std::max(1e-3f, cap.radius * 0.5f));
+}
+
 unsigned CharacterController::classify(Vec3 normal) const {
     const float walkable = std::cos(glm::radians(std::clamp(std::isfinite(slopeLimit) ? slopeLimit : 45.0f, 0.0f, 90.0f)));
     if (normal.y >= walkable - 1e-4f) return CollisionFlags::kBelow;
@@ -65,13 +70,18 @@ unsigned CharacterController::move(Vec3 motion) {
     velocity_ = Vec3(0);
     PhysicsWorld* world = physicsWorld();
     if (!world || !isFinite(motion) || glm::length(motion) < minMoveDistance) return flags_;
-    world->flush();
     const Capsule cap = capsule();
     const Vec3 start = transform().transformPoint(center);
+    // Everything the slides, the push out and the ground probe can reach, looked up once; a push
+    // that leaves this box makes the queries beyond it look for themselves.
+    const Vec3 half = Vec3(cap.radius, cap.radius + cap.cylinder * 0.5f, cap.radius) +
+                      Vec3(glm::length(motion) + 2.0f * skin(cap) + kGroundProbe + kGatherMargin);
+    world->gatherAround(start - half, start + half, transform());
     Vec3 position = start;
     slide(position, motion, cap);
     depenetrate(position, cap);
     grounded_ = (flags_ & CollisionFlags::kBelow) || (motion.y <= 0 && groundBelow(position, cap));
+    world->releaseGathered();
 
     const Vec3 delta = position - start;
     transform().setPosition(transform().position() + delta);
@@ -85,7 +95,7 @@ unsigned CharacterController::move(Vec3 motion) {
 // surface; a second surface leaves the crease between the two.
 Vec3 CharacterController::slide(Vec3& position, Vec3 motion, const Capsule& cap) {
     PhysicsWorld& world = *physicsWorld();
-    const float skin = std::clamp(std::isfinite(skinWidth) ? skinWidth : 0.02f, 1e-3f, std::max(1e-3f, cap.radius * 0.5f));
+    const float skin = this->skin(cap);
     Vec3 remaining = motion;
     Vec3 planes[kMaxSlides];
     int planeCount = 0;

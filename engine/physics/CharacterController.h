@@ -44,6 +44,7 @@ private:
         float cylinder;
     };
     Capsule capsule() const;
+    float skin(const Capsule& cap) const; // gap kept while sliding
     Vec3 slide(Vec3& position, Vec3 motion, const Capsule& cap);
     void depenetrate(Vec3& position, const Capsule& cap);
     bool groundBelow(Vec3 position, const Capsule& cap) const;

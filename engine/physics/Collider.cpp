@@ -37,7 +37,7 @@ Bounds Collider::bounds() const {
     if (world_) world_->flush();
     if (!body_ || !shape_ || !shape_->shape) return Bounds{transform().transformPoint(center), Vec3(0)};
     btTransform pose = body_->object->getWorldTransform();
-    if (body_->kind == BodyKind::Rigid) pose = pose * body_->compound->getChildTransform(childIndex_);
+    if (body_->compoundKind()) pose = pose * body_->compound->getChildTransform(childIndex_);
     btVector3 lo, hi;
     shape_->shape->getAabb(pose, lo, hi);
     return Bounds{toVec3((lo + hi) * 0.5f), toVec3((hi - lo) * 0.5f)};

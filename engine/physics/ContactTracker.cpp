@@ -10,9 +10,7 @@ namespace engine {
 
 namespace {
 
-Collider* colliderAtPoint(const PhysicsBody& body, int index) {
-    return body.colliderAt(body.kind == BodyKind::Rigid ? index : 0);
-}
+Collider* colliderAtPoint(const PhysicsBody& body, int index) { return body.colliderAt(body.compoundKind() ? index : 0); }
 
 } // namespace
 
@@ -27,23 +25,23 @@ std::vector<ContactEvent> ContactTracker::update(btDispatcher& dispatcher) {
         const PhysicsBody* a = bodyOf(m->getBody0());
         const PhysicsBody* b = bodyOf(m->getBody1());
         if (!a || !b || a->kind == BodyKind::Trigger || b->kind == BodyKind::Trigger) continue;
-        const std::uint64_t ka = a->eventKey(), kb = b->eventKey();
-        if (ka == kb) continue;
-        const Pair key = std::minmax(ka, kb);
-        if (now.count(key)) continue;
-
         int deepest = 0;
         for (int p = 1; p < points; ++p)
             if (m->getContactPoint(p).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = p;
         const btManifoldPoint& cp = m->getContactPoint(deepest);
+        // A manifold is between two shapes: of a compound, one child.
+        Collider* ca = colliderAtPoint(*a, cp.m_index0);
+        Collider* cb = colliderAtPoint(*b, cp.m_index1);
+        if (!ca || !cb) continue;
+        const std::uint64_t ka = a->eventKey(ca), kb = b->eventKey(cb);
+        if (ka == kb) continue;
+        const Pair key = std::minmax(ka, kb);
+        if (now.count(key)) continue;
+
         const bool was = touching_.count(key) > 0;
         if (!was && cp.getDistance() >= kContactSlop) continue;
         now.insert(key);
         if (was) continue;
-
-        Collider* ca = colliderAtPoint(*a, cp.m_index0);
-        Collider* cb = colliderAtPoint(*b, cp.m_index1);
-        if (!ca || !cb) continue;
         events.push_back({Ref<Collider>(ca), Ref<Collider>(cb), toVec3(cp.getPositionWorldOnB()), toVec3(cp.m_normalWorldOnB),
                           a->preStepVelocity, b->preStepVelocity});
     }

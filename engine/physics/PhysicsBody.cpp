@@ -12,27 +12,30 @@ PhysicsBody::~PhysicsBody() {
     compound.reset();
 }
 
-std::uint64_t PhysicsBody::eventKey() const {
+std::uint64_t PhysicsBody::eventKey(const Collider* c) const {
     if (rigidbody) return rigidbody->instanceId();
-    return colliders.empty() ? 0 : colliders.front()->gameObject().instanceId();
+    if (!c) c = colliders.empty() ? nullptr : colliders.front();
+    return c ? c->gameObject().instanceId() : 0;
 }
 
 Collider* PhysicsBody::colliderAt(int index) const {
-    if (kind != BodyKind::Rigid) return colliders.empty() ? nullptr : colliders.front();
+    if (!compoundKind()) return colliders.empty() ? nullptr : colliders.front();
     if (index < 0 || index >= static_cast<int>(colliders.size())) return nullptr;
     return colliders[static_cast<std::size_t>(index)];
 }
 
 Transform& PhysicsBody::transform() const {
     if (kind == BodyKind::Rigid) return rigidbody->transform();
+    if (kind == BodyKind::Group) return *root;
     return colliders.front()->transform();
 }
 
 btTransform PhysicsBody::poseFromTransform() const {
     const Mat4& m = transform().localToWorld();
+    if (kind == BodyKind::Group) return unscaledPose(m, matrixScale(m), Vec3(0));
+    if (kind != BodyKind::Rigid) return unscaledPose(m, matrixScale(m), colliders.front()->center);
     const Quat rotation = matrixRotation(m);
-    if (kind == BodyKind::Rigid) return toBt(Vec3(m[3]) + rotation * centerOfMass, rotation);
-    return toBt(Vec3(m * Vec4(colliders.front()->center, 1.0f)), rotation);
+    return toBt(Vec3(m[3]) + rotation * centerOfMass, rotation);
 }
 
 } // namespace engine

@@ -14,11 +14,14 @@ class Collider;
 class Rigidbody;
 class Transform;
 
-// Static: a lone collider without a rigid body (level geometry, animated hit zones).
+// Static: a lone collider without a rigid body (level geometry).
 // Trigger: a lone trigger collider. Character: a character controller's capsule.
 // Rigid: a rigid body whose compound shape holds every collider of its object and of the
 // children that have no rigid body of their own.
-enum class BodyKind : int { Static, Trigger, Character, Rigid };
+// Group: the solid colliders without a rigid body of one hierarchy of collider-bearing objects
+// (a character's hit zones), one compound that takes its root's pose; each collider still
+// answers and is keyed for events on its own, as a Static one would be.
+enum class BodyKind : int { Static, Trigger, Character, Rigid, Group };
 
 // Broadphase groups: dynamic bodies meet everything solid; fixed geometry meets only dynamic
 // bodies; triggers pair with nothing (they are probed by query each step).
@@ -40,7 +43,11 @@ public:
     std::vector<Collider*> colliders; // Rigid: compound children in order; lone: exactly one
     std::unique_ptr<btCollisionObject> object;
     std::unique_ptr<btCompoundShape> compound;
-    std::vector<Mat4> childPoses; // Rigid: each child's world matrix when last placed in the compound
+    std::vector<Mat4> childPoses;          // compounds: each child's world matrix when last placed
+    std::vector<btTransform> childLocal;   // compounds: each child's pose in the compound as placed
+    std::vector<std::uint64_t> childChain; // compounds: local versions from each child up to the body, summed
+    Transform* root = nullptr;             // Group: the transform it takes its pose from
+    Vec3 frameScale{1, 1, 1};              // compounds: world scale of the body's transform when children were placed
 
     Vec3 centerOfMass{0, 0, 0};    // Rigid: body origin in the object's (rotated, unscaled) frame
     Mat4 synced{0.0f};             // transform matrix the pose was last taken from
@@ -58,11 +65,14 @@ public:
 
     btRigidBody* rigid() const { return kind == BodyKind::Rigid ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return kind == BodyKind::Rigid && !kinematic; }
+    // Holds its colliders as children of a compound shape, in `colliders` order.
+    bool compoundKind() const { return kind == BodyKind::Rigid || kind == BodyKind::Group; }
     // Has a rigid body or is a character: such bodies set trigger events off.
     bool movable() const { return rigidbody != nullptr || kind == BodyKind::Character; }
-    // Identity for events: one per rigid body, else one per collider object.
-    std::uint64_t eventKey() const;
-    Collider* colliderAt(int index) const; // the compound child (Rigid) or the lone collider
+    // Identity for events: one per rigid body, else one per collider object (`c`, one of this
+    // body's colliders; the lone collider when omitted).
+    std::uint64_t eventKey(const Collider* c = nullptr) const;
+    Collider* colliderAt(int index) const; // the compound child or the lone collider
     Transform& transform() const;          // the transform the object's pose comes from
 
     // World pose of the Bullet object from its transform now (lone: the collider's centre).

@@ -17,7 +17,7 @@ bool onLayers(const Collider& c, unsigned mask) { return (mask >> (c.gameObject(
 Collider* colliderOf(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
     const PhysicsBody* body = bodyOf(object);
     if (!body) return nullptr;
-    return body->colliderAt(body->kind == BodyKind::Rigid ? (info ? info->m_triangleIndex : -1) : 0);
+    return body->colliderAt(body->compoundKind() ? (info ? info->m_triangleIndex : -1) : 0);
 }
 
 // Bullet's general ray test, for the shapes without a closed form (meshes, hulls): the nearest hit.
@@ -53,7 +53,7 @@ public:
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         const PhysicsBody* body = bodyOf(object);
         if (!body || body->colliders.empty() || (body->kind == BodyKind::Trigger && !triggers_)) return true;
-        if (body->kind != BodyKind::Rigid) {
+        if (!body->compoundKind()) {
             Collider* c = body->colliders.front();
             if (accepts(*c)) test(*c, *object->getCollisionShape(), object->getWorldTransform(), object);
             return true;
@@ -123,7 +123,7 @@ private:
 // Whether a probe or sweep may meet the body at all; a compound's children are filtered one by one later.
 bool wanted(const PhysicsBody* body, const ProbeFilter& filter) {
     if (!body || body->colliders.empty() || (filter.body && !filter.body(*body))) return false;
-    return body->kind == BodyKind::Rigid || !filter.collider || filter.collider(*body->colliders.front());
+    return body->compoundKind() || !filter.collider || filter.collider(*body->colliders.front());
 }
 
 class ProbeCallback final : public btCollisionWorld::ContactResultCallback {
@@ -143,7 +143,7 @@ public:
         const btCollisionObjectWrapper* other = probeFirst ? w1 : w0;
         PhysicsBody* body = bodyOf(other->getCollisionObject());
         if (!body) return 0;
-        Collider* c = body->colliderAt(body->kind == BodyKind::Rigid ? (probeFirst ? index1 : index0) : 0);
+        Collider* c = body->colliderAt(body->compoundKind() ? (probeFirst ? index1 : index0) : 0);
         if (!c || (filter_->collider && !filter_->collider(*c))) return 0;
         // The manifold normal points from its second object toward its first.
         const Vec3 n = toVec3(cp.m_normalWorldOnB) * (probeFirst ? 1.0f : -1.0f);
@@ -199,19 +199,64 @@ std::vector<RaycastHit> PhysicsQuery::ray(Vec3 from, Vec3 to, unsigned layerMask
     return hits;
 }
 
-std::vector<ProbeContact> PhysicsQuery::contacts(btCollisionObject& probe, const ProbeFilter& filter) const {
+std::vector<ProbeContact> PhysicsQuery::contacts(btCollisionObject& probe, const ProbeFilter& filter,
+                                                 const Nearby* nearby) const {
     ProbeCallback callback(probe, filter);
-    world_->contactTest(&probe, callback);
+    btVector3 lo, hi;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
+    if (!nearby || !nearby->covers(toVec3(lo), toVec3(hi))) {
+        world_->contactTest(&probe, callback);
+        return std::move(callback.found);
+    }
+    for (btCollisionObject* object : nearby->objects) {
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (proxy && TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
+            world_->contactPairTest(&probe, object, callback);
+    }
     return std::move(callback.found);
 }
 
-std::optional<SweepHit> PhysicsQuery::sweep(const btConvexShape& shape, Vec3 from, Vec3 to, const ProbeFilter& filter) const {
+std::optional<SweepHit> PhysicsQuery::sweep(const btConvexShape& shape, Vec3 from, Vec3 to, const ProbeFilter& filter,
+                                            const Nearby* nearby) const {
     const Vec3 delta = to - from;
     if (glm::dot(delta, delta) < 1e-12f) return std::nullopt;
     SweepCallback callback(glm::normalize(delta), filter);
     const btQuaternion upright(0, 0, 0, 1);
-    world_->convexSweepTest(&shape, btTransform(upright, toBt(from)), btTransform(upright, toBt(to)), callback, 0);
+    const btTransform start(upright, toBt(from)), end(upright, toBt(to));
+    btVector3 lo, hi, lo2, hi2;
+    shape.getAabb(start, lo, hi);
+    shape.getAabb(end, lo2, hi2);
+    lo.setMin(lo2);
+    hi.setMax(hi2);
+    if (!nearby || !nearby->covers(toVec3(lo), toVec3(hi))) {
+        world_->convexSweepTest(&shape, start, end, callback, 0);
+        return callback.hit;
+    }
+    for (btCollisionObject* object : nearby->objects) {
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (proxy && TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
+            btCollisionWorld::objectQuerySingle(&shape, start, end, object, object->getCollisionShape(),
+                                                object->getWorldTransform(), callback, 0);
+    }
     return callback.hit;
+}
+
+void PhysicsQuery::gather(Nearby& out, Vec3 lo, Vec3 hi, const ProbeFilter& filter) const {
+    struct Collect final : btBroadphaseAabbCallback {
+        const ProbeFilter* filter;
+        std::vector<btCollisionObject*>* objects;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (wanted(bodyOf(object), *filter)) objects->push_back(object);
+            return true;
+        }
+    } collect;
+    out.lo = lo;
+    out.hi = hi;
+    out.objects.clear();
+    collect.filter = &filter;
+    collect.objects = &out.objects;
+    world_->getBroadphase()->aabbTest(toBt(lo), toBt(hi), collect);
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 
@@ -32,11 +33,33 @@ int depthOf(const Transform& t) {
     return depth;
 }
 
-// Child pose in the rigid body object's frame (rotated and placed, not scaled).
-btTransform childPose(const Collider& c, Vec3 bodyPosition, Quat inverseRotation) {
+// Pose of the frame a compound is placed in: its transform's, unscaled.
+btTransform framePose(const Mat4& m) { return unscaledPose(m, matrixScale(m), Vec3(0)); }
+
+// A collider's pose in the frame of the body holding it (rotated and placed, not scaled).
+btTransform childPose(const Collider& c, const btTransform& frame) {
     const Mat4& m = c.transform().localToWorld();
-    const Vec3 center = Vec3(m * Vec4(c.center, 1.0f));
-    return toBt(inverseRotation * (center - bodyPosition), inverseRotation * matrixRotation(m));
+    return frame.inverseTimes(unscaledPose(m, matrixScale(m), c.center));
+}
+
+// Equal but for rounding (a child recomputed from its moved parent's matrix).
+// The local versions of the transforms from a child up to (not including) its body's: while
+// their sum stands still the child keeps its place in the body. Zero when the body's transform
+// is not above the child (then the place is worked out every time).
+std::uint64_t chainVersion(const Transform& child, const Transform& body) {
+    std::uint64_t sum = 1;
+    for (const Transform* t = &child; t != &body; t = t->parent()) {
+        if (!t) return 0;
+        sum += t->localVersion();
+    }
+    return sum;
+}
+
+bool samePose(const btTransform& a, const btTransform& b) {
+    constexpr btScalar kTolerance2 = 1e-10f;
+    for (int r = 0; r < 3; ++r)
+        if (a.getBasis()[r].distance2(b.getBasis()[r]) > kTolerance2) return false;
+    return a.getOrigin().distance2(b.getOrigin()) <= kTolerance2;
 }
 
 } // namespace
@@ -131,7 +154,7 @@ void PhysicsWorld::checkShapes() {
             rebuildCollider(c);
         } else if (c.center != c.placedCenter_) {
             c.placedCenter_ = c.center;
-            if (b->kind == BodyKind::Rigid) {
+            if (b->compoundKind()) {
                 b->compoundDirty = true;
                 dirty_ = true;
             } else {
@@ -145,7 +168,9 @@ void PhysicsWorld::syncBodies() {
     for (auto& owned : bodies_) {
         PhysicsBody& b = *owned;
         if (!b.inWorld) continue;
-        if (b.kind != BodyKind::Rigid)
+        if (b.kind == BodyKind::Group)
+            syncGroup(b);
+        else if (b.kind != BodyKind::Rigid)
             syncLone(b);
         else if (b.kinematic)
             syncKinematic(b);
@@ -156,8 +181,13 @@ void PhysicsWorld::syncBodies() {
 
 void PhysicsWorld::syncTransforms() {
     flush();
-    for (auto& b : bodies_)
-        if (b->inWorld && b->kind != BodyKind::Rigid) syncLone(*b);
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->kind == BodyKind::Rigid) continue;
+        if (b->kind == BodyKind::Group)
+            syncGroup(*b);
+        else
+            syncLone(*b);
+    }
 }
 
 void PhysicsWorld::syncLone(PhysicsBody& b) {
@@ -177,7 +207,7 @@ void PhysicsWorld::syncLone(PhysicsBody& b) {
             addToWorld(b);
         }
     }
-    const btTransform pose = b.poseFromTransform();
+    const btTransform pose = unscaledPose(m, scale, c.center);
     b.object->setWorldTransform(pose);
     b.object->setInterpolationWorldTransform(pose);
     bt_->world.updateSingleAabb(b.object.get());
@@ -197,24 +227,55 @@ void PhysicsWorld::syncKinematic(PhysicsBody& b) {
 
     // Children of a kinematic body may be animated: their shapes follow.
     const Mat4& m = rb.transform().localToWorld();
-    const Vec3 position = Vec3(m[3]);
-    const Quat inverse = glm::conjugate(matrixRotation(m));
-    bool childMoved = false;
-    for (std::size_t i = 0; i < b.colliders.size(); ++i) {
-        const Mat4& mc = b.colliders[i]->transform().localToWorld();
-        if (mc == b.childPoses[i] && m == b.synced) continue;
-        b.childPoses[i] = mc;
-        btTransform local = childPose(*b.colliders[i], position, inverse);
-        local.setOrigin(local.getOrigin() - toBt(b.centerOfMass));
-        b.compound->updateChildTransform(static_cast<int>(i), local, false);
-        childMoved = true;
-    }
-    if (childMoved) b.compound->recalculateLocalAabb();
+    const bool childMoved = refreshChildren(b, m);
     if (m == b.synced && !childMoved) return;
     b.synced = m;
     // Bullet derives the kinematic velocity from the last pose and this one.
     b.object->setWorldTransform(b.poseFromTransform());
     bt_->world.updateSingleAabb(b.object.get());
+}
+
+// A group follows its root like static geometry; its children move within it when animated.
+void PhysicsWorld::syncGroup(PhysicsBody& b) {
+    const Mat4& m = b.root->localToWorld();
+    const bool childMoved = refreshChildren(b, m);
+    if (m == b.synced && !childMoved) return;
+    b.synced = m;
+    const btTransform pose = framePose(m);
+    b.object->setWorldTransform(pose);
+    b.object->setInterpolationWorldTransform(pose);
+    bt_->world.updateSingleAabb(b.object.get());
+}
+
+// Compound children whose place in the body changed take the new one (those carried along by
+// the body keep theirs); true when any did. `m` is the matrix the body's frame comes from.
+bool PhysicsWorld::refreshChildren(PhysicsBody& b, const Mat4& m) {
+    const bool bodyMoved = m != b.synced;
+    const Transform& body = b.transform();
+    // The body's scale spaces its children out: when it changes, every place is worked out again.
+    const Vec3 scale = matrixScale(m);
+    const bool rescaled = !sameScale(scale, b.frameScale);
+    b.frameScale = scale;
+    std::optional<btTransform> frame;
+    bool changed = false;
+    for (std::size_t i = 0; i < b.colliders.size(); ++i) {
+        const Transform& child = b.colliders[i]->transform();
+        const std::uint64_t chain = chainVersion(child, body);
+        if (!rescaled && chain != 0 && chain == b.childChain[i]) continue; // carried along by the body, or still
+        b.childChain[i] = chain;
+        const Mat4& mc = child.localToWorld();
+        if (mc == b.childPoses[i] && !bodyMoved) continue;
+        b.childPoses[i] = mc;
+        if (!frame) frame = framePose(m);
+        btTransform local = childPose(*b.colliders[i], *frame);
+        local.setOrigin(local.getOrigin() - toBt(b.centerOfMass));
+        if (samePose(local, b.childLocal[i])) continue;
+        b.childLocal[i] = local;
+        b.compound->updateChildTransform(static_cast<int>(i), local, false);
+        changed = true;
+    }
+    if (changed) b.compound->recalculateLocalAabb();
+    return changed;
 }
 
 void PhysicsWorld::syncDynamic(PhysicsBody& b) {
@@ -257,10 +318,20 @@ void PhysicsWorld::flush() {
         if (!rb->body_) createRigidBody(*rb);
     const bool all = ownersDirty_;
     ownersDirty_ = false;
+    std::vector<Collider*> loose;
     for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (all || !colliders_[i]->body_) place(*colliders_[i]);
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i]->kind == BodyKind::Rigid && bodies_[i]->compoundDirty) rebuildCompound(*bodies_[i]);
+        if (all || !colliders_[i]->body_) place(*colliders_[i], loose);
+    placeLoose(loose);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        PhysicsBody& b = *bodies_[i];
+        if (!b.compoundDirty) continue;
+        if (b.kind == BodyKind::Rigid) rebuildCompound(b);
+        if (b.kind == BodyKind::Group) rebuildGroup(b);
+    }
+    std::vector<PhysicsBody*> empty;
+    for (auto& b : bodies_)
+        if (b->kind == BodyKind::Group && b->colliders.empty()) empty.push_back(b.get());
+    for (PhysicsBody* b : empty) destroyBody(*b);
     connectJoints();
     orderRigidBodies();
     dirty_ = false; // everything pending was built just now
@@ -273,7 +344,7 @@ Rigidbody* PhysicsWorld::ownerOf(const Collider& c) const {
     return nullptr;
 }
 
-void PhysicsWorld::place(Collider& c) {
+void PhysicsWorld::place(Collider& c, std::vector<Collider*>& loose) {
     // Values that make no shape (an empty mesh) leave the collider waiting, out of every body.
     if (!ensureShape(c, matrixScale(c.transform().localToWorld()))) {
         detach(c);
@@ -281,6 +352,15 @@ void PhysicsWorld::place(Collider& c) {
     }
     Rigidbody* owner = ownerOf(c);
     const bool character = dynamic_cast<CharacterController*>(&c) != nullptr;
+    if (!c.isTrigger && !character && !c.concave() && !owner) {
+        // Solid geometry of its own: a group or a lone body, chosen with the rest of its hierarchy.
+        if (PhysicsBody* b = c.body_;
+            b && (b->kind == BodyKind::Static || b->kind == BodyKind::Group) && b->root == groupRootOf(c))
+            return;
+        detach(c);
+        loose.push_back(&c);
+        return;
+    }
     if (c.isTrigger || character || c.concave() || !owner) {
         const BodyKind kind = c.isTrigger ? BodyKind::Trigger : character ? BodyKind::Character : BodyKind::Static;
         if (PhysicsBody* b = c.body_; b && b->kind == kind) {
@@ -310,17 +390,117 @@ void PhysicsWorld::detach(Collider& c) {
     c.body_ = nullptr;
     c.attached_ = nullptr;
     c.childIndex_ = -1;
-    if (b->kind != BodyKind::Rigid) {
+    if (!b->compoundKind()) {
         forget(b->eventKey());
         destroyBody(*b);
         return;
     }
+    if (b->kind == BodyKind::Group) forget(b->eventKey(&c));
     // The compound is rebuilt at the next flush; until then it must not refer to this shape.
     if (c.shape_ && c.shape_->shape) b->compound->removeChildShape(c.shape_->shape.get());
     std::erase(b->colliders, &c);
     for (std::size_t i = 0; i < b->colliders.size(); ++i) b->colliders[i]->childIndex_ = static_cast<int>(i);
     b->compoundDirty = true;
     dirty_ = true;
+    if (b->kind == BodyKind::Group && b->colliders.empty()) destroyBody(*b);
+}
+
+// Lone solid colliders are grouped by the top of their chain of collider-bearing objects (the
+// bones of a character), so that a hierarchy moving as one is one body.
+Transform* PhysicsWorld::groupRootOf(const Collider& c) const {
+    Transform* root = &c.transform();
+    for (Transform* t = root->parent(); t && carriesCollider(*t); t = t->parent()) root = t;
+    return root;
+}
+
+bool PhysicsWorld::carriesCollider(const Transform& t) const {
+    for (const auto& component : t.gameObject().components())
+        if (auto* c = dynamic_cast<const Collider*>(component.get()); c && c->world_ == this) return true;
+    return false;
+}
+
+// Colliders waiting for a body of their own, in order of enabling: a hierarchy that already has
+// a group joins it, one with several colliders makes one, a single collider stays lone.
+void PhysicsWorld::placeLoose(const std::vector<Collider*>& loose) {
+    std::vector<std::pair<Transform*, std::vector<Collider*>>> hierarchies;
+    std::unordered_map<const Transform*, std::size_t> index;
+    for (Collider* c : loose) {
+        Transform* root = groupRootOf(*c);
+        auto [it, added] = index.try_emplace(root, hierarchies.size());
+        if (added) hierarchies.emplace_back(root, std::vector<Collider*>{});
+        hierarchies[it->second].second.push_back(c);
+    }
+    for (auto& [root, members] : hierarchies) {
+        PhysicsBody* group = nullptr;
+        if (auto it = groups_.find(root); it != groups_.end()) group = it->second;
+        if (!group && members.size() == 1) {
+            createLoneBody(*members.front(), BodyKind::Static, nullptr);
+            if (PhysicsBody* b = members.front()->body_) b->root = root;
+            continue;
+        }
+        if (!group) group = &createGroup(*root);
+        for (Collider* c : members) {
+            group->colliders.push_back(c);
+            c->body_ = group;
+            c->attached_ = nullptr;
+            c->childIndex_ = static_cast<int>(group->colliders.size()) - 1;
+        }
+        group->compoundDirty = true;
+    }
+}
+
+PhysicsBody& PhysicsWorld::createGroup(Transform& root) {
+    auto owned = std::make_unique<PhysicsBody>(BodyKind::Group, nullptr);
+    PhysicsBody& b = *owned;
+    b.root = &root;
+    b.compound = std::make_unique<btCompoundShape>(false, 0);
+    b.object = std::make_unique<btCollisionObject>();
+    b.object->setCollisionShape(&bt_->placeholder);
+    b.object->setUserPointer(&b);
+    b.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    b.object->setActivationState(ISLAND_SLEEPING);
+    b.compoundDirty = true;
+    groups_[&root] = &b;
+    bodies_.push_back(std::move(owned));
+    return b;
+}
+
+void PhysicsWorld::rebuildGroup(PhysicsBody& b) {
+    removeFromWorld(b);
+    std::vector<Collider*> kept;
+    for (Collider* c : b.colliders) {
+        if (ensureShape(*c, matrixScale(c->transform().localToWorld()))) {
+            kept.push_back(c);
+        } else {
+            c->body_ = nullptr;
+            c->childIndex_ = -1;
+        }
+    }
+    b.colliders = kept;
+    const Mat4& m = b.root->localToWorld();
+    const btTransform frame = framePose(m);
+    // Small groups (a character's zones) are faster walked in a row than through a tree.
+    auto compound = std::make_unique<btCompoundShape>(kept.size() > 8, static_cast<int>(kept.size()));
+    b.childPoses.assign(kept.size(), Mat4(0.0f));
+    b.childLocal.assign(kept.size(), btTransform::getIdentity());
+    b.childChain.assign(kept.size(), 0);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Collider& c = *kept[i];
+        c.placedCenter_ = c.center;
+        c.childIndex_ = static_cast<int>(i);
+        b.childLocal[i] = childPose(c, frame);
+        b.childPoses[i] = c.transform().localToWorld();
+        b.childChain[i] = chainVersion(c.transform(), *b.root);
+        compound->addChildShape(b.childLocal[i], c.shape_->shape.get());
+    }
+    b.object->setCollisionShape(kept.empty() ? static_cast<btCollisionShape*>(&bt_->placeholder) : compound.get());
+    b.compound = std::move(compound);
+    b.compoundDirty = false;
+    b.synced = m;
+    b.frameScale = matrixScale(m);
+    b.object->setWorldTransform(frame);
+    b.object->setInterpolationWorldTransform(frame);
+    if (!kept.empty()) addToWorld(b);
 }
 
 bool PhysicsWorld::ensureShape(Collider& c, Vec3 scale) {
@@ -342,7 +522,7 @@ bool PhysicsWorld::ensureShape(Collider& c, Vec3 scale) {
 void PhysicsWorld::letGo(Collider& c, btCollisionShape& old) {
     PhysicsBody* b = c.body_;
     if (!b) return;
-    if (b->kind == BodyKind::Rigid) {
+    if (b->compoundKind()) {
         b->compound->removeChildShape(&old);
         b->compoundDirty = true;
         dirty_ = true;
@@ -403,9 +583,7 @@ void PhysicsWorld::rebuildCompound(PhysicsBody& b) {
     releaseJoints(b);
     btRigidBody& body = *b.rigid();
     const Mat4& m = b.rigidbody->transform().localToWorld();
-    const Vec3 position = Vec3(m[3]);
-    const Quat rotation = matrixRotation(m);
-    const Quat inverse = glm::conjugate(rotation);
+    const btTransform frame = framePose(m);
 
     // Colliders whose values make no shape wait outside until they do.
     std::vector<Collider*> kept;
@@ -425,21 +603,26 @@ void PhysicsWorld::rebuildCompound(PhysicsBody& b) {
     float volume = 0;
     for (Collider* c : b.colliders) {
         c->placedCenter_ = c->center;
-        poses.push_back(childPose(*c, position, inverse));
+        poses.push_back(childPose(*c, frame));
         const float v = std::max(c->shape_->volume, 1e-9f);
         weighted += toVec3(poses.back().getOrigin()) * v;
         volume += v;
     }
     b.centerOfMass = volume > 0 ? weighted / volume : Vec3(0);
+    b.frameScale = matrixScale(m);
 
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.colliders.size()));
     b.childPoses.assign(b.colliders.size(), Mat4(0.0f));
+    b.childLocal.assign(b.colliders.size(), btTransform::getIdentity());
+    b.childChain.assign(b.colliders.size(), 0);
     for (std::size_t i = 0; i < b.colliders.size(); ++i) {
         btTransform local = poses[i];
         local.setOrigin(local.getOrigin() - toBt(b.centerOfMass));
         compound->addChildShape(local, b.colliders[i]->shape_->shape.get());
         b.colliders[i]->childIndex_ = static_cast<int>(i);
         b.childPoses[i] = b.colliders[i]->transform().localToWorld();
+        b.childLocal[i] = local;
+        b.childChain[i] = chainVersion(b.colliders[i]->transform(), b.rigidbody->transform());
     }
     body.setCollisionShape(b.colliders.empty() ? static_cast<btCollisionShape*>(&bt_->placeholder) : compound.get());
     b.compound = std::move(compound);
@@ -509,6 +692,7 @@ void PhysicsWorld::addToWorld(PhysicsBody& b) {
         break;
     case BodyKind::Static:
     case BodyKind::Character:
+    case BodyKind::Group:
         bt_->world.addCollisionObject(b.object.get(), kGroupFixed, kGroupDynamic);
         break;
     }
@@ -525,6 +709,7 @@ void PhysicsWorld::removeFromWorld(PhysicsBody& b) {
 }
 
 void PhysicsWorld::destroyBody(PhysicsBody& b) {
+    if (b.kind == BodyKind::Group) groups_.erase(b.root);
     removeFromWorld(b);
     releaseJoints(b);
     std::erase(rigidOrder_, &b);
@@ -586,7 +771,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
 void PhysicsWorld::rebuildCollider(Collider& c) {
     c.shapeTried_ = false; // built again from the current values
     PhysicsBody* b = c.body_;
-    if (!b || b->kind == BodyKind::Rigid) {
+    if (!b || b->compoundKind()) {
         if (b) b->compoundDirty = true;
         dirty_ = true; // at the next flush
         return;
@@ -599,7 +784,7 @@ void PhysicsWorld::rebuildCollider(Collider& c) {
 }
 
 void PhysicsWorld::colliderMoved(Collider& c) {
-    if (c.body_ && c.body_->kind != BodyKind::Rigid && c.body_->inWorld) syncLone(*c.body_);
+    if (c.body_ && !c.body_->compoundKind() && c.body_->inWorld) syncLone(*c.body_);
 }
 
 void PhysicsWorld::addRigidbody(Rigidbody& rb) {
@@ -655,8 +840,11 @@ std::optional<Vec3> rayEnd(Vec3 origin, Vec3 direction, float maxDistance) {
 // What a character bumps into: solid geometry that does not give way, outside its own hierarchy.
 ProbeFilter characterFilter(const Transform& self) {
     ProbeFilter f;
-    f.body = [](const PhysicsBody& b) {
-        return b.kind == BodyKind::Static || b.kind == BodyKind::Character || (b.kind == BodyKind::Rigid && b.kinematic);
+    f.body = [&self](const PhysicsBody& b) {
+        // A compound entirely inside the character's hierarchy is passed over before any test.
+        if (b.kind == BodyKind::Group) return !b.root->isChildOf(self);
+        if (b.kind == BodyKind::Rigid) return b.kinematic && !b.rigidbody->transform().isChildOf(self);
+        return b.kind == BodyKind::Static || b.kind == BodyKind::Character;
     };
     f.collider = [&self](const Collider& c) { return !c.isTrigger && !c.transform().isChildOf(self); };
     return f;
@@ -706,7 +894,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, un
 std::optional<SweepHit> PhysicsWorld::sweepCapsule(float radius, float cylinder, Vec3 from, Vec3 to, const Transform& self) {
     flush();
     const btCapsuleShape capsule(radius, cylinder);
-    return query_->sweep(capsule, from, to, characterFilter(self));
+    return query_->sweep(capsule, from, to, characterFilter(self), nearbySelf_ == &self ? nearby_.get() : nullptr);
 }
 
 std::vector<ProbeContact> PhysicsWorld::capsuleContacts(float radius, float cylinder, Vec3 at, const Transform& self) {
@@ -715,7 +903,14 @@ std::vector<ProbeContact> PhysicsWorld::capsuleContacts(float radius, float cyli
     btCollisionObject probe;
     probe.setCollisionShape(&capsule);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(at)));
-    return query_->contacts(probe, characterFilter(self));
+    return query_->contacts(probe, characterFilter(self), nearbySelf_ == &self ? nearby_.get() : nullptr);
+}
+
+void PhysicsWorld::gatherAround(Vec3 lo, Vec3 hi, const Transform& self) {
+    flush();
+    if (!nearby_) nearby_ = std::make_unique<Nearby>();
+    query_->gather(*nearby_, lo, hi, characterFilter(self));
+    nearbySelf_ = &self;
 }
 
 } // namespace engine

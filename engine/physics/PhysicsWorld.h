@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class btCollisionShape;
@@ -58,6 +59,10 @@ public:
     // outside the hierarchy of `self`. The capsule stands upright; `cylinder` excludes the caps.
     std::optional<SweepHit> sweepCapsule(float radius, float cylinder, Vec3 from, Vec3 to, const Transform& self);
     std::vector<ProbeContact> capsuleContacts(float radius, float cylinder, Vec3 at, const Transform& self);
+    // What the character `self` may meet inside lo..hi, gathered once: its sweeps and probes within
+    // that box test only those objects until released (one move's worth).
+    void gatherAround(Vec3 lo, Vec3 hi, const Transform& self);
+    void releaseGathered() { nearbySelf_ = nullptr; }
 
     std::size_t bodyCount() const { return bodies_.size(); }
     btDiscreteDynamicsWorld& dynamics();
@@ -81,12 +86,19 @@ private:
     void syncLone(PhysicsBody& b);
     static void applyMoveTargets(Rigidbody& rb);
     void syncKinematic(PhysicsBody& b);
+    void syncGroup(PhysicsBody& b);
+    bool refreshChildren(PhysicsBody& b, const Mat4& m);
     void syncDynamic(PhysicsBody& b);
     void writeBack();
     void syncFollowers();
     void connectJoints();
 
-    void place(Collider& c);
+    void place(Collider& c, std::vector<Collider*>& loose);
+    void placeLoose(const std::vector<Collider*>& loose);
+    Transform* groupRootOf(const Collider& c) const;
+    bool carriesCollider(const Transform& t) const;
+    PhysicsBody& createGroup(Transform& root);
+    void rebuildGroup(PhysicsBody& b);
     void detach(Collider& c);
     Rigidbody* ownerOf(const Collider& c) const;
     bool ensureShape(Collider& c, Vec3 scale);
@@ -106,12 +118,15 @@ private:
     std::unique_ptr<Bullet> bt_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<PhysicsQuery> query_;
+    std::unique_ptr<Nearby> nearby_;
+    const Transform* nearbySelf_ = nullptr; // whose move nearby_ was gathered for
     Vec3 gravity_{0, -9.81f, 0};
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<Collider*> colliders_; // registered, in order of enabling
     std::vector<Rigidbody*> rigidbodies_;
     std::vector<CharacterJoint*> joints_;
-    std::vector<PhysicsBody*> rigidOrder_; // rigid bodies, parents before children
+    std::vector<PhysicsBody*> rigidOrder_;                      // rigid bodies, parents before children
+    std::unordered_map<const Transform*, PhysicsBody*> groups_; // by root
     bool dirty_ = false;
     bool ownersDirty_ = false;
 };

@@ -17,12 +17,13 @@ std::map<std::uint64_t, Collider*> bodiesInside(PhysicsBody& trigger, const Phys
     const GameObject* triggerObject = &trigger.colliders.front()->gameObject();
     ProbeFilter filter;
     filter.body = [&](const PhysicsBody& other) {
-        return other.kind != BodyKind::Trigger && other.eventKey() != self && (trigger.movable() || other.movable());
+        return other.kind != BodyKind::Trigger && (other.kind == BodyKind::Group || other.eventKey() != self) &&
+               (trigger.movable() || other.movable());
     };
     filter.collider = [&](const Collider& c) { return !c.isTrigger && &c.gameObject() != triggerObject; };
     std::map<std::uint64_t, Collider*> inside;
     for (const ProbeContact& contact : query.contacts(*trigger.object, filter)) {
-        Collider*& slot = inside[contact.body->eventKey()];
+        Collider*& slot = inside[contact.body->eventKey(contact.collider)];
         if (!slot || contact.collider->creationOrder() < slot->creationOrder()) slot = contact.collider;
     }
     return inside;

@@ -38,10 +38,14 @@ bool resultComing() {
            gsm->isInvoking(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelFailed));
 }
 
-bool killCamera() {
-    if (const FinalCameraEffect* fce = FinalCameraEffect::instance.get(); fce && fce->running()) return true;
-    return engine::findObjectOfType<kits::ActionCamera>() != nullptr;
+bool finalCamera() {
+    const FinalCameraEffect* fce = FinalCameraEffect::instance.get();
+    return fce && fce->running();
 }
+
+bool bulletCamera() { return engine::findObjectOfType<kits::ActionCamera>() != nullptr; }
+
+bool killCamera() { return finalCamera() || bulletCamera(); }
 
 } // namespace
 
@@ -52,7 +56,23 @@ SniperRifle* HudDisplay::heldRifle() {
     return holder_ ? dynamic_cast<SniperRifle*>(holder_->heldRifle.get()) : nullptr;
 }
 
+// The final camera hides and restores the play screen itself; a bullet that reaches no final
+// camera gives it back here.
+void HudDisplay::followBulletCamera() {
+    GameStateManager* gsm = GameStateManager::instance.get();
+    if (!gsm) return;
+    const bool flying = bulletCamera();
+    if (flying && !hidGameplay_ && gsm->gameplayScreen && gsm->gameplayScreen->activeSelf()) {
+        gsm->HideGameplay();
+        hidGameplay_ = true;
+    } else if (!flying && hidGameplay_) {
+        hidGameplay_ = false;
+        if (!finalCamera() && GameStateManager::isGameRunning) gsm->ShowGameplay();
+    }
+}
+
 void HudDisplay::LateUpdate() {
+    followBulletCamera();
     const bool isLive = live();
     // Once play stops being live the scope closes, so it never reopens on a view that is over.
     if (wasLive_ && !isLive && resultComing())

@@ -14,7 +14,9 @@ class SniperRifle;
 // The play display over the scope view, on its own canvas: drawn only while play runs live (not
 // behind the pause or result screens, nor under the bullet and final cameras, nor once the
 // mission's result is coming), with the touch controls only while touch is the device in use.
-// Hiding it only stops the drawing: the zoom and the breath keep their state behind a pause. It shows the held rifle's
+// Hiding it only stops the drawing: the zoom and the breath keep their state behind a pause. The
+// mission's own play screen (time, pause button) goes while a bullet camera flies, as it does
+// under the final camera. It shows the held rifle's
 // reticle, its rounds, its name for a moment after a switch, and the scope's magnification.
 class HudDisplay : public engine::Component {
 public:
@@ -34,7 +36,10 @@ private:
     SniperRifle* heldRifle();
     void showRifle(SniperRifle& rifle);
 
+    void followBulletCamera();
+
     engine::Ref<kits::WeaponHolder> holder_;
+    bool hidGameplay_ = false;       // the mission's play screen was hidden for a bullet camera
     engine::Ref<SniperRifle> shown_; // the rifle whose name was last shown
     double nameUntil_ = 0.0;
     bool wasLive_ = false;

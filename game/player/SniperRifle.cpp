@@ -10,6 +10,7 @@
 #include "game/mission/GameStateManager.h"
 #include "game/player/KillShotRule.h"
 #include "game/player/PlayerUIManager.h"
+#include "kits/bullet/Bullet.h"
 #include "kits/core/TemplateSpawner.h"
 
 #include <algorithm>
@@ -226,8 +227,10 @@ void SniperRifle::fireBullet() {
     const engine::Vec3 direction = cam->transform().forward();
     const engine::Quat rotation = cam->transform().rotation();
     const bool killShot = KillShotRule::apply(engine::Ray{origin, direction});
-    if (engine::GameObject* copy = kits::TemplateSpawner::spawn(killShot ? actionBullet : bullet, origin, rotation))
+    if (engine::GameObject* copy = kits::TemplateSpawner::spawn(killShot ? actionBullet : bullet, origin, rotation)) {
+        if (auto* b = copy->getComponentInChildren<kits::Bullet>(true); b && motor) b->shooter = &motor->gameObject();
         engine::destroy(copy, bulletLifeTime);
+    }
     engine::GameObject* muzzle = muzzlePoint.get();
     if (!muzzleEffect || !muzzle) return;
     engine::Transform& at = muzzle->transform();

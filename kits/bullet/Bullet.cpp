@@ -57,6 +57,7 @@ void Bullet::strike(const engine::RaycastHit& hit) {
     for (HitReceiver* r : receivers)
         if (r->isActiveAndEnabled()) r->OnHit(hit, *this);
     struck.invoke(hit, receivers.empty() ? nullptr : receivers.front());
+    anyStruck.invoke(hit, receivers.empty() ? nullptr : receivers.front(), *this);
     if (activateFinalCamera && !receivers.empty()) {
         activateFinalCamera = false;
         if (FinalCameraHandover* handover = FinalCameraHandover::instance.get()) handover->ActiveFinalCamera(target);

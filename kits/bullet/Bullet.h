@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/runtime/RunStatics.h"
 
 namespace kits {
 
@@ -27,8 +28,14 @@ public:
     engine::Vec3 shotOrigin{0.0f};
     engine::Vec3 forward{0.0f, 0.0f, 1.0f};
 
+    // Who fired it (the player's bullets carry the player object); null when unknown.
+    engine::Ref<engine::GameObject> shooter;
+
     // Raised when it strikes something, with the receiver struck (null for plain geometry).
     engine::Event<const engine::RaycastHit&, HitReceiver*> struck;
+    // Raised for every bullet that strikes something, after its receivers took the hit: the
+    // player's hit marker and miss puff listen.
+    static inline engine::RunEvent<const engine::RaycastHit&, HitReceiver*, const Bullet&> anyStruck;
 
     // Launches from its own pose unless launched already.
     void Start() override;

@@ -149,6 +149,11 @@ def button(name, caption, rect, on_click, color=BUTTON, size=40, oid=None, cid=N
     return node(name, [rect, image(color), b], kids + list(children), oid=oid, active=active)
 
 
+def back_key(button_id):
+    """What the back key does on a screen: press its own back or close button."""
+    return {"type": "BackTarget", "fields": {"button": ref(button_id, "Button")}}
+
+
 def audio(name, oid, cid, clip, **fields):
     return node(name, [{"type": "AudioSource", "id": doc.id(cid), "fields": {"clip": clip, **fields}}], oid=oid)
 
@@ -260,7 +265,7 @@ def story_panel(story_key, title, count):
             label(f"{story_key}Page{p + 1}Number", f"Page {p + 1} of {(count + LEVELS_PER_PAGE - 1) // LEVELS_PER_PAGE}", 30,
                   rect_fixed(0, -170, 400, 50), MUTED)], oid=f"{story_key}Page{p + 1}", active=p == 0))
     back = [call("levelSelect", "HidePanels"), show("storySelection")]
-    panel = node(f"StoryPanel{story_key}", [rect_stretch(0, 0, 600, 120)], [
+    panel = node(f"StoryPanel{story_key}", [rect_stretch(0, 0, 600, 120), back_key(f"{story_key}Back")], [
         label(f"{story_key}Title", title, 64, rect_fixed(0, -90, 1000, 90, anchor=(0.5, 1))),
         *pages,
         button(f"{story_key}Previous", "<", rect_fixed(90, 0, 110, 200, anchor=(0, 0.5)), [call("levelSelect", "PreviousButton")], size=64,
@@ -295,7 +300,7 @@ def side_bar():
 
 def level_selection():
     cards = [story_card(i, mode, title, line, count) for i, (mode, title, line, count, _) in enumerate(STORIES)]
-    selection = node("StorySelection", [rect_stretch(0, 0, 0, 120)], [
+    selection = node("StorySelection", [rect_stretch(0, 0, 0, 120), back_key("StoryBack")], [
         label("ChooseTitle", "Choose a mission", 64, rect_fixed(0, -90, 1000, 90, anchor=(0.5, 1))),
         *cards,
         button("StoryBack", "Back", rect_fixed(170, 90, 260, 90, anchor=(0, 0)), [show("mainMenuScreen"), show("levelSelectionScreen", False)],
@@ -377,7 +382,7 @@ def sniper_selection():
     lock = node("SniperLock", [rect_fixed(0, 40, 110, 110), image([1, 1, 1, 0.85], "builtin:lock", raycast=False)], oid="lockImageOfChar")
     gesture = node("Gesture", [rect_fixed(0, 240, 520, 70), image([0, 0, 0, 0.5], raycast=False), {"type": "Blink", "fields": {}}],
                    [label("GestureText", "Drag to turn the rifle", 34, rect_stretch())], oid="gesture", active=False)
-    need_cash = node("NeedCash", [rect_stretch(), image(SHADE)], [node("NeedCashBox", [rect_fixed(0, 0, 1000, 460), image(DIALOG)], [
+    need_cash = node("NeedCash", [rect_stretch(), image(SHADE), back_key("NeedCashClose")], [node("NeedCashBox", [rect_fixed(0, 0, 1000, 460), image(DIALOG)], [
         label("NeedCashTitle", "Not enough cash", 52, rect_fixed(0, 140, 900, 80)),
         label("NeedCashLine", "Win missions, or watch a video for 100 free coins.", 34, rect_fixed(0, 40, 900, 80), MUTED),
         button("NeedCashVideo", "Free Coins +100", rect_fixed(-210, -120, 380, 100), [call("characterSelection", "GetFreeCoins")], ACCENT, 38,
@@ -386,7 +391,8 @@ def sniper_selection():
                size=38, oid="NeedCashClose"),
     ])], oid="needCashDialoge", active=False)
     skins = node("Skins", [rect_stretch(1420, 0, 0, 120), image([0.1, 0.12, 0.15, 0.98]),
-                           {"type": "GunSkins", "fields": {"guns": [ref(f"SkinMark{i}") for i in range(len(SKINS))]}}], [
+                           {"type": "GunSkins", "fields": {"guns": [ref(f"SkinMark{i}") for i in range(len(SKINS))]}},
+                           back_key("SkinsDone")], [
         label("SkinsTitle", "Skins", 56, rect_fixed(0, -90, 440, 90, anchor=(0.5, 1))),
         *[button(f"Skin{name}", name, rect_fixed(0, 220 - i * 120, 400, 100),
                  [call("skinsPanel", "ActiveGun", i, component="GunSkins"), show("gunsRoot", False), show("gunsRoot")], size=38,
@@ -403,7 +409,7 @@ def sniper_selection():
         "rangeImg": ref("RangeText"), "ammoImg": ref("AmmoText"), "topBar": ref("topBar"), "gunPriceText": ref("PriceText"),
         "buttonAudioSource": ref("menuClick"), "needCashDialoge": ref("needCashDialoge"), "infoDialoge": ref("infoDialoge")}}
     panels = {"type": "OnOffManager", "id": doc.id("sniperPanels"), "fields": {"buttonAudioSource": ref("menuClick")}}
-    return node("SniperSelection", [rect_stretch(), selection, panels],
+    return node("SniperSelection", [rect_stretch(), selection, panels, back_key("SniperBack")],
                 [stats, actions, *browse, picker, lock, gesture, skins, tutorial, need_cash], oid="characterSelectionScreen", active=False)
 
 
@@ -433,7 +439,7 @@ def name_panel():
         button("NameCancel", "Cancel", rect_fixed(150, -160, 260, 90), [show("namePanel", False)], size=38, oid="NameCancel"),
     ])
     manager["id"] = doc.id("nameManager")
-    return node("NamePanel", [rect_stretch(), image(SHADE), manager], [box], oid="namePanel", active=False)
+    return node("NamePanel", [rect_stretch(), image(SHADE), manager, back_key("NameCancel")], [box], oid="namePanel", active=False)
 
 
 PRIVACY_TEXT = ("Longshot keeps your progress, cash, snipers and settings on this device only. The game records which missions you "
@@ -445,7 +451,7 @@ def privacy_panel():
     toggle = call_with("mainMenu", "ToggleObject", "privacyPanel")
     policy = {"type": "PrivacyPolicy", "id": doc.id("privacyPolicy"), "fields": {"m_Text_privacyPolicy": ref("PrivacyBodyText"),
                                                                                   "AgrementText": PRIVACY_TEXT}}
-    return node("PrivacyPanel", [rect_stretch(), image(SHADE), policy], [node("PrivacyBox", [rect_fixed(0, 0, 1300, 760), image(DIALOG)], [
+    return node("PrivacyPanel", [rect_stretch(), image(SHADE), policy, back_key("PrivacyClose")], [node("PrivacyBox", [rect_fixed(0, 0, 1300, 760), image(DIALOG)], [
         label("PrivacyTitle", "Privacy Policy", 56, rect_fixed(0, 300, 1100, 80)),
         label("PrivacyBody", "", 34, rect_fixed(0, 40, 1160, 420), MUTED, "UpperLeft", cid="PrivacyBodyText"),
         button("PrivacyOnline", "Read Online", rect_fixed(-180, -300, 320, 90), [call("privacyPolicy", "OpenPolicyPage")], size=36,
@@ -479,7 +485,7 @@ def view_ad_panel():
 
 def info_dialog():
     dialog = {"type": "InfoDialoge", "id": doc.id("infoDialoge"), "fields": {"infoText": ref("InfoTextText"), "infoDialogeMenu": ref("infoMenu")}}
-    return node("InfoDialoge", [rect_stretch(), dialog], [node("InfoDialogeMenu", [rect_stretch(), image(SHADE)], [
+    return node("InfoDialoge", [rect_stretch(), dialog], [node("InfoDialogeMenu", [rect_stretch(), image(SHADE), back_key("Close")], [
         node("Box", [rect_fixed(0, 0, 1200, 520), image([0.12, 0.14, 0.18, 1])], [
             label("InfoText", "", 40, rect_fixed(0, 40, 1000, 200), cid="InfoTextText"),
             button("Close", "OK", rect_fixed(0, -140, 300, 90), [call("infoDialoge", "HideDialoges")], ACCENT, 36, oid="Close",

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     Story, ScenarioRunTest,
     ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
                       Script{"story_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
-                      Script{"story_player_hit.txt"}, Script{"story_back_key.txt"},
+                      Script{"story_player_hit.txt"}, Script{"story_back_key.txt"}, Script{"story_leg_shot.txt"},
                       Script{"story_next_after_last.txt",
                              {"--scene", "StoryOne_Levels", "--level", "3", "--pref", "LevelsOfStory_One=int:3"}},
                       Script{"story_progress_out_of_range.txt",
@@ -45,6 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
     });
+
+// The menus and what the mission screens lead to: the whole flow from the start-up, as a new
+// player, and the rating prompt of the success screen.
+INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest, ::testing::Values(Script{"menus_flow.txt", {}}, Script{"story_rate_prompt.txt"}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
 
 // Profile values and levels the game cannot play: each run must still reach a sound end (the
 // sanitizer build aborts on the integer overflows these used to cause).

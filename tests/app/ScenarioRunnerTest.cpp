@@ -4,10 +4,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -127,6 +129,27 @@ TEST_F(ScenarioRunnerTest, SoundsPlayedAreEventsByClipNameOrPath) {
             .status,
         0);
     EXPECT_EQ(play("frame 3 expect sound beep\n", ring).status, 1);
+}
+
+// A long run keeps counts, not history: log lines are tallied against the script's log checks and
+// dropped, and the headless sound device records nothing of its own.
+TEST_F(ScenarioRunnerTest, LogChecksCountLinesWithoutKeepingThem) {
+    std::size_t mostKept = 0;
+    auto chatter = [&](std::uint64_t frame) {
+        engine::log::info("tick {}", frame);
+        if (frame % 10 == 0) engine::log::info("checkpoint {}", frame);
+        mostKept = std::max(mostKept, engine::log::captured().size());
+    };
+    EXPECT_EQ(play("frame 100 expect count log \"checkpoint\" 10\nframe 100 expect log \"tick 42\"\n"
+                   "frame 100 expect never log \"boom\"\n",
+                   chatter)
+                  .status,
+              0);
+    EXPECT_LE(mostKept, 3u) << "lines are dropped once counted";
+
+    engine::NullAudioBackend silent(false);
+    silent.playOneShot(1, *beep.asset, {});
+    EXPECT_TRUE(silent.calls.empty());
 }
 
 TEST_F(ScenarioRunnerTest, BackgroundAndForegroundRaiseThePauseSignal) {

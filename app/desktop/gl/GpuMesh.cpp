@@ -23,6 +23,11 @@ GpuMesh::GpuMesh(const engine::Mesh& mesh) : count_(static_cast<GLsizei>(mesh.in
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(engine::MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(engine::MeshVertex, uv)));
+    // Per-copy attributes advance once per instance; where they are read from is set at each draw.
+    for (GLuint location = 3; location <= 11; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
     glBindVertexArray(0);
 }
 
@@ -32,9 +37,20 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GpuMesh::draw() const {
+void GpuMesh::drawInstanced(GLuint instances, std::size_t offset, GLsizei count) const {
     glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    auto attribute = [&](GLuint location, GLint size, std::size_t field) {
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset + field));
+    };
+    for (GLuint column = 0; column < 4; ++column)
+        attribute(3 + column, 4, offsetof(MeshInstance, model) + column * 4 * sizeof(float));
+    for (GLuint column = 0; column < 3; ++column)
+        attribute(7 + column, 3, offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float));
+    attribute(10, 4, offsetof(MeshInstance, color));
+    attribute(11, 2, offsetof(MeshInstance, textureOffset));
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }
 
 } // namespace app::gl

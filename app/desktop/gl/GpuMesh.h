@@ -2,9 +2,18 @@
 
 #include "engine/render/Mesh.h"
 
+#include <cstddef>
 #include <epoxy/gl.h>
 
 namespace app::gl {
+
+// What each drawn copy of a mesh brings to the lit shader (attribute locations 3 to 11).
+struct MeshInstance {
+    float model[16];       // column-major model matrix
+    float normalMatrix[9]; // column-major inverse transpose of its 3x3 part
+    float color[4];
+    float textureOffset[2];
+};
 
 // A mesh uploaded to the GPU: vertex array, vertex buffer and index buffer.
 class GpuMesh {
@@ -14,7 +23,8 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    void draw() const;
+    // `count` copies in one call, their MeshInstance records read from `instances` from byte `offset` on.
+    void drawInstanced(GLuint instances, std::size_t offset, GLsizei count) const;
     GLsizei indexCount() const { return count_; }
 
 private:

@@ -41,6 +41,11 @@ Sun currentSun() {
 SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentRoot)
     : textures_(&textures), contentRoot_(std::move(contentRoot)) {}
 
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &emptyVao_);
+}
+
 bool SceneRenderer::init() {
     const GlslDialect d = currentDialect();
     using S = ShaderStage;
@@ -53,9 +58,12 @@ bool SceneRenderer::init() {
                     assembleShader(d, S::Fragment, shaders::kSkyFragment)) &&
          ok;
     glGenVertexArrays(1, &emptyVao_);
+    glGenBuffers(1, &instanceBuffer_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
-    for (std::size_t i = 0; i < primitives_.size(); ++i)
+    for (std::size_t i = 0; i < primitives_.size(); ++i) {
         primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(static_cast<engine::PrimitiveType>(i)));
+        meshOrder_[primitives_[i].get()] = static_cast<int>(meshOrder_.size());
+    }
     return ok;
 }
 
@@ -73,6 +81,7 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
             if (in)
                 if (auto mesh = engine::parseObj(text.str(), error)) loaded = std::make_unique<GpuMesh>(*mesh);
             if (!loaded) engine::log::warn("model {}: {}; drawing its primitive instead", filter.mesh, error);
+            if (loaded) meshOrder_[loaded.get()] = static_cast<int>(meshOrder_.size());
             it = models_.emplace(filter.mesh, std::move(loaded)).first;
         }
         if (it->second) return it->second.get();
@@ -114,8 +123,11 @@ void SceneRenderer::render(GLuint window, int width, int height) {
     items_.clear();
     for (engine::MeshRenderer* r : engine::findObjectsOfType<engine::MeshRenderer>()) {
         if (!r->enabled()) continue;
-        if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>())
-            items_.push_back({r, meshFor(*filter), r->gameObject().layer(), 0.0f});
+        if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>()) {
+            const GpuMesh* mesh = meshFor(*filter);
+            items_.push_back(
+                {r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(), 0.0f});
+        }
     }
     engine::RenderSettings* settings = engine::RenderSettings::current();
     glEnable(GL_SCISSOR_TEST);
@@ -139,8 +151,8 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         const engine::Vec4 bg = camera.backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (settings) drawSky(camera, *settings);
     }
+    const bool sky = settings && !camera.clearDepthOnly;
 
     const engine::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     const engine::Vec3 eye = camera.transform().position();
@@ -158,6 +170,28 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     program.set("uMainTexture", 0);
     glActiveTexture(GL_TEXTURE0);
 
+    opaque_.clear();
+    blended_.clear();
+    for (Item& item : items_) {
+        if (item.layer < 0 || item.layer > 31 || !(camera.cullingMask & (1u << item.layer))) continue;
+        item.distance = glm::length(item.renderer->transform().position() - eye);
+        if (item.renderer->material.color.a < 0.999f)
+            blended_.push_back(&item);
+        else
+            opaque_.push_back(&item);
+    }
+    // Opaque items by mesh and texture, each run one call, nearest first within it so that
+    // hidden pixels fail the depth test before they are shaded; see-through ones farthest first.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
+        if (a->meshOrder != b->meshOrder) return a->meshOrder < b->meshOrder;
+        if (a->texture != b->texture) return a->texture < b->texture;
+        return a->distance < b->distance;
+    });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const Item* a, const Item* b) { return a->distance > b->distance; });
+    ordered_ = opaque_;
+    ordered_.insert(ordered_.end(), blended_.begin(), blended_.end());
+    uploadInstances(ordered_);
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -165,23 +199,25 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     glFrontFace(GL_CW); // see engine/render/Mesh.h: outward by the cross product in a left-handed space
     glDisable(GL_BLEND);
 
-    std::vector<Item> blended;
-    for (Item& item : items_) {
-        if (item.layer < 0 || item.layer > 31 || !(camera.cullingMask & (1u << item.layer))) continue;
-        if (item.renderer->material.color.a < 0.999f) {
-            item.distance = glm::length(item.renderer->transform().position() - eye);
-            blended.push_back(item);
-            continue;
-        }
-        drawItem(program, item);
+    for (std::size_t first = 0; first < opaque_.size();) {
+        std::size_t end = first + 1;
+        while (end < opaque_.size() && opaque_[end]->mesh == opaque_[first]->mesh &&
+               opaque_[end]->texture == opaque_[first]->texture)
+            ++end;
+        drawRun(*opaque_[first], first, end - first);
+        first = end;
     }
-    if (!blended.empty()) {
-        // See-through surfaces last, farthest first, without hiding what lies behind them.
-        std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    if (sky) {
+        // Behind everything, so only the pixels nothing opaque covers are shaded.
+        drawSky(camera, *settings);
+        program.use();
+    }
+    if (!blended_.empty()) {
+        // See-through surfaces last, one by one, without hiding what lies behind them.
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const Item& item : blended) drawItem(program, item);
+        for (std::size_t i = 0; i < blended_.size(); ++i) drawRun(*blended_[i], opaque_.size() + i, 1);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -189,15 +225,31 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::drawItem(GlProgram& program, const Item& item) {
-    const engine::Material& m = item.renderer->material;
-    const engine::Mat4& model = item.renderer->transform().localToWorld();
-    program.set("uModel", model);
-    program.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-    program.set("uColor", m.color);
-    program.set("uTextureOffset", m.mainTextureOffset);
-    glBindTexture(GL_TEXTURE_2D, textures_->get(m.mainTexture).id);
-    item.mesh->draw();
+void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
+    instances_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::Material& m = items[i]->renderer->material;
+        const engine::Mat4& model = items[i]->renderer->transform().localToWorld();
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        MeshInstance& out = instances_[i];
+        std::copy_n(&model[0][0], 16, out.model);
+        std::copy_n(&normal[0][0], 9, out.normalMatrix);
+        std::copy_n(&m.color[0], 4, out.color);
+        std::copy_n(&m.mainTextureOffset[0], 2, out.textureOffset);
+    }
+    const std::size_t bytes = instances_.size() * sizeof(MeshInstance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // A fresh store each time, so the draws of the camera before keep theirs.
+    instanceCapacity_ = std::max(bytes, instanceCapacity_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count) {
+    // Plain colour skips sampling, which software renderers pay for on every pixel.
+    litProgram().set("uTextured", item.texture == textures_->white().id ? 0 : 1);
+    glBindTexture(GL_TEXTURE_2D, item.texture);
+    item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;
 }
 
@@ -207,12 +259,16 @@ void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSe
     sky_.set("uSkyTop", settings.skyTopColor);
     sky_.set("uSkyHorizon", settings.skyHorizonColor);
     sky_.set("uSkyGround", settings.skyGroundColor);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: drawn where the depth buffer still holds its clear value.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
 }
 
 } // namespace app::gl

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -23,9 +24,14 @@ namespace app::gl {
 // Draws the 3D world: every enabled camera by ascending depth, each into its viewport with its
 // field of view and layer mask; cameras that clear only depth draw over the ones before (the
 // weapon camera over the world). The quality level sets the view's scale, multisampling and fog.
+// Opaque renderers sharing a mesh and a texture are drawn as instances of one call, so the
+// number of calls follows the variety of meshes, not the size of the level.
 class SceneRenderer {
 public:
     SceneRenderer(TextureCache& textures, std::string contentRoot);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
     bool init();
 
     // Draws into the window's framebuffer `window` of the given pixel size.
@@ -36,13 +42,18 @@ private:
     struct Item {
         engine::MeshRenderer* renderer;
         const GpuMesh* mesh;
+        int meshOrder; // the mesh's place in loading order: runs come in the same order every time
+        GLuint texture;
         int layer;
         float distance; // from the camera, for blended items
     };
 
     void drawCamera(engine::Camera& camera, int targetWidth, int targetHeight, engine::RenderSettings* settings);
     void drawSky(const engine::Camera& camera, const engine::RenderSettings& settings);
-    void drawItem(GlProgram& program, const Item& item);
+    // Uploads one instance record per item, in order, for the draws that follow.
+    void uploadInstances(const std::vector<const Item*>& items);
+    // Items [first, first + count) of the last upload, all of one mesh and texture.
+    void drawRun(const Item& item, std::size_t first, std::size_t count);
     const GpuMesh* meshFor(const engine::MeshFilter& filter);
     GlProgram& litProgram();
 
@@ -52,8 +63,13 @@ private:
     GLuint emptyVao_ = 0;
     std::array<std::unique_ptr<GpuMesh>, 6> primitives_;
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_; // null: failed to load
+    std::unordered_map<const GpuMesh*, int> meshOrder_;
     RenderTarget target_;
     std::vector<Item> items_;
+    std::vector<const Item*> opaque_, blended_, ordered_;
+    std::vector<MeshInstance> instances_;
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0; // bytes
     int maxSamples_ = 0;
     int drawCalls_ = 0;
 };

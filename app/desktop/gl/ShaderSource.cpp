@@ -18,30 +18,35 @@ std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_v
 
 namespace shaders {
 
-// Lit, textured, fogged surfaces. Fog is worked out per vertex unless FOG_PER_PIXEL is defined.
+// Lit, textured, fogged surfaces, drawn instanced: each copy brings its model and normal matrices,
+// colour and texture offset (locations 3 to 11, see GpuMesh.h). Fog is worked out per vertex
+// unless FOG_PER_PIXEL is defined.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec2 aTextureOffset;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec2 uTextureOffset;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog; // start, end, enabled
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vWorld;
+out vec4 vColor;
 out float vFogFactor;
 float fogFactor(float distance) {
     if (uFog.z < 0.5) return 1.0;
     return clamp((uFog.y - distance) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
 }
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv + uTextureOffset;
+    vNormal = aNormalMatrix * aNormal;
+    vUv = aUv + aTextureOffset;
+    vColor = aColor;
     vFogFactor = fogFactor(length(world.xyz - uCameraPosition));
     gl_Position = uViewProjection * world;
 }
@@ -51,9 +56,10 @@ const char* const kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vWorld;
+in vec4 vColor;
 in float vFogFactor;
 uniform sampler2D uMainTexture;
-uniform vec4 uColor;
+uniform int uTextured; // 0: plain colour, nothing to sample
 uniform vec3 uLightDirection; // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -62,7 +68,7 @@ uniform vec3 uFog;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = uColor * texture(uMainTexture, vUv);
+    vec4 albedo = uTextured == 1 ? vColor * texture(uMainTexture, vUv) : vColor;
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 lit = albedo.rgb * (uAmbient + uLightColor * diffuse);

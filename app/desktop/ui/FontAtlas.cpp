@@ -12,13 +12,15 @@ namespace app::ui {
 
 namespace {
 
-// The characters the game's texts use: ASCII, Latin-1, and dashes, quotes, the ellipsis and euro.
+// The characters the game's texts use: ASCII, Latin-1, and dashes, quotes, the ellipsis and euro;
+// and the white square that stands in for any character the atlas lacks (a typed name's, say).
 struct Range {
     std::uint32_t first;
     int count;
 };
-constexpr std::array<Range, 4> kRanges = {{{32, 95}, {160, 96}, {0x2013, 20}, {0x20AC, 1}}};
-constexpr std::uint32_t kFallback = '?';
+constexpr std::array<Range, 5> kRanges = {{{32, 95}, {160, 96}, {0x2013, 20}, {0x20AC, 1}, {0x25A1, 1}}};
+constexpr std::uint32_t kMissing = 0x25A1;
+constexpr std::uint32_t kFallback = '?'; // for a face without the square
 
 } // namespace
 
@@ -105,6 +107,7 @@ bool FontAtlas::hasGlyph(std::uint32_t codepoint) const {
 GlyphQuad FontAtlas::glyph(std::uint32_t codepoint, float size, float x, float baseline) const {
     std::size_t range = 0;
     const stbtt_packedchar* c = impl_->find(codepoint, range);
+    if (!c) c = impl_->find(kMissing, range);
     if (!c) c = impl_->find(kFallback, range);
     const float k = size / pixelHeight_;
     GlyphQuad q{};

@@ -17,7 +17,7 @@ struct GlyphQuad {
 
 // One face rasterised into a single-channel coverage atlas with stb_truetype's packer, 2 × 2
 // oversampled so text stays smooth when scaled and placed at fractional pixels. Covers printable
-// ASCII, Latin-1 and a few typographic marks; other characters draw as '?'.
+// ASCII, Latin-1 and a few typographic marks; other characters draw as a white square (a box).
 class FontAtlas {
 public:
     ~FontAtlas();

@@ -1,8 +1,15 @@
 #include "app/desktop/DesktopPlatform.h"
 
 #include "app/desktop/FrameStats.h"
+#include "app/desktop/UrlOpener.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +29,46 @@ TEST(DesktopPlatformTest, OnlyWebAddressesLeaveTheGame) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(app::DesktopPlatform::isWebAddress(c.url), c.ok) << c.url;
+}
+
+bool logged(const std::string& part) {
+    for (const std::string& line : engine::log::captured())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// The address reaches the opener as one argument, byte for byte: shell syntax in it runs nothing.
+// Failing to start the opener, or an opener that fails, is a log line.
+TEST(UrlOpenerTest, TheAddressIsOneArgumentAndFailuresAreLogged) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("longshot-opener-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path opener = dir / "opener", seen = dir / "seen", pwned = dir / "pwned";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << seen.string() << "'\n";
+    ::chmod(opener.c_str(), 0755);
+    const std::string url = "https://x.test/a;touch${IFS}" + pwned.string() + "&$(touch${IFS}" + pwned.string() + ")`id`";
+    {
+        app::UrlOpener o(opener.string());
+        ASSERT_TRUE(o.open(url));
+        o.reap(true);
+    }
+    std::stringstream got;
+    got << std::ifstream(seen).rdbuf();
+    EXPECT_EQ(got.str(), "1|" + url);
+    EXPECT_FALSE(fs::exists(pwned));
+
+    engine::Engine running; // log capture is the running engine's
+    engine::log::setCapture(true);
+    {
+        app::UrlOpener missing((dir / "no-such-opener").string());
+        EXPECT_FALSE(missing.open("https://x.test/"));
+        EXPECT_TRUE(logged("could not open https://x.test/"));
+        app::UrlOpener failing("false");
+        EXPECT_TRUE(failing.open("https://y.test/"));
+        failing.reap(true);
+        EXPECT_TRUE(logged("could not open https://y.test/: false exited with status 1"));
+    }
+    fs::remove_all(dir);
 }
 
 TEST(FrameStatsTest, MeansWorstAndDrawCalls) {

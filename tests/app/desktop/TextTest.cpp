@@ -43,7 +43,15 @@ TEST_F(TextTest, AtlasHoldsTheGameCharacters) {
     EXPECT_GE(font_->width(), 512);
     EXPECT_TRUE(std::any_of(font_->pixels().begin(), font_->pixels().end(), [](std::uint8_t p) { return p > 200; }));
     for (std::uint32_t cp : {U'A', U'z', U'%', U'é', U'€', U'…'}) EXPECT_TRUE(font_->hasGlyph(cp)) << static_cast<int>(cp);
-    EXPECT_FALSE(font_->hasGlyph(U'\u4e2d')); // drawn as '?'
+    EXPECT_FALSE(font_->hasGlyph(U'\u4e2d'));
+    EXPECT_TRUE(font_->hasGlyph(0x25A1));
+    // A character the atlas lacks, or a broken byte, is drawn as a box.
+    for (std::uint32_t missing : {0x4E2Du, 0xFFFDu, 0x1F600u}) {
+        const auto q = font_->glyph(missing, 40, 0, 0), box = font_->glyph(0x25A1, 40, 0, 0);
+        EXPECT_EQ(q.u0, box.u0);
+        EXPECT_EQ(q.v0, box.v0);
+        EXPECT_GT(q.advance, 0);
+    }
     const auto w = font_->glyph('W', 40, 0, 0), i = font_->glyph('i', 40, 0, 0);
     EXPECT_GT(w.advance, i.advance);
     // Scaling the size scales the glyph.

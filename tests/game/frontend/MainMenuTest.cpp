@@ -1,6 +1,7 @@
 #include "game/frontend/MainMenu.h"
 
 #include "engine/input/Input.h"
+#include "game/frontend/BackNavigation.h"
 #include "game/frontend/RateUs.h"
 #include "tests/game/frontend/MenusFixture.h"
 
@@ -20,6 +21,44 @@ TEST_F(MainMenuTest, TheBackKeyQuitsFromTheMainMenuOnly) {
     click("StoryBack");
     engine::Input::pressKey(engine::KeyCode::Escape);
     tick();
+    EXPECT_TRUE(platform().quitCalled);
+}
+
+// With the game's back-key routing, the back key closes the top-most menu screen or dialog, and
+// only the main menu itself quits.
+TEST_F(MainMenuTest, TheBackKeyStepsBackThroughTheMenus) {
+    game::BackNavigation::install(engine());
+    openMenus();
+    auto escape = [&] {
+        engine::Input::pressKey(engine::KeyCode::Escape);
+        tick();
+        engine::Input::releaseKey(engine::KeyCode::Escape);
+        tick();
+    };
+    click("Play");
+    click("EntryStoryOne");
+    click("LevelSnipers");
+    click("SkinsButton");
+    for (const char* open : {"Skins", "SniperSelection", "StorySelection"}) {
+        ASSERT_TRUE(active(open)) << open;
+        escape();
+        EXPECT_FALSE(active(open)) << open;
+    }
+    click("Play");
+    click("EntryStoryOne");
+    escape();
+    EXPECT_TRUE(active("StorySelection")) << "from a level list back to the campaigns";
+    escape();
+    EXPECT_TRUE(active("MainMenu"));
+    click("YourName");
+    click("FreeCoins");
+    escape();
+    EXPECT_FALSE(active("InfoDialogeMenu"));
+    EXPECT_TRUE(active("NamePanel"));
+    escape();
+    EXPECT_FALSE(active("NamePanel"));
+    EXPECT_FALSE(platform().quitCalled);
+    escape();
     EXPECT_TRUE(platform().quitCalled);
 }
 

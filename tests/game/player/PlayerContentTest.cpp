@@ -48,7 +48,7 @@ TEST_F(PlayerContentTest, PlayerTemplateHoldsTheSelectedSnipersRifle) {
     for (const auto* clip :
          {&rifle.shotSound, &rifle.boltStartSound, &rifle.boltEndSound, &rifle.reloadStartSound, &rifle.reloadEndSound})
         EXPECT_TRUE(*clip && !(*clip)->synth.empty());
-    EXPECT_EQ(rifle.zoomSteps.size(), 4u);
+    EXPECT_EQ(rifle.zoomSteps.size(), 7u); // up to the strongest zoom its slider allows
 }
 
 // The road of a kill: the last, unhurt enemy is shot under the bullet camera, the final camera

@@ -1,0 +1,69 @@
+#include "app/desktop/ui/UiLayout.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/content/Instantiate.h"
+#include "engine/ui/Slider.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+
+// The play view of a mission as a touch player sees it with everything shown at once (the health
+// bar, the survival boxes, the rifle's name, the zoom level): no control or readout may cover
+// another, nor leave the window, on a 16:9, a 4:3 or a 21:9 screen.
+class HudLayoutTest : public testsupport::EngineTest {
+protected:
+    HudLayoutTest() { engine::ContentPaths::setRoot(std::filesystem::path(LONGSHOT_SOURCE_DIR) / "content"); }
+
+    GameObject* find(GameObject& root, const char* name) {
+        engine::Transform* t = root.transform().findDeep(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t ? &t->gameObject() : nullptr;
+    }
+};
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
+    GameObject* mission = engine::instantiate("Mission/Mission");
+    ASSERT_NE(mission, nullptr);
+    const std::vector<const char*> shown{"GameplayScreen", "Health",     "PrisonerInfoBG", "HighScoreBox",
+                                         "BreathTouch",    "FireButton", "RifleName",      "ZoomLevel"};
+    for (const char* name : shown)
+        if (GameObject* g = find(*mission, name)) g->setActive(true);
+    // The zoom slider's handle stands at the top (the open scope), past the end of its track.
+    const std::vector<const char*> checked{"TimeBar",      "PauseButton", "GameplayHint", "Health",    "PrisonerInfoBG",
+                                           "HighScoreBox", "ZoomSlider",  "ZoomHandle",   "ZoomLevel", "ZoomHint",
+                                           "BreathButton", "FireButton",  "Ammo",         "RifleName"};
+    for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1440, 1080}, {2520, 1080}, {1280, 720}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+        std::vector<std::pair<std::string, Rect>> rects;
+        for (const char* name : checked) {
+            GameObject* g = find(*mission, name);
+            if (!g) continue;
+            const auto* canvas = g->getComponentInParent<engine::Canvas>(true);
+            ASSERT_NE(canvas, nullptr) << name;
+            const Rect r = app::ui::pixelRect(*g, app::ui::canvasSpace(*canvas, window));
+            EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= window.x && r.max.y <= window.y)
+                << name << " leaves the window";
+            rects.emplace_back(name, r);
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const std::string& a = rects[i].first;
+                const std::string& b = rects[j].first;
+                // The handle slides inside its own track.
+                if ((a == "ZoomSlider" && b == "ZoomHandle") || (a == "ZoomHandle" && b == "ZoomSlider")) continue;
+                EXPECT_FALSE(overlap(rects[i].second, rects[j].second)) << a << " covers " << b;
+            }
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "game/player/HitFeedback.h"
+
+#include "engine/runtime/Time.h"
+#include "game/opponents/DamageManager.h"
+#include "kits/bullet/HitReceiver.h"
+#include "kits/core/TemplateSpawner.h"
+#include "tests/game/player/PlayerFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// The player's shots against a body and against the scene, struck by hand as a bullet would.
+class HitFeedbackTest : public testsupport::PlayerTest {
+protected:
+    void SetUp() override {
+        buildPlayer();
+        GameObject* hud = GameObject::create("Hud");
+        marker = GameObject::create("HitMarker", &hud->transform())->addComponent<Image>();
+        marker->setEnabled(false);
+        feedback = hud->addComponent<game::HitFeedback>();
+        feedback->marker = marker;
+        feedback->missEffect.path = "Player/MissPuff";
+        body = GameObject::create("Guard");
+        damage = body->addComponent<game::DamageManager>();
+        spine = GameObject::create("Spine", &GameObject::create("Hips", &body->transform())->transform());
+        kits::TemplateSpawner::install([this](const TemplateRef& ref, Vec3 p, Quat, Transform*) {
+            spawned.push_back(ref.path);
+            GameObject* g = GameObject::create(ref.path);
+            g->transform().setPosition(p);
+            return g;
+        });
+        shot = GameObject::create("Bullet")->addComponent<kits::Bullet>();
+        shot->shooter = player;
+        shot->forward = {0, 0, 1};
+        tick();
+    }
+    void TearDown() override { kits::TemplateSpawner::install(nullptr); }
+
+    void strike(GameObject& at, kits::HitReceiver* receiver = nullptr) {
+        RaycastHit hit;
+        hit.gameObject = &at;
+        hit.point = {0, 1, 10};
+        hit.normal = {0, 0, -1};
+        kits::Bullet::anyStruck.invoke(hit, receiver, *shot);
+    }
+
+    Image* marker = nullptr;
+    game::HitFeedback* feedback = nullptr;
+    GameObject* body = nullptr;
+    GameObject* spine = nullptr;
+    game::DamageManager* damage = nullptr;
+    kits::Bullet* shot = nullptr;
+    std::vector<std::string> spawned;
+};
+
+TEST_F(HitFeedbackTest, AHitShowsTheMarkerAndTheBodyLeansAwayThenStandsAgain) {
+    const Quat upright = spine->transform().rotation();
+    strike(*spine);
+    EXPECT_TRUE(marker->enabled());
+    EXPECT_EQ(marker->color, feedback->hitColor);
+    tick(3);
+    EXPECT_LT(std::abs(glm::dot(spine->transform().rotation(), upright)), 0.9999f) << "the body leans";
+    runFor(0.5);
+    EXPECT_FALSE(marker->enabled());
+    EXPECT_GT(std::abs(glm::dot(spine->transform().rotation(), upright)), 0.99999f) << "and stands straight again";
+    EXPECT_TRUE(spawned.empty());
+}
+
+TEST_F(HitFeedbackTest, AKillShowsTheKillColourAndAMissPuffsOnlyWhereNothingElseMarksIt) {
+    damage->hp = 0;
+    strike(*spine);
+    EXPECT_EQ(marker->color, feedback->killColor);
+
+    GameObject* wall = GameObject::create("Wall");
+    strike(*wall);
+    EXPECT_EQ(spawned, std::vector<std::string>{"Player/MissPuff"});
+    auto* ownMark = wall->addComponent<kits::HitReceiver>();
+    strike(*wall, ownMark);
+    EXPECT_EQ(spawned.size(), 1u) << "a surface with a receiver leaves its own mark";
+
+    runFor(0.5);
+    shot->shooter = body; // an enemy's bullet shows the player nothing
+    strike(*spine);
+    strike(*wall);
+    EXPECT_FALSE(marker->enabled());
+    EXPECT_EQ(spawned.size(), 1u);
+}
+
+} // namespace

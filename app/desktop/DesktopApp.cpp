@@ -5,6 +5,7 @@
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/SdlHaptics.h"
 #include "app/desktop/Window.h"
 #include "app/desktop/audio/SdlAudioBackend.h"
 #include "app/desktop/gl/SceneRenderer.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "game/player/HudDisplay.h"
+#include "kits/haptics/Haptics.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -152,6 +154,7 @@ bool DesktopApp::open() {
     game_ = createGame(options_, std::move(platform), std::move(audio));
     if (!game_) return false; // logged
     resize();                 // the screen size is the engine's
+    if (auto haptics = SdlHaptics::open()) kits::Haptics::install(std::move(haptics));
 
     textures_ = std::make_unique<gl::TextureCache>(engine::ContentPaths::root().string());
     scene_ = std::make_unique<gl::SceneRenderer>(*textures_, engine::ContentPaths::root().string());

@@ -1,5 +1,6 @@
 #include "engine/animation/Animation.h"
 
+#include "engine/animation/ClipLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Time.h"
@@ -13,6 +14,7 @@ namespace engine {
 LONGSHOT_COMPONENT(Animation) {
     type.field("clip", &Animation::clip)
         .field("clips", &Animation::clips)
+        .field("libraryClips", &Animation::libraryClips)
         .field("playAutomatically", &Animation::playAutomatically)
         .op("Play", static_cast<bool (Animation::*)(const std::string&)>(&Animation::play))
         .op("PlayQueued", &Animation::playQueued)
@@ -39,6 +41,12 @@ void Animation::collectDesignerClips() {
     collected_ = true;
     for (const AssetRef<AnimationClip>& ref : clips)
         if (ref) addClip(ref.asset, nameOf(ref));
+    for (const std::string& name : libraryClips) {
+        if (auto builtIn = ClipLibrary::instance().find(name))
+            addClip(builtIn, builtIn->name);
+        else
+            log::warn("'{}': no built-in clip '{}'", gameObject().name(), name);
+    }
     if (clip && !find(nameOf(clip))) addClip(clip.asset, nameOf(clip));
 }
 

@@ -19,6 +19,7 @@ class Animation : public Component {
 public:
     AssetRef<AnimationClip> clip;               // default clip, also one of the named clips
     std::vector<AssetRef<AnimationClip>> clips; // named by their clip names
+    std::vector<std::string> libraryClips;      // built-in clips ("humanoid/Run"), named by their clip names
     bool playAutomatically = true;              // play the default clip before the first frame
 
     // Adds a clip under `name` (its own name when empty); a clip of the same name is replaced.

@@ -28,8 +28,9 @@ std::string keyList(std::initializer_list<std::string_view> keys) {
 } // namespace
 
 std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std::string& file, DocumentKind kind,
-                                                ContentErrors& errors) {
+                                                ContentErrors& errors, ParseContext::RangeFaults ranges) {
     ParseContext ctx(file, errors);
+    ctx.setRangeFaults(ranges);
     Json root;
     if (!ctx.parseJson(text, root)) return nullptr;
     auto doc = std::make_shared<Document>();
@@ -46,12 +47,13 @@ std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std
     return doc;
 }
 
-std::shared_ptr<Document> DocumentParser::parseFile(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors) {
+std::shared_ptr<Document> DocumentParser::parseFile(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors,
+                                                    ParseContext::RangeFaults ranges) {
     const std::string shown = ContentPaths::display(file);
     ParseContext ctx(shown, errors);
     std::string text;
     if (!ctx.readFile(file.string(), text)) return nullptr;
-    return parse(text, shown, kind, errors);
+    return parse(text, shown, kind, errors, ranges);
 }
 
 void DocumentParser::checkKeys(const Json& j, std::initializer_list<std::string_view> known, std::string_view where) {

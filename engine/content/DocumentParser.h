@@ -22,9 +22,12 @@ enum class DocumentKind { Scene, Template };
 class DocumentParser {
 public:
     // Null when the document has any error; every error found is appended to `errors`.
+    // Numbers outside their fields' ranges are clamped with a log line, unless `ranges` refuses them.
     static std::shared_ptr<Document> parse(std::string_view text, const std::string& file, DocumentKind kind,
-                                           ContentErrors& errors);
-    static std::shared_ptr<Document> parseFile(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors);
+                                           ContentErrors& errors,
+                                           ParseContext::RangeFaults ranges = ParseContext::RangeFaults::Clamp);
+    static std::shared_ptr<Document> parseFile(const std::filesystem::path& file, DocumentKind kind, ContentErrors& errors,
+                                               ParseContext::RangeFaults ranges = ParseContext::RangeFaults::Clamp);
 
 private:
     DocumentParser(ParseContext& ctx, Document& doc) : ctx_(&ctx), doc_(&doc), reader_(ctx, &requests_, &doc.refs) {}

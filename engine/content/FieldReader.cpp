@@ -3,7 +3,9 @@
 #include "engine/content/AssetTypes.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/core/Log.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
@@ -77,22 +79,28 @@ bool FieldReader::read(const Json& j, const FieldInfo& field, FieldValue& out) {
     return read(j, *field.type, out) && (!field.bounded() || inRange(field, out));
 }
 
-bool FieldReader::inRange(const FieldInfo& field, const FieldValue& value) {
-    const auto within = [&](double v) { return v >= field.min && v <= field.max; };
+bool FieldReader::inRange(const FieldInfo& field, FieldValue& value) {
     const FieldKind kind = field.type->kind;
-    if (kind == FieldKind::Int || kind == FieldKind::Float) {
-        if (within(value.number)) return true;
-        return ctx_->fail(fmt::format("expected a number from {} to {}, got {}", field.min, field.max, value.number));
-    }
+    if (kind == FieldKind::Int || kind == FieldKind::Float) return holdInRange(field, value.number);
     if (kind == FieldKind::List && field.type->element &&
         (field.type->element->kind == FieldKind::Int || field.type->element->kind == FieldKind::Float)) {
+        bool ok = true;
         for (std::size_t i = 0; i < value.items.size(); ++i) {
-            if (within(value.items[i].number)) continue;
             auto scope = ctx_->at(i);
-            return ctx_->fail(
-                fmt::format("expected a number from {} to {}, got {}", field.min, field.max, value.items[i].number));
+            ok = holdInRange(field, value.items[i].number) && ok;
         }
+        return ok;
     }
+    return true;
+}
+
+bool FieldReader::holdInRange(const FieldInfo& field, double& number) {
+    if (number >= field.min && number <= field.max) return true;
+    const std::string message = fmt::format("expected a number from {} to {}, got {}", field.min, field.max, number);
+    if (ctx_->rangeFaults() == ParseContext::RangeFaults::Refuse) return ctx_->fail(message);
+    const double held = std::clamp(number, field.min, field.max);
+    log::warn("{}: {}: {}; using {}", ctx_->file(), ctx_->pointer(), message, held);
+    number = held;
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
 
     // False when the value does not fit; errors are in the context.
     bool read(const Json& json, const FieldType& type, FieldValue& out);
-    // The same for a declared field, whose numbers must also lie within its range.
+    // The same for a declared field, whose numbers must also lie within its range: outside it, an
+    // error or a logged clamp to the nearest end, as the context says.
     bool read(const Json& json, const FieldInfo& field, FieldValue& out);
 
     // Reads a record's members ({"name": value, ...}) against its declared fields.
@@ -31,7 +32,8 @@ public:
     bool readVector(const Json& json, int size, Vec4& out);
 
 private:
-    bool inRange(const FieldInfo& field, const FieldValue& value);
+    bool inRange(const FieldInfo& field, FieldValue& value);
+    bool holdInRange(const FieldInfo& field, double& number);
     bool readLayerMask(const Json& json, double& out);
     bool readEnum(const Json& json, const FieldType& type, double& out);
     bool readRotation(const Json& json, Quat& out);

@@ -20,10 +20,16 @@ public:
     // Prefix of the message reporting an exception out of a reader (a bug, caught all the same).
     static constexpr const char* kInternalError = "internal error while reading";
 
+    // What a number outside its field's declared range is: an error for `longshot validate`, a
+    // logged clamp for the game, which plays on with the nearest allowed value.
+    enum class RangeFaults { Clamp, Refuse };
+
     ParseContext(std::string file, ContentErrors& errors) : file_(std::move(file)), errors_(&errors) {}
 
     const std::string& file() const { return file_; }
     const std::string& pointer() const { return pointer_; }
+    RangeFaults rangeFaults() const { return rangeFaults_; }
+    void setRangeFaults(RangeFaults mode) { rangeFaults_ = mode; }
     ContentErrors& errors() { return *errors_; }
     std::size_t errorCount() const { return count_; }
 
@@ -71,6 +77,7 @@ private:
     std::string pointer_;
     ContentErrors* errors_;
     std::size_t count_ = 0;
+    RangeFaults rangeFaults_ = RangeFaults::Clamp;
 };
 
 } // namespace engine

@@ -71,7 +71,8 @@ void checkContentRules(const Document& doc, ContentErrors& errors) {
 }
 
 void validateDocument(const fs::path& file, DocumentKind kind, ContentErrors& errors) {
-    if (const auto doc = DocumentParser::parseFile(file, kind, errors)) checkContentRules(*doc, errors);
+    if (const auto doc = DocumentParser::parseFile(file, kind, errors, ParseContext::RangeFaults::Refuse))
+        checkContentRules(*doc, errors);
 }
 
 void validateFile(const fs::path& file, ContentErrors& errors) {

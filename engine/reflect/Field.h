@@ -72,6 +72,7 @@ struct FieldInfo {
     const FieldType* type = nullptr;
     std::function<void*(void*)> address; // owner address -> member address
     // Int and Float fields (and lists of them): the values content may give, both ends included.
+    // `longshot validate` refuses content outside; the game clamps it with a log line.
     double min = -std::numeric_limits<double>::infinity();
     double max = std::numeric_limits<double>::infinity();
     bool bounded() const {

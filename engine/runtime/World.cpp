@@ -97,24 +97,32 @@ void World::onActiveChanged(GameObject& object) {
         deactivateTree(object);
 }
 
+// The subtree is collected at the end of one shared list, read by index and cut off again when
+// done, so pooled objects switched on and off every frame cost no allocation. Callbacks that
+// switch other trees append after it (the list may move, hence the indices).
 void World::activateTree(GameObject& object) {
+    const std::size_t first = treeScratch_.size();
+    collectActiveSubtree(object, treeScratch_);
+    const std::size_t end = treeScratch_.size();
     // Flags first, so every OnEnable sees the whole subtree active.
-    std::vector<GameObject*> tree;
-    collectActiveSubtree(object, tree);
-    for (GameObject* g : tree) g->activeInHierarchy_ = true;
-    for (GameObject* g : tree) {
+    for (std::size_t k = first; k < end; ++k) treeScratch_[k]->activeInHierarchy_ = true;
+    for (std::size_t k = first; k < end; ++k) {
+        GameObject* g = treeScratch_[k];
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             if (!g->activeInHierarchy_) break; // a callback deactivated it again
             wakeAndEnable(*g->components_[i]);
         }
     }
+    treeScratch_.resize(first);
 }
 
 void World::deactivateTree(GameObject& object) {
-    std::vector<GameObject*> tree;
-    collectActiveSubtree(object, tree);
-    for (GameObject* g : tree) g->activeInHierarchy_ = false;
-    for (GameObject* g : tree) {
+    const std::size_t first = treeScratch_.size();
+    collectActiveSubtree(object, treeScratch_);
+    const std::size_t end = treeScratch_.size();
+    for (std::size_t k = first; k < end; ++k) treeScratch_[k]->activeInHierarchy_ = false;
+    for (std::size_t k = first; k < end; ++k) {
+        GameObject* g = treeScratch_[k];
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
             if (g->activeInHierarchy_) break; // a callback activated it again
@@ -122,6 +130,7 @@ void World::deactivateTree(GameObject& object) {
             engine_->routines().stopAll(c);
         }
     }
+    treeScratch_.resize(first);
 }
 
 void World::onEnabledChanged(Component& c) {

@@ -73,6 +73,7 @@ private:
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> batch_;
     std::vector<Ref<Object>> destroyQueue_;
+    std::vector<GameObject*> treeScratch_; // subtrees being switched on or off
     int batchDepth_ = 0;
     int activeScene_ = 0;
     std::uint64_t nextOrder_ = 1;

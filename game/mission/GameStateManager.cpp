@@ -8,7 +8,7 @@
 #include "game/frontend/SenstivitySettings.h"
 #include "game/mission/LevelManager.h"
 #include "game/mission/MissionPlayer.h"
-#include "game/mission/ObjectPooler.h"
+#include "game/opponents/ObjectPooler.h"
 #include "game/opponents/PeopleShouting.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"

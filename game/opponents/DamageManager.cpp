@@ -61,6 +61,7 @@ void DamageManager::registerCharacter() {
         if (EnemyManager* r = registry(gameObject())) r->AddEnemy(&gameObject());
         break;
     case NPCType::Civilian:
+    case NPCType::Police:
         if (EnemyManager* r = registry(gameObject())) r->AddCivilian(&gameObject());
         break;
     case NPCType::Player:
@@ -104,6 +105,14 @@ void DamageManager::Dead(int suffix) {
         break;
     case NPCType::Civilian:
         swapBody();
+        if (EnemyManager* r = registry(gameObject())) r->CivilianKilled(&gameObject());
+        break;
+    case NPCType::Police:
+        swapBody();
+        // Dead for whoever watches the officer, a civilian's death for the mission.
+        isDead = true;
+        onDeath.invoke();
+        settleBody();
         if (EnemyManager* r = registry(gameObject())) r->CivilianKilled(&gameObject());
         break;
     case NPCType::Intrectable:
@@ -168,6 +177,10 @@ void DamageManager::AfterDead(int) {
     onEnemyKilled.invoke();
     onDeath.invoke();
     PlayerPrefsManager::SetEnemyKilled(1);
+    settleBody();
+}
+
+void DamageManager::settleBody() {
     // The kill shot may have frozen the character in its pose.
     if (_animator) _animator->setEnabled(true);
     invoke(&DamageManager::SplineMoveStop, 0.2f);
@@ -187,12 +200,13 @@ void DamageManager::LookAtobj(engine::GameObject* obj) {
     if (obj) transform().lookAt(obj->transform());
 }
 
+// The mover may sit on the object that carries the character along its path.
 void DamageManager::SplineMoveStop() {
-    if (kits::PathMover* mover = gameObject().getComponent<kits::PathMover>()) mover->stop();
+    if (kits::PathMover* mover = gameObject().getComponentInParent<kits::PathMover>(true)) mover->stop();
 }
 
-[[maybe_unused]] static const bool npcTypeNames =
-    engine::registerEnum<NPCType>("NPCType", {{"Enemy", 0}, {"Civilian", 1}, {"Player", 2}, {"Intrectable", 3}, {"EnemyAi", 4}});
+[[maybe_unused]] static const bool npcTypeNames = engine::registerEnum<NPCType>(
+    "NPCType", {{"Enemy", 0}, {"Civilian", 1}, {"Player", 2}, {"Intrectable", 3}, {"EnemyAi", 4}, {"Police", 5}});
 [[maybe_unused]] static const bool deathTypeNames =
     engine::registerEnum<DamageManager::DeathType>("DeathType", {{"Animation", 0}, {"Ragdoll", 1}});
 

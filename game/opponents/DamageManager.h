@@ -69,6 +69,7 @@ private:
     void registerCharacter();
     void dieAsEnemy(int suffix);
     void swapBody();
+    void settleBody();
     void spawnRagdoll();
     void struckLimb(engine::GameObject& limb);
 

@@ -3,6 +3,7 @@
 #include "game/opponents/DamageManager.h"
 #include "kits/bullet/Bullet.h"
 #include "kits/bullet/HitReceiver.h"
+#include "kits/core/ContentNumbers.h"
 
 namespace game {
 
@@ -10,7 +11,8 @@ void applyHitDamage(kits::HitReceiver& zone, DamageManager* damageManage, float 
                     kits::Bullet& bullet) {
     const float distance = glm::length(hit.point - bullet.shotOrigin);
     if (damageManage) {
-        const int damage = static_cast<int>(damageMult * static_cast<float>(bullet.damage));
+        const int damage = kits::truncateToInt(zone.gameObject().name(), "DamageMult x bullet damage",
+                                               damageMult * static_cast<float>(bullet.damage));
         const engine::Vec3 velocity = bullet.forward * static_cast<float>(bullet.hitForce);
         damageManage->ApplyDamage(damage, velocity, &zone.gameObject(), distance);
     }

@@ -8,5 +8,7 @@ inline constexpr int kHeadLayer = 8;
 inline constexpr int kTorsoLayer = 9;
 inline constexpr int kLimbLayer = 10;
 inline constexpr int kRagdollLayer = 11;
+// The player's body: what enemy projectiles and blasts look for.
+inline constexpr int kPlayerLayer = 13;
 
 } // namespace game

@@ -15,7 +15,10 @@ void Hit_Body::OnHit(const engine::RaycastHit& hit, kits::Bullet& bullet) {
 }
 
 LONGSHOT_COMPONENT(Hit_Body) {
-    type.base<kits::HitReceiver>().field("DamageMult", &Hit_Body::DamageMult).field("damageManage", &Hit_Body::damageManage);
+    type.base<kits::HitReceiver>()
+        .field("DamageMult", &Hit_Body::DamageMult)
+        .range(-kMaxDamageMult, kMaxDamageMult)
+        .field("damageManage", &Hit_Body::damageManage);
 }
 
 } // namespace game

@@ -17,7 +17,10 @@ void Hit_Box::OnHit(const engine::RaycastHit& hit, kits::Bullet& bullet) {
 }
 
 LONGSHOT_COMPONENT(Hit_Box) {
-    type.base<kits::HitReceiver>().field("DamageMult", &Hit_Box::DamageMult).field("damageManage", &Hit_Box::damageManage);
+    type.base<kits::HitReceiver>()
+        .field("DamageMult", &Hit_Box::DamageMult)
+        .range(-kMaxDamageMult, kMaxDamageMult)
+        .field("damageManage", &Hit_Box::damageManage);
 }
 
 } // namespace game

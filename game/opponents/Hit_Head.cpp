@@ -17,7 +17,10 @@ void Hit_Head::OnHit(const engine::RaycastHit& hit, kits::Bullet& bullet) {
 }
 
 LONGSHOT_COMPONENT(Hit_Head) {
-    type.base<kits::HitReceiver>().field("DamageMult", &Hit_Head::DamageMult).field("damageManage", &Hit_Head::damageManage);
+    type.base<kits::HitReceiver>()
+        .field("DamageMult", &Hit_Head::DamageMult)
+        .range(-kMaxDamageMult, kMaxDamageMult)
+        .field("damageManage", &Hit_Head::damageManage);
 }
 
 } // namespace game

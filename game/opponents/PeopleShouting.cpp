@@ -1,8 +1,6 @@
 #include "game/opponents/PeopleShouting.h"
 
 #include "engine/reflect/Registry.h"
-#include "game/opponents/EnemyManager.h"
-#include "kits/weapon/RifleBase.h"
 
 namespace game {
 
@@ -10,15 +8,10 @@ void PeopleShouting::Awake() { instance = this; }
 
 void PeopleShouting::Start() {
     // Every value but the gun shot means an enemy death, civilian deaths included.
-    subscribed_ = performActionOn == PerformActionOn::WhenBulletFires ? &kits::RifleBase::onShot : &EnemyManager::onEnemyDead;
-    subscribed_->subscribe(this, &PeopleShouting::PlaySoundOnFire);
+    subscription_.subscribe(reactionNotification(performActionOn, true), this, &PeopleShouting::PlaySoundOnFire);
 }
 
-void PeopleShouting::OnDisable() {
-    if (!subscribed_) return;
-    subscribed_->unsubscribe(this, &PeopleShouting::PlaySoundOnFire);
-    subscribed_ = nullptr;
-}
+void PeopleShouting::OnDisable() { subscription_.drop(); }
 
 void PeopleShouting::PlaySoundOnFire() {
     // A burst of shots keeps pushing the scream back: it starts 0.4 s after the last trigger.
@@ -34,9 +27,6 @@ void PeopleShouting::StopScreaming() {
     cancelInvoke(&PeopleShouting::Delay);
     if (audioSource) audioSource->stop();
 }
-
-[[maybe_unused]] static const bool performActionOnNames = engine::registerEnum<PerformActionOn>(
-    "PerformActionOn", {{"WhenBulletFires", 0}, {"AfterEnemyDies", 1}, {"AfterCivilianDies", 2}});
 
 LONGSHOT_COMPONENT(PeopleShouting) {
     type.field("performActionOn", &PeopleShouting::performActionOn)

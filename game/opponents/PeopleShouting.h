@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/runtime/Providers.h"
-#include "engine/runtime/RunStatics.h"
 #include "game/opponents/PerformActionOn.h"
 
 namespace game {
@@ -24,8 +23,7 @@ public:
     void StopScreaming();
 
 private:
-    // The notification subscribed to before the first frame; the same one is left on deactivation.
-    engine::RunEvent<>* subscribed_ = nullptr;
+    ReactionSubscription subscription_;
 };
 
 } // namespace game

@@ -152,7 +152,7 @@ void SniperRifle::cycleReloading() {
     if (unlimitedReserve) {
         magazine = magazineSize;
     } else {
-        magazine = std::clamp(reserve, 0, magazineSize);
+        magazine = std::clamp(reserve, 0, std::max(0, magazineSize));
         reserve -= magazine;
     }
     if (magazine > 0) {

@@ -69,7 +69,9 @@ LONGSHOT_COMPONENT(Bullet) {
     type.field("speed", &Bullet::speed)
         .field("drop", &Bullet::drop)
         .field("damage", &Bullet::damage)
+        .range(0, Bullet::kMaxDamage)
         .field("hitForce", &Bullet::hitForce)
+        .range(0, Bullet::kMaxDamage)
         .field("lifeTime", &Bullet::lifeTime)
         .field("activateFinalCamera", &Bullet::activateFinalCamera)
         .field("hitMask", &Bullet::hitMask);

@@ -17,6 +17,9 @@ class HitReceiver;
 // HitReceiver on that collider's object and removes itself.
 class Bullet : public engine::Component {
 public:
+    // The most damage a bullet may carry (times a hit zone's multiplier it must still fit an int).
+    static constexpr int kMaxDamage = 100000;
+
     float speed = 300.0f; // units per second
     float drop = 0.0f;    // share of the world's gravity it falls by; 0 flies straight
     int damage = 10;

@@ -1,6 +1,7 @@
 #include "kits/weapon/RifleBase.h"
 
 #include "engine/reflect/Registry.h"
+#include "kits/core/ContentNumbers.h"
 #include "kits/weapon/WeaponHolder.h"
 
 #include <algorithm>
@@ -10,6 +11,20 @@ namespace kits {
 void RifleBase::Awake() {
     if (!animator) animator = gameObject().getComponent<engine::Animator>();
     if (!audioSource) audioSource = gameObject().getComponent<engine::AudioSource>();
+    sanitize();
+}
+
+// A negative magazine would make the reload's clamp undefined, a huge bullet count a shot that
+// never ends, a NaN interval a rifle that never fires again.
+void RifleBase::sanitize() {
+    const std::string& who = gameObject().name();
+    bulletsPerShot = keepInt(who, "bulletsPerShot", bulletsPerShot, 0, kMaxBulletsPerShot);
+    magazineSize = keepInt(who, "magazineSize", magazineSize, 0, kMaxRounds);
+    magazine = keepInt(who, "magazine", magazine, 0, kMaxRounds);
+    reserve = keepInt(who, "reserve", reserve, 0, kMaxRounds);
+    fireInterval = keepSeconds(who, "fireInterval", fireInterval, 0.2f, kMaxSeconds);
+    cooldown = keepSeconds(who, "cooldown", cooldown, 1.0f, kMaxSeconds);
+    bulletLifeTime = keepSeconds(who, "bulletLifeTime", bulletLifeTime, 3.0f, kMaxSeconds);
 }
 
 void RifleBase::zoomStep(int step) {
@@ -58,10 +73,12 @@ LONGSHOT_COMPONENT(RifleBase) {
     (void)kRifleStateRegistered;
     type.field("active", &RifleBase::active)
         .field("fireInterval", &RifleBase::fireInterval)
+        .range(0, RifleBase::kMaxSeconds)
         .field("kickPower", &RifleBase::kickPower)
         .field("bulletsPerShot", &RifleBase::bulletsPerShot)
-        .range(0, 64)
+        .range(0, RifleBase::kMaxBulletsPerShot)
         .field("bulletLifeTime", &RifleBase::bulletLifeTime)
+        .range(0, RifleBase::kMaxSeconds)
         .field("actionBullet", &RifleBase::actionBullet)
         .field("bullet", &RifleBase::bullet)
         .field("muzzleEffect", &RifleBase::muzzleEffect)
@@ -71,11 +88,15 @@ LONGSHOT_COMPONENT(RifleBase) {
         .field("viewCamera", &RifleBase::viewCamera)
         .field("chambered", &RifleBase::chambered)
         .field("magazine", &RifleBase::magazine)
+        .range(0, RifleBase::kMaxRounds)
         .field("magazineSize", &RifleBase::magazineSize)
+        .range(0, RifleBase::kMaxRounds)
         .field("reserve", &RifleBase::reserve)
+        .range(0, RifleBase::kMaxRounds)
         .field("unlimitedReserve", &RifleBase::unlimitedReserve)
         .field("semiAutomatic", &RifleBase::semiAutomatic)
         .field("cooldown", &RifleBase::cooldown)
+        .range(0, RifleBase::kMaxSeconds)
         .field("boltTime", &RifleBase::boltTime)
         .field("boltStateName", &RifleBase::boltStateName)
         .field("reloadStateName", &RifleBase::reloadStateName)

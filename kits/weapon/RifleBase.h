@@ -26,6 +26,11 @@ enum class RifleState { Ready = 0, Cooling = 1, Bolting = 2, NeedReload = 3, Rel
 // raised and lowered).
 class RifleBase : public engine::Component {
 public:
+    // Content beyond these is clamped with a log line (and refused by `longshot validate`).
+    static constexpr int kMaxBulletsPerShot = 64;
+    static constexpr int kMaxRounds = 10000;
+    static constexpr float kMaxSeconds = 3600.0f;
+
     // Firing
     bool active = false;
     float fireInterval = 0.2f; // seconds between shots at the least
@@ -105,6 +110,8 @@ protected:
     void raiseShot() { onShot.invoke(); }
 
 private:
+    void sanitize();
+
     engine::Vec3 restPosition_{0.0f};
     bool restKnown_ = false;
 };

@@ -217,7 +217,10 @@ def tutorial_strip(name, kind, lines, x=0):
     pages = [label(f"{name}Page{i}", line, 34, rect_stretch(), MUTED, oid=f"{name}Page{i}", active=i == 0) for i, line in enumerate(lines)]
     comp = {"type": "Tutorial", "fields": {"tutorials": [ref(f"{name}Page{i}") for i in range(len(lines))], "waitForNextTut": 2.5,
                                            "type": kind}}
-    return node(name, [rect_fixed(x, 40, 1100, 60, anchor=(0.5, 0)), comp], pages, oid=name)
+    # A tap on the hints puts them away.
+    dismiss = [call(f"{name}Hide", "HideThis")]
+    return node(name, [rect_fixed(x, 40, 900, 60, anchor=(0.5, 0)), image([0, 0, 0, 0]), {"type": "Button", "fields": {"onClick": dismiss}},
+                       {"type": "HideGameobject", "id": doc.id(f"{name}Hide")}, comp], pages, oid=name)
 
 
 # --- Level selection --------------------------------------------------------------------------------
@@ -310,7 +313,7 @@ def level_selection():
               [("One", "Story One", 25), ("Two", "Story Two", 25), ("Three", "Story Three", 5)]}
     tutorial = tutorial_strip("LevelTutorial", "LevelSelection",
                               ["Pick a level, read its mission on the right", "Locked levels open as you win", "Press Play to start"],
-                              x=-300)
+                              x=-200)
     fields = {
         "gameData": "GameData", "gearSelection": ref("characterSelection"), "storySelection": ref("storySelection"),
         "storyPanel_One": ref("storyPanel_One"), "storyPanel_Two": ref("storyPanel_Two"), "storyPanel_Three": ref("storyPanel_Three"),
@@ -471,7 +474,9 @@ def top_bar():
 
 
 def loading_panel():
-    return node("Loading", [rect_stretch(), image(BACKDROP), {"type": "Tips", "fields": {"tips": ["Hold your breath to steady the scope."]}}], [
+    return node("Loading", [rect_stretch(), image(BACKDROP)], [
+        node("LoadingTip", [rect_fixed(0, -260, 1200, 60), text_comp("", 34, MUTED),
+                            {"type": "Tips", "fields": {"tips": ["Hold your breath to steady the scope.", "Head shots pay 25 more."]}}]),
         node("LoadingRadial", [rect_fixed(0, 40, 260, 260), image(ACCENT, "builtin:ring", fillMethod="Radial", raycast=False, cid="LoadingRadialImage")]),
         label("LoadingPercent", "", 48, rect_fixed(0, 40, 260, 80), cid="LoadingPercentText"),
         label("LoadingCaption", "Loading", 40, rect_fixed(0, -160, 600, 70), MUTED),

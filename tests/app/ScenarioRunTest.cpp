@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"story_next_after_last.txt",
                              {"--scene", "StoryOne_Levels", "--level", "3", "--pref", "LevelsOfStory_One=int:3"}},
                       Script{"story_progress_out_of_range.txt",
-                             {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}}),
+                             {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
+                      Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

@@ -103,6 +103,69 @@ std::vector<float> shot() {
     return out;
 }
 
+// An enemy rifle: a shorter, brighter crack than the player's, heard from a distance.
+std::vector<float> autoShot() {
+    auto out = buffer(0.35f);
+    Noise noise(71);
+    LowPass body(2600.0f), tail(700.0f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) * kDt;
+        const float n = noise.next();
+        out[i] = 0.5f * n * decay(t, 0.006f) + 0.6f * body(n) * decay(t, 0.04f) * 2.0f + 0.4f * tail(n) * decay(t, 0.12f) * 2.5f;
+    }
+    return out;
+}
+
+// A missile leaving its tube: a rising hiss.
+std::vector<float> launch() {
+    auto out = buffer(1.0f);
+    Noise noise(81);
+    LowPass hiss(3000.0f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) * kDt;
+        const float swell = std::min(1.0f, t / 0.08f) * decay(t, 0.45f);
+        out[i] = 0.6f * hiss(noise.next()) * swell + 0.3f * std::sin(kTwoPi * (90.0f * t + 60.0f * t * t)) * swell;
+    }
+    return out;
+}
+
+// A blast: a deep thump under a long, rolling roar.
+std::vector<float> explosion() {
+    auto out = buffer(2.2f);
+    Noise noise(91);
+    LowPass roar(600.0f), rumble(150.0f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) * kDt;
+        const float n = noise.next();
+        const float thump = std::sin(kTwoPi * (40.0f * t + 30.0f * (1.0f - decay(t, 0.08f)) * 0.08f)) * decay(t, 0.25f);
+        out[i] = 0.9f * thump + 1.6f * roar(n) * decay(t, 0.5f) + 2.5f * rumble(n) * decay(t, 0.9f) + 0.3f * n * decay(t, 0.02f);
+    }
+    return out;
+}
+
+// Several voices crying out at once and trailing off.
+std::vector<float> scream() {
+    auto out = buffer(2.5f);
+    const float pitches[] = {520.0f, 610.0f, 740.0f, 455.0f};
+    for (int v = 0; v < 4; ++v) {
+        const float start = 0.07f * static_cast<float>(v);
+        const float f0 = pitches[v];
+        float phase = 0.0f;
+        for (std::size_t i = static_cast<std::size_t>(start * kSynthRate); i < out.size(); ++i) {
+            const float t = static_cast<float>(i) * kDt - start;
+            // Each voice jumps up, wavers and falls away.
+            const float f =
+                f0 * (1.0f + 0.25f * (1.0f - decay(t, 0.05f)) - 0.2f * t / 2.5f) * (1.0f + 0.03f * std::sin(kTwoPi * 6.0f * t));
+            phase += f * kDt;
+            const float envelope = std::min(1.0f, t / 0.04f) * decay(t, 0.9f);
+            const float voice =
+                std::sin(kTwoPi * phase) + 0.4f * std::sin(2.0f * kTwoPi * phase) + 0.2f * std::sin(3.0f * kTwoPi * phase);
+            out[i] += 0.12f * voice * envelope;
+        }
+    }
+    return out;
+}
+
 std::vector<float> boltStart() {
     auto out = buffer(0.3f);
     addClick(out, 0.0f, 2600.0f, 0.8f, 11);
@@ -234,6 +297,10 @@ using Recipe = std::function<std::vector<float>()>;
 const std::map<std::string_view, Recipe>& recipes() {
     static const std::map<std::string_view, Recipe> table = {
         {"shot", shot},
+        {"autoShot", autoShot},
+        {"launch", launch},
+        {"explosion", explosion},
+        {"scream", scream},
         {"boltStart", boltStart},
         {"bolt", boltStart},
         {"boltEnd", boltEnd},

@@ -64,7 +64,7 @@ bool SceneRenderer::init() {
         primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(static_cast<engine::PrimitiveType>(i)));
         meshOrder_[primitives_[i].get()] = static_cast<int>(meshOrder_.size());
     }
-    return ok;
+    return particles_.init() && ok;
 }
 
 GlProgram& SceneRenderer::litProgram() { return currentRenderQuality().perPixelFog ? litPixelFog_ : litVertexFog_; }
@@ -129,10 +129,12 @@ void SceneRenderer::render(GLuint window, int width, int height) {
                 {r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(), 0.0f});
         }
     }
+    particles_.collect();
     engine::RenderSettings* settings = engine::RenderSettings::current();
     glEnable(GL_SCISSOR_TEST);
     for (engine::Camera* camera : cameras) drawCamera(*camera, w, h, settings);
     glDisable(GL_SCISSOR_TEST);
+    drawCalls_ += particles_.drawCalls();
     glBindVertexArray(0);
     if (offscreen) target_.present(window, width, height);
 }
@@ -221,6 +223,7 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    particles_.draw(camera, viewProjection, settings);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -2,6 +2,7 @@
 
 #include "app/desktop/gl/GlProgram.h"
 #include "app/desktop/gl/GpuMesh.h"
+#include "app/desktop/gl/ParticleRenderer.h"
 #include "app/desktop/gl/RenderTarget.h"
 #include "app/desktop/gl/TextureCache.h"
 #include "engine/render/MeshFilter.h"
@@ -64,6 +65,7 @@ private:
     std::array<std::unique_ptr<GpuMesh>, 6> primitives_;
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_; // null: failed to load
     std::unordered_map<const GpuMesh*, int> meshOrder_;
+    ParticleRenderer particles_;
     RenderTarget target_;
     std::vector<Item> items_;
     std::vector<const Item*> opaque_, blended_, ordered_;

@@ -143,6 +143,49 @@ void main() {
 }
 )";
 
+// Particles: a quad per particle spread from its centre along the camera's axes, shaded as a soft
+// disc. Additive particles fade into fog by losing brightness, blended ones by taking its colour.
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aCenter;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in float aSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uCameraPosition;
+uniform vec3 uFog; // start, end, enabled
+out vec2 vCorner;
+out vec4 vColor;
+out float vFogFactor;
+void main() {
+    vec3 world = aCenter + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (0.5 * aSize);
+    vCorner = aCorner;
+    vColor = aColor;
+    vFogFactor = 1.0;
+    if (uFog.z > 0.5)
+        vFogFactor = clamp((uFog.y - length(world - uCameraPosition)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in float vFogFactor;
+uniform vec3 uFogColor;
+uniform int uAdditive;
+out vec4 fragColor;
+void main() {
+    float d = length(vCorner);
+    if (d > 1.0) discard;
+    float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, d));
+    vec3 c = uAdditive == 1 ? vColor.rgb : mix(uFogColor, vColor.rgb, vFogFactor);
+    if (uAdditive == 1) a *= vFogFactor;
+    fragColor = vec4(c, a);
+}
+)";
+
 } // namespace shaders
 
 } // namespace app::gl

@@ -23,6 +23,8 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
 } // namespace shaders
 
 } // namespace app::gl

@@ -173,6 +173,21 @@ SpritePixels padlock() {
     return s;
 }
 
+// White, clear in the middle and thickening toward the edges and corners: a tint that leaves the
+// centre of the view free (the blood overlay of levels where the enemies shoot back).
+SpritePixels vignette() {
+    SpritePixels s{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4, 255)};
+    const float half = kSize * 0.5f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
+            const float d = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
+            const float a = std::clamp((d - 0.45f) / 0.55f, 0.0f, 1.0f);
+            s.rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] = static_cast<std::uint8_t>(std::lround(a * a * 255.0f));
+        }
+    return s;
+}
+
 } // namespace
 
 namespace {
@@ -194,6 +209,7 @@ const Builtin kBuiltins[] = {
     {"builtin:tile", [] { return tile(false); }},
     {"builtin:tile-selected", [] { return tile(true); }},
     {"builtin:lock", padlock},
+    {"builtin:vignette", vignette},
 };
 
 } // namespace

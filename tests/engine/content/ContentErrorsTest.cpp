@@ -93,7 +93,9 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedByFilePointerAndExpectation) {
     };
     for (const Case& c : cases) {
         ContentErrors errors;
-        EXPECT_EQ(DocumentParser::parse(c.text, "case.json", c.kind, errors), nullptr) << c.what;
+        // As `longshot validate` reads them: a number outside its field's range is a fault, not a clamp.
+        EXPECT_EQ(DocumentParser::parse(c.text, "case.json", c.kind, errors, ParseContext::RangeFaults::Refuse), nullptr)
+            << c.what;
         ASSERT_EQ(errors.size(), 1u) << c.what << ": " << (errors.empty() ? "" : errors.back().format());
         EXPECT_EQ(errors[0].file, "case.json") << c.what;
         EXPECT_EQ(errors[0].pointer, c.pointer) << c.what << ": " << errors[0].message;

@@ -69,6 +69,17 @@ TEST_F(MainMenuTest, TheQuitButtonQuits) {
     EXPECT_TRUE(platform().quitCalled);
 }
 
+// The hint pages go by themselves after their time, or at once when tapped.
+TEST_F(MainMenuTest, HintPagesTurnAndGoAway) {
+    openMenus();
+    EXPECT_TRUE(active("MainMenuTutorialPage0"));
+    runFor(2.6);
+    EXPECT_TRUE(active("MainMenuTutorialPage1"));
+    EXPECT_FALSE(active("MainMenuTutorialPage0"));
+    click("MainMenuTutorial");
+    EXPECT_FALSE(active("MainMenuTutorial"));
+}
+
 // Every outside page comes from the build settings; the store pages carry an application id.
 TEST_F(MainMenuTest, OutsideLinksOpenTheirSettingsAddresses) {
     openMenus();

@@ -25,14 +25,15 @@ TEST_F(CharacterContentTest, ShippedCharactersValidate) {
     std::ostringstream out;
     const auto resources = ContentPaths::root() / "resources";
     EXPECT_EQ(validateContent({(resources / "Characters").string(), (resources / "Effects").string()}, out), 0) << out.str();
-    EXPECT_NE(out.str().find("7 content files checked, no errors"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("15 content files checked, no errors"), std::string::npos) << out.str();
 }
 
 // Every character carries the humanoid bones, each with a collider on its hit layer and the hit
 // zone of its body part; the ragdoll has the same bones as rigid bodies.
 TEST_F(CharacterContentTest, CharactersHaveTheHumanoidBonesWithZonesOnTheirLayers) {
-    for (const char* path : {"Characters/Humanoid", "Characters/Enemy", "Characters/EnemyRagdoll", "Characters/Civilian",
-                             "Characters/Police", "Characters/Ragdoll"}) {
+    for (const char* path :
+         {"Characters/Humanoid", "Characters/Enemy", "Characters/EnemyRagdoll", "Characters/Civilian", "Characters/Police",
+          "Characters/Ragdoll", "Characters/Gunman", "Characters/Rocketeer", "Characters/Sentry", "Characters/Wanderer"}) {
         SCOPED_TRACE(path);
         GameObject* c = instantiate(std::string_view(path), Vec3(0.0f), Quat(1, 0, 0, 0));
         ASSERT_NE(c, nullptr);

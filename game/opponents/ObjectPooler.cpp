@@ -1,7 +1,10 @@
-#include "game/mission/ObjectPooler.h"
+#include "game/opponents/ObjectPooler.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
 #include "game/services/Templates.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -12,8 +15,13 @@ engine::GameObject* ObjectPooler::makeCopy(bool deactivate) {
 }
 
 void ObjectPooler::Start() {
+    const int amount = std::clamp(m_pooledAmount, 0, kMaxPooledAmount);
+    if (amount != m_pooledAmount)
+        engine::log::warn("'{}': pool size {} outside 0..{}; making {}", gameObject().name(), m_pooledAmount, kMaxPooledAmount,
+                          amount);
     m_pooledObjects.clear();
-    for (int i = 0; i < m_pooledAmount; ++i) m_pooledObjects.emplace_back(makeCopy(true));
+    m_pooledObjects.reserve(static_cast<std::size_t>(amount));
+    for (int i = 0; i < amount; ++i) m_pooledObjects.emplace_back(makeCopy(true));
 }
 
 engine::GameObject* ObjectPooler::GetPooledObject() {
@@ -33,7 +41,7 @@ engine::GameObject* ObjectPooler::GetPooledObject() {
 LONGSHOT_COMPONENT(ObjectPooler) {
     type.field("m_pooledObject", &ObjectPooler::m_pooledObject)
         .field("m_pooledAmount", &ObjectPooler::m_pooledAmount)
-        .range(0, 4096)
+        .range(0, ObjectPooler::kMaxPooledAmount)
         .field("m_willGrow", &ObjectPooler::m_willGrow)
         .field("m_hideFlags", &ObjectPooler::m_hideFlags);
 }

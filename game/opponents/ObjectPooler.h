@@ -8,9 +8,13 @@
 namespace game {
 
 // A pool of copies of one effect template (enemy muzzle flashes, projectile visuals), shared
-// through the mission controller. Destroyed copies are replaced on demand.
+// through the mission controller. A copy is free while it is inactive; destroyed copies are
+// replaced on demand, and the pool grows by one when every copy is in use (unless told not to).
 class ObjectPooler : public engine::Component {
 public:
+    // The most copies made before the first frame; content asking for more is clamped to it.
+    static constexpr int kMaxPooledAmount = 4096;
+
     engine::TemplateRef m_pooledObject;
     int m_pooledAmount = 20;
     bool m_willGrow = true;

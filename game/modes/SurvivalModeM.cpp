@@ -183,7 +183,12 @@ LONGSHOT_COMPONENT(SurvivalModeM) {
         .field("enemySpawnPoints", &SurvivalModeM::enemySpawnPoints)
         .field("EnemyPaths", &SurvivalModeM::EnemyPaths)
         .field("enemyMaterial", &SurvivalModeM::enemyMaterial)
-        .field("ragDoll", &SurvivalModeM::ragDoll);
+        .field("ragDoll", &SurvivalModeM::ragDoll)
+        // Run-time state, readable by scenario checks and the automatic player.
+        .field("spawnList", &SurvivalModeM::spawnList)
+        .field("_spawnedEnemies", &SurvivalModeM::_spawnedEnemies)
+        .field("spawnPoint", &SurvivalModeM::spawnPoint)
+        .field("enemyNumber", &SurvivalModeM::enemyNumber);
     type.info().contentRule = checkWaveContent;
 }
 

@@ -326,6 +326,17 @@ def street(index, extras, seed):
                                [round(c * 1.1, 3) for c in STONE[:3]] + [1]))
             n += 1
             z += d + rng.uniform(6, 10)
+    for i in range(14):
+        kind = ("Crate", "Barrel", "Lamp")[i % 3]
+        z = rng.uniform(20, 140)
+        if kind == "Lamp":
+            objects.append(box(f"Lamp {i}", (6.5 * rng.choice((-1, 1)), 2.5, z), (0.15, 5, 0.15), [0.2, 0.2, 0.22, 1],
+                               collider=False, primitive="Cylinder"))
+        elif kind == "Crate":
+            objects.append(box(f"Crate {i}", (rng.uniform(-5.5, 5.5), 0.6, z), (1.2, 1.2, 1.2), [0.55, 0.4, 0.22, 1]))
+        else:
+            objects.append(box(f"Barrel {i}", (rng.uniform(-5.5, 5.5), 0.6, z), (0.8, 0.6, 0.8), [0.7, 0.35, 0.2, 1],
+                               collider=False, primitive="Cylinder"))
     return {"objects": [{"name": f"Environment ({index})", "children": objects + extras}]}
 
 

@@ -55,6 +55,23 @@ INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest, ::testing::Values(Script{"menus
                              return name.substr(0, name.find('.'));
                          });
 
+// The modes and the scripted rules of story one, each won and lost on its shipped level.
+Script level(const char* file, const char* n) { return Script{file, {"--scene", "StoryOne_Levels", "--level", n}}; }
+Script scene(const char* file, const char* name) { return Script{file, {"--scene", name}}; }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScenarioRunTest,
+                         ::testing::Values(level("hostage_freed.txt", "2"), level("hostage_lost.txt", "2"),
+                                           level("lookout_headshot.txt", "4"), level("lookout_bodyshot.txt", "4"),
+                                           level("driver_stopped.txt", "5"), level("driver_escapes.txt", "5"),
+                                           level("courier_stopped.txt", "7"), level("courier_escapes.txt", "7"),
+                                           level("police_saved.txt", "8"), level("police_lost.txt", "8"),
+                                           scene("survival_complete.txt", "Survival"), scene("survival_health.txt", "Survival"),
+                                           scene("pvp_complete.txt", "PVP")),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
 // Profile values and levels the game cannot play: each run must still reach a sound end (the
 // sanitizer build aborts on the integer overflows these used to cause).
 INSTANTIATE_TEST_SUITE_P(

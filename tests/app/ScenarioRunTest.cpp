@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"story_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
                       Script{"story_player_hit.txt"}, Script{"story_back_key.txt"}, Script{"story_leg_shot.txt"},
                       Script{"story_next_after_last.txt",
-                             {"--scene", "StoryOne_Levels", "--level", "3", "--pref", "LevelsOfStory_One=int:3"}},
+                             {"--scene", "StoryOne_Levels", "--level", "8", "--pref", "LevelsOfStory_One=int:8"}},
                       Script{"story_progress_out_of_range.txt",
                              {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
                       Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScenarioRunTest,
 INSTANTIATE_TEST_SUITE_P(
     DamagedProfile, ScenarioRunTest,
     ::testing::Values(
-        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:3"}},
+        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:8"}},
         Script{"story_missing_level.txt", {"--scene", "StoryTwo_Levels", "--pref", "CurrentLevelOfStoryTwo=int:77"}},
         Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:2147483647"}},
         Script{"story_missing_level.txt", {"--scene", "StoryThree_Levels", "--pref", "CurrentLevelOfStoryThree=int:-2147483648"}},

@@ -36,6 +36,7 @@ shots=(
   "menu-settings 110 longshot --script scripts/shots/menu-settings.txt"
   "story-objective 10 longshot --scene StoryOne_Levels --level 1"
   "story-play 20 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/press-play.txt"
+  "story-fight-back 153 longshot --scene StoryOne_Levels --level 3 --script scripts/shots/fight-back.txt"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 

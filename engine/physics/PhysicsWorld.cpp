@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -266,6 +267,11 @@ bool PhysicsWorld::refreshChildren(PhysicsBody& b, const Mat4& m) {
         const Mat4& mc = child.localToWorld();
         if (mc == b.childPoses[i] && !bodyMoved) continue;
         b.childPoses[i] = mc;
+        if (!sameScale(matrixScale(mc), b.colliders[i]->builtScale_)) {
+            // Scale is baked into the shape: the compound is built again at the next flush.
+            b.compoundDirty = true;
+            dirty_ = true;
+        }
         if (!frame) frame = framePose(m);
         btTransform local = childPose(*b.colliders[i], *frame);
         local.setOrigin(local.getOrigin() - toBt(b.centerOfMass));
@@ -316,11 +322,14 @@ void PhysicsWorld::flush() {
     if (!dirty_) return;
     for (Rigidbody* rb : rigidbodies_)
         if (!rb->body_) createRigidBody(*rb);
-    const bool all = ownersDirty_;
-    ownersDirty_ = false;
+    // Colliders under a rigid body that came or went may have a new owner.
+    std::unordered_set<const Collider*> again;
+    for (const Ref<GameObject>& changed : ownerChanges_)
+        if (GameObject* g = changed.get()) collectColliders(g->transform(), again);
+    ownerChanges_.clear();
     std::vector<Collider*> loose;
     for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (all || !colliders_[i]->body_) place(*colliders_[i], loose);
+        if (!colliders_[i]->body_ || again.count(colliders_[i])) place(*colliders_[i], loose);
     placeLoose(loose);
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         PhysicsBody& b = *bodies_[i];
@@ -335,6 +344,12 @@ void PhysicsWorld::flush() {
     connectJoints();
     orderRigidBodies();
     dirty_ = false; // everything pending was built just now
+}
+
+void PhysicsWorld::collectColliders(const Transform& t, std::unordered_set<const Collider*>& out) const {
+    for (const auto& component : t.gameObject().components())
+        if (auto* c = dynamic_cast<const Collider*>(component.get()); c && c->world_ == this) out.insert(c);
+    for (const Transform* child : t.children()) collectColliders(*child, out);
 }
 
 Rigidbody* PhysicsWorld::ownerOf(const Collider& c) const {
@@ -791,7 +806,8 @@ void PhysicsWorld::addRigidbody(Rigidbody& rb) {
     if (rb.world_) return;
     rb.world_ = this;
     rigidbodies_.push_back(&rb);
-    dirty_ = ownersDirty_ = true;
+    ownerChanges_.emplace_back(&rb.gameObject());
+    dirty_ = true;
 }
 
 void PhysicsWorld::removeRigidbody(Rigidbody& rb) {
@@ -800,7 +816,8 @@ void PhysicsWorld::removeRigidbody(Rigidbody& rb) {
     rb.world_ = nullptr;
     PhysicsBody* b = rb.body_;
     rb.body_ = nullptr;
-    dirty_ = ownersDirty_ = true;
+    ownerChanges_.emplace_back(&rb.gameObject());
+    dirty_ = true;
     if (!b) return;
     forget(b->eventKey());
     for (Collider* c : b->colliders) c->body_ = nullptr, c->attached_ = nullptr, c->childIndex_ = -1;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class btCollisionShape;
@@ -101,6 +102,7 @@ private:
     void rebuildGroup(PhysicsBody& b);
     void detach(Collider& c);
     Rigidbody* ownerOf(const Collider& c) const;
+    void collectColliders(const Transform& t, std::unordered_set<const Collider*>& out) const;
     bool ensureShape(Collider& c, Vec3 scale);
     void letGo(Collider& c, btCollisionShape& old);
     void createLoneBody(Collider& c, BodyKind kind, Rigidbody* owner);
@@ -128,7 +130,7 @@ private:
     std::vector<PhysicsBody*> rigidOrder_;                      // rigid bodies, parents before children
     std::unordered_map<const Transform*, PhysicsBody*> groups_; // by root
     bool dirty_ = false;
-    bool ownersDirty_ = false;
+    std::vector<Ref<GameObject>> ownerChanges_; // a rigid body came or went on these since the last flush
 };
 
 } // namespace engine

@@ -48,6 +48,7 @@ void World::endBatch() {
 void World::onComponentAttached(Component& c) {
     c.order_ = nextOrder_++;
     components_.push_back(&c);
+    listChanged();
     if (inBatch()) {
         c.pendingBatch_ = true;
         batch_.emplace_back(&c);
@@ -183,6 +184,7 @@ void World::flushDestroyed() {
     if (componentsDirty_) {
         // Components first: their memory lives until their objects are erased.
         std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyed(); });
+        listChanged();
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
         componentsDirty_ = false;
     }
@@ -224,6 +226,7 @@ void World::destroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     releaseComponent(c);
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    listChanged();
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 

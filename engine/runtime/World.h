@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -66,6 +70,11 @@ private:
     void releaseComponent(Component& c);
     void collectActiveSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     template <class F> void runPhase(F&& call);
+    // Components that are a T (with the T pointer), in creation order, remembered per type until
+    // the list of components changes: scanning a scene every frame costs a cast per component.
+    using Found = std::vector<std::pair<Component*, void*>>;
+    template <class T> const Found& componentsOfType() const;
+    void listChanged() { ++listVersion_; }
 
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -78,20 +87,36 @@ private:
     int activeScene_ = 0;
     std::uint64_t nextOrder_ = 1;
     bool componentsDirty_ = false;
+    std::uint64_t listVersion_ = 1; // grows whenever components_ changes
+    struct TypeEntry {
+        std::uint64_t version = 0;
+        Found found;
+    };
+    mutable std::unordered_map<std::type_index, TypeEntry> byType_;
 };
+
+template <class T> const World::Found& World::componentsOfType() const {
+    TypeEntry& entry = byType_[std::type_index(typeid(T))];
+    if (entry.version != listVersion_) {
+        entry.version = listVersion_;
+        entry.found.clear();
+        for (Component* c : components_)
+            if (c)
+                if (auto* t = dynamic_cast<T*>(c)) entry.found.emplace_back(c, t);
+    }
+    return entry.found;
+}
 
 template <class T> std::vector<T*> World::findAll(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-        if (c && (includeInactive || c->gameObject().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const auto& [c, t] : componentsOfType<T>())
+        if (includeInactive || c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(t));
     return out;
 }
 
 template <class T> T* World::findFirst(bool includeInactive) const {
-    for (Component* c : components_)
-        if (c && (includeInactive || c->gameObject().activeInHierarchy()))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (const auto& [c, t] : componentsOfType<T>())
+        if (includeInactive || c->gameObject().activeInHierarchy()) return static_cast<T*>(t);
     return nullptr;
 }
 

@@ -144,3 +144,35 @@ TEST_F(ShippedLevelTest, CiviliansRunAndScreamAtTheFirstShot) {
 }
 
 } // namespace
+
+namespace {
+
+// Story two, level 2: the couriers alert each other as they die. The survivor runs for the car,
+// and the mission is lost if he gets there; a vendor stands still until the first shot.
+TEST_F(ShippedLevelTest, WhenOneCourierFallsTheOtherRunsForTheCar) {
+    play("StoryTwo_Levels", 2);
+    auto* vendor = game->world().find("Vendor Route")->getComponent<kits::PathMover>();
+    ASSERT_TRUE(vendor);
+    EXPECT_FALSE(vendor->enabled());
+    engine::findObjectOfType<kits::WeaponHolder>()->shoot();
+    tick(1);
+    EXPECT_TRUE(vendor->enabled());
+
+    auto* run = game->world().find("Courier Two Route")->getComponent<kits::PathMover>();
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->isMoving());
+    GameObject* courier = game->world().find("Courier");
+    ASSERT_TRUE(courier);
+    for (int shot = 0; shot < 4 && !isDead(*courier); ++shot) {
+        shootAt(*courier);
+        tick(12);
+    }
+    ASSERT_TRUE(isDead(*courier));
+    EXPECT_TRUE(run->isMoving());
+    EXPECT_FLOAT_EQ(run->speed, 5.0f);
+    for (int frame = 0; frame < 30 * 30 && !shows("LevelFailScreen"); ++frame) tick(1);
+    EXPECT_TRUE(shows("LevelFailScreen"));
+    EXPECT_FALSE(isDead(*game->world().find("Courier Two")));
+}
+
+} // namespace

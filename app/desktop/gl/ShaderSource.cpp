@@ -144,7 +144,8 @@ void main() {
 )";
 
 // Particles: a quad per particle spread from its centre along the camera's axes, shaded as a soft
-// disc. Additive particles fade into fog by losing brightness, blended ones by taking its colour.
+// disc. Blended particles fade into fog by taking its colour; additive ones (flashes, fire) lose
+// only part of their brightness, as a flash still pierces the haze.
 const char* const kParticleVertex = R"(
 layout(location = 0) in vec3 aCenter;
 layout(location = 1) in vec2 aCorner;
@@ -181,7 +182,7 @@ void main() {
     if (d > 1.0) discard;
     float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, d));
     vec3 c = uAdditive == 1 ? vColor.rgb : mix(uFogColor, vColor.rgb, vFogFactor);
-    if (uAdditive == 1) a *= vFogFactor;
+    if (uAdditive == 1) a *= 0.4 + 0.6 * vFogFactor;
     fragColor = vec4(c, a);
 }
 )";

@@ -165,3 +165,33 @@ TEST_F(LifecycleTest, MessagesReachRegisteredOperationsOnly) {
 }
 
 } // namespace
+
+// Scene-wide lookups by type: creation order, active objects unless asked, and always the
+// components of now, however often the same type is looked up.
+TEST_F(LifecycleTest, LookupsByTypeFollowTheSceneAsItChanges) {
+    auto names = [](const std::vector<Recorder*>& found) {
+        std::vector<std::string> out;
+        for (Recorder* r : found) out.push_back(r->name);
+        return out;
+    };
+    GameObject* a = GameObject::create("a");
+    a->addComponent<Recorder>("a");
+    a->addComponent<Ear>();
+    GameObject* b = GameObject::create("b");
+    Recorder* rb = b->addComponent<Recorder>("b");
+    EXPECT_EQ(names(findObjectsOfType<Recorder>()), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(findObjectOfType<Ear>(), a->getComponent<Ear>());
+
+    b->setActive(false);
+    EXPECT_EQ(names(findObjectsOfType<Recorder>()), std::vector<std::string>{"a"});
+    EXPECT_EQ(names(findObjectsOfType<Recorder>(true)), (std::vector<std::string>{"a", "b"}));
+    b->setActive(true);
+    GameObject::create("c")->addComponent<Recorder>("c");
+    EXPECT_EQ(names(findObjectsOfType<Recorder>()), (std::vector<std::string>{"a", "b", "c"}));
+
+    destroy(rb);
+    destroy(a);
+    tick();
+    EXPECT_EQ(names(findObjectsOfType<Recorder>(true)), std::vector<std::string>{"c"});
+    EXPECT_EQ(findObjectOfType<Ear>(true), nullptr);
+}

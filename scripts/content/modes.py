@@ -616,7 +616,8 @@ def survival():
 
 def pvp():
     """Rooftops around the player's: up to four rivals at once, each on a roof no living rival
-    holds, in one of three looks. Point 0, beside the player, is never used."""
+    holds, in one of three looks. Point 0, beside the player, is never used. They come out
+    quickly: a field cleared before the refills arrive ends the mission (the kill registry)."""
     roof = [(0, 20, 0), (4, 20, 2)]
     env = [box("Ground", (0, -0.5, 0), (500, 1, 500), GRASS),
            box("Player Roof", (0, 9.5, 0), (16, 19, 16), STONE)]
@@ -635,7 +636,7 @@ def pvp():
     points = [{"id": f"spawn{i}", "name": f"Roof Spawn {i}",
                "transform": {"position": rnd(p), "rotation": [0, yaw_to(p, (0, 20, 0)), 0]}} for i, p in enumerate(spots)]
     waves = {"id": "waves", "name": "Waves", "components": [{"type": "SurvivalModeM", "fields": {
-        "pvpMode": True, "totalEnemy": 12, "TimeBetweenEnemies": 2,
+        "pvpMode": True, "totalEnemy": 12, "TimeBetweenEnemies": 0.75,
         "enemyPrefab": ["Characters/Rival"],
         "enemySpawnPoints": [{"ref": f"spawn{i}"} for i in range(len(spots))],
         "enemyMaterial": [{"color": c} for c in LOOKS],
@@ -681,7 +682,8 @@ def main():
             file.parent.mkdir(parents=True, exist_ok=True)
             file.write_text(text)
     for file in stale:
-        print(f"{file.relative_to(ROOT)} differs from what scripts/content/modes.py writes", file=sys.stderr)
+        print(f"{file.relative_to(ROOT)} differs from what scripts/content/modes.py writes "
+              "(run it: it derives its characters from the shared ones)", file=sys.stderr)
     if not check:
         print(f"wrote {len(files)} files")
     return 1 if stale else 0

@@ -105,7 +105,9 @@ TEST_F(LevelScriptsTest, LevelTenCountsHeadShots) {
             shoot(enemies[i], i == bodyShot ? "Spine" : "Head");
             if (i == bodyShot) break;
             EXPECT_EQ(script->counter, i + 1);
-            if (i < 2) EXPECT_FALSE(completionPending()) << "two head shots are not enough";
+            if (i < 2) {
+                EXPECT_FALSE(completionPending()) << "two head shots are not enough";
+            }
         }
         if (bodyShot < 0)
             EXPECT_NEAR(secondsUntilShown(gsm->levelCompletedScreen), 2.0, 2 * kFrame);

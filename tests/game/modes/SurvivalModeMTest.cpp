@@ -71,7 +71,9 @@ TEST_F(SurvivalModeMTest, PvpKillRefillsThreeSecondsLater) {
         ASSERT_EQ(at.size(), 1u);
         EXPECT_NEAR(at[0], 3.0, kFrame);
         const int point = w->spawnList.back();
-        if (!endless) EXPECT_EQ(std::count(used.begin(), used.end(), point), 0) << "a point never used before";
+        if (!endless) {
+            EXPECT_EQ(std::count(used.begin(), used.end(), point), 0) << "a point never used before";
+        }
         EXPECT_EQ(w->countEnemies, 6) << "the kill and the new spawn count";
         tick();
         EXPECT_EQ(living().size(), 4u);
@@ -208,7 +210,9 @@ TEST_F(SurvivalModeMTest, ListsThatCannotSpawnAreNamed) {
                           Case{{true, 1, 4, 0, 3, 2}, 1, "ragDoll 2"}, Case{{true, 0, 0, 0, 0, 0}, 2, "enemyPrefab is empty"}}) {
         const std::vector<std::string> faults = game::waveContentFaults(c.lists);
         ASSERT_EQ(faults.size(), c.faults) << (faults.empty() ? "" : faults.front());
-        if (c.faults) EXPECT_NE(faults.front().find(c.names), std::string::npos) << faults.front();
+        if (c.faults) {
+            EXPECT_NE(faults.front().find(c.names), std::string::npos) << faults.front();
+        }
     }
 }
 

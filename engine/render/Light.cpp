@@ -18,8 +18,7 @@ std::vector<Light*> Light::points() {
     return out;
 }
 
-[[maybe_unused]] static const bool lightTypeRegistered =
-    registerEnum<LightType>("LightType", {{"Directional", 0}, {"Point", 1}});
+[[maybe_unused]] static const bool lightTypeRegistered = registerEnum<LightType>("LightType", {{"Directional", 0}, {"Point", 1}});
 
 LONGSHOT_COMPONENT(Light) {
     type.field("type", &Light::type)

@@ -4,9 +4,20 @@
 
 namespace engine {
 
-[[maybe_unused]] static const bool surfaceRegistered = registerEnum<Surface>(
-    "Surface", {{"Plain", 0}, {"Brick", 1}, {"Concrete", 2}, {"Plaster", 3}, {"Asphalt", 4}, {"Roof", 5}, {"Glass", 6},
-                {"Foliage", 7}, {"Cloth", 8}, {"Metal", 9}, {"Wood", 10}, {"Ground", 11}, {"Water", 12}, {"Paving", 13}});
+[[maybe_unused]] static const bool surfaceRegistered = registerEnum<Surface>("Surface", {{"Plain", 0},
+                                                                                         {"Brick", 1},
+                                                                                         {"Concrete", 2},
+                                                                                         {"Plaster", 3},
+                                                                                         {"Asphalt", 4},
+                                                                                         {"Roof", 5},
+                                                                                         {"Glass", 6},
+                                                                                         {"Foliage", 7},
+                                                                                         {"Cloth", 8},
+                                                                                         {"Metal", 9},
+                                                                                         {"Wood", 10},
+                                                                                         {"Ground", 11},
+                                                                                         {"Water", 12},
+                                                                                         {"Paving", 13}});
 
 [[maybe_unused]] static const bool materialRegistered = registerStruct<Material>("Material", [](StructBuilder<Material>& s) {
     s.field("color", &Material::color)

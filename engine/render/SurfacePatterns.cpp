@@ -12,24 +12,25 @@ constexpr float kTwoPi = 6.28318530718f;
 
 // Indexed by Surface: tiling (m), specular, shininess, reflectance.
 constexpr std::array<SurfaceLook, kSurfaceCount> kLooks{{
-    {1.0f, 0.10f, 16.0f, 0.00f}, // Plain
-    {0.9f, 0.04f, 12.0f, 0.00f}, // Brick: 4 bricks by 12 courses
-    {2.0f, 0.06f, 14.0f, 0.00f}, // Concrete
-    {2.0f, 0.05f, 12.0f, 0.00f}, // Plaster
-    {3.0f, 0.08f, 20.0f, 0.02f}, // Asphalt
-    {1.2f, 0.10f, 18.0f, 0.00f}, // Roof: 6 rows of tiles
-    {1.5f, 0.90f, 90.0f, 0.55f}, // Glass: one window bay
-    {1.6f, 0.05f, 10.0f, 0.00f}, // Foliage
-    {0.4f, 0.03f, 8.0f, 0.00f},  // Cloth
-    {1.2f, 0.60f, 40.0f, 0.15f}, // Metal: corrugated sheet
-    {1.0f, 0.06f, 14.0f, 0.00f}, // Wood: 5 planks
-    {4.0f, 0.03f, 10.0f, 0.00f}, // Ground
+    {1.0f, 0.10f, 16.0f, 0.00f},  // Plain
+    {0.9f, 0.04f, 12.0f, 0.00f},  // Brick: 4 bricks by 12 courses
+    {2.0f, 0.06f, 14.0f, 0.00f},  // Concrete
+    {2.0f, 0.05f, 12.0f, 0.00f},  // Plaster
+    {3.0f, 0.08f, 20.0f, 0.02f},  // Asphalt
+    {1.2f, 0.10f, 18.0f, 0.00f},  // Roof: 6 rows of tiles
+    {1.5f, 0.90f, 90.0f, 0.55f},  // Glass: one window bay
+    {1.6f, 0.05f, 10.0f, 0.00f},  // Foliage
+    {0.4f, 0.03f, 8.0f, 0.00f},   // Cloth
+    {1.2f, 0.60f, 40.0f, 0.15f},  // Metal: corrugated sheet
+    {1.0f, 0.06f, 14.0f, 0.00f},  // Wood: 5 planks
+    {4.0f, 0.03f, 10.0f, 0.00f},  // Ground
     {6.0f, 1.00f, 120.0f, 0.65f}, // Water
-    {1.2f, 0.06f, 16.0f, 0.00f}, // Paving: 2 by 2 slabs
+    {1.2f, 0.06f, 16.0f, 0.00f},  // Paving: 2 by 2 slabs
 }};
 
 std::uint32_t hash(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
@@ -161,8 +162,9 @@ Texel glass(float u, float v) {
     const float inBars = 1.0f - smooth(bar - 0.008f, bar, std::min(mullion, transom));
     const float solid = std::max(inFrame, inBars);
     // Panes: darker toward the top, with a faint streak of reflection.
-    const float pane = 0.8f + 0.25f * v + 0.12f * smooth(0.35f, 0.4f, fract(u * 0.9f + v * 0.6f)) *
-                                             (1 - smooth(0.4f, 0.5f, fract(u * 0.9f + v * 0.6f)));
+    const float pane =
+        0.8f + 0.25f * v +
+        0.12f * smooth(0.35f, 0.4f, fract(u * 0.9f + v * 0.6f)) * (1 - smooth(0.4f, 0.5f, fract(u * 0.9f + v * 0.6f)));
     const float frameLight = 1.6f;
     const float value = pane + (frameLight - pane) * solid;
     return grey(value, 0.3f + 0.6f * solid, 1.0f - solid);
@@ -259,20 +261,34 @@ Texel paving(float u, float v) {
 
 Texel sample(Surface kind, float u, float v) {
     switch (kind) {
-    case Surface::Brick: return brick(u, v);
-    case Surface::Concrete: return concrete(u, v);
-    case Surface::Plaster: return plaster(u, v);
-    case Surface::Asphalt: return asphalt(u, v);
-    case Surface::Roof: return roof(u, v);
-    case Surface::Glass: return glass(u, v);
-    case Surface::Foliage: return foliage(u, v);
-    case Surface::Cloth: return cloth(u, v);
-    case Surface::Metal: return metal(u, v);
-    case Surface::Wood: return wood(u, v);
-    case Surface::Ground: return ground(u, v);
-    case Surface::Water: return water(u, v);
-    case Surface::Paving: return paving(u, v);
-    case Surface::Plain: break;
+    case Surface::Brick:
+        return brick(u, v);
+    case Surface::Concrete:
+        return concrete(u, v);
+    case Surface::Plaster:
+        return plaster(u, v);
+    case Surface::Asphalt:
+        return asphalt(u, v);
+    case Surface::Roof:
+        return roof(u, v);
+    case Surface::Glass:
+        return glass(u, v);
+    case Surface::Foliage:
+        return foliage(u, v);
+    case Surface::Cloth:
+        return cloth(u, v);
+    case Surface::Metal:
+        return metal(u, v);
+    case Surface::Wood:
+        return wood(u, v);
+    case Surface::Ground:
+        return ground(u, v);
+    case Surface::Water:
+        return water(u, v);
+    case Surface::Paving:
+        return paving(u, v);
+    case Surface::Plain:
+        break;
     }
     return grey(1.0f, 0.5f);
 }
@@ -280,16 +296,26 @@ Texel sample(Surface kind, float u, float v) {
 // How far the relief leans the light: height units per repeat.
 float reliefDepth(Surface kind) {
     switch (kind) {
-    case Surface::Brick: return 0.9f;
-    case Surface::Roof: return 1.4f;
-    case Surface::Metal: return 0.5f;
-    case Surface::Wood: return 0.8f;
-    case Surface::Paving: return 0.8f;
-    case Surface::Foliage: return 1.2f;
-    case Surface::Water: return 0.25f;
-    case Surface::Glass: return 0.5f;
-    case Surface::Cloth: return 0.5f;
-    default: return 0.35f;
+    case Surface::Brick:
+        return 0.9f;
+    case Surface::Roof:
+        return 1.4f;
+    case Surface::Metal:
+        return 0.5f;
+    case Surface::Wood:
+        return 0.8f;
+    case Surface::Paving:
+        return 0.8f;
+    case Surface::Foliage:
+        return 1.2f;
+    case Surface::Water:
+        return 0.25f;
+    case Surface::Glass:
+        return 0.5f;
+    case Surface::Cloth:
+        return 0.5f;
+    default:
+        return 0.35f;
     }
 }
 
@@ -324,14 +350,16 @@ SurfaceImage generateSurface(Surface kind, int size) {
     // Normals from the height's slope, wrapping at the edges like the pattern.
     const float depth = reliefDepth(kind) * static_cast<float>(size) / 64.0f;
     auto h = [&](int x, int y) {
-        return height[static_cast<std::size_t>(wrap(y, size)) * static_cast<std::size_t>(size) + static_cast<std::size_t>(wrap(x, size))];
+        return height[static_cast<std::size_t>(wrap(y, size)) * static_cast<std::size_t>(size) +
+                      static_cast<std::size_t>(wrap(x, size))];
     };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float dx = (h(x + 1, y) - h(x - 1, y)) * 0.5f * depth;
             const float dy = (h(x, y + 1) - h(x, y - 1)) * 0.5f * depth;
             const float len = std::sqrt(dx * dx + dy * dy + 1.0f);
-            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
+            const std::size_t i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
             image.normal[i + 0] = toByte((-dx / len) * 0.5f + 0.5f);
             image.normal[i + 1] = toByte((-dy / len) * 0.5f + 0.5f);
             image.normal[i + 2] = toByte((1.0f / len) * 0.5f + 0.5f);

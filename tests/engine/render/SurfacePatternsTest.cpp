@@ -1,9 +1,8 @@
 #include "engine/render/SurfacePatterns.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -18,7 +17,8 @@ double meanStep(const SurfaceImage& img, int a, int b, bool columns) {
         const int p = columns ? i * img.size + a : a * img.size + i;
         const int q = columns ? i * img.size + b : b * img.size + i;
         for (int c = 0; c < 3; ++c)
-            sum += std::abs(int(img.albedo[std::size_t(p) * 4 + std::size_t(c)]) - int(img.albedo[std::size_t(q) * 4 + std::size_t(c)]));
+            sum += std::abs(int(img.albedo[std::size_t(p) * 4 + std::size_t(c)]) -
+                            int(img.albedo[std::size_t(q) * 4 + std::size_t(c)]));
     }
     return sum / (img.size * 3);
 }

@@ -6,7 +6,8 @@
 namespace engine {
 
 // The sun: a directional light shining along its object's forward axis, plus the ambient colour
-// that lights the faces turned away from it. The renderer uses the first enabled one.
+// that lights the faces turned away from it. The renderer uses the enabled one made last, so a
+// level copied into a scene brings its own sun.
 class Light : public Component {
 public:
     Vec3 color{1.0f, 0.96f, 0.88f};

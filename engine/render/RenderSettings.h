@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The look of a scene's air: linear distance fog and the sky gradient behind everything. One per
-// scene; without it cameras clear to their background colour and nothing is fogged.
+// The look of a scene's air: linear distance fog and the sky gradient behind everything. The
+// renderer uses the enabled one made last, so a level copied into a scene brings its own air;
+// without one cameras clear to their background colour and nothing is fogged.
 class RenderSettings : public Component {
 public:
     bool fog = true;

@@ -1,9 +1,9 @@
 """The three campaigns: their places, their levels, and what GameData says about them."""
 
-from authoring import city, story_one
+from authoring import city, harbour, story_one, story_two
 
-PLACES = {1: city.build}
-STORIES = {1: story_one.LEVELS}
+PLACES = {1: city.build, 2: harbour.build}
+STORIES = {1: story_one.LEVELS, 2: story_two.LEVELS}
 LEVEL_COUNTS = {1: 25, 2: 25, 3: 5}
 
 _places = {}

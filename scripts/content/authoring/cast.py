@@ -61,8 +61,9 @@ class Walking(Actor):
     mover is `<oid>Mover`, the character's animator `<oid>` Animator)."""
 
     def __init__(self, oid, name, template, points, speed, loop="PingPong", start=True, reactions=(), mover_fields=None,
-                 role=None, yaw=None, active=True):
+                 role=None, yaw=None, active=True, overrides=None):
         super().__init__(oid, name)
+        self.overrides = overrides
         self.template, self.path, self.speed, self.loop, self.start = template, points, speed, loop, start
         self.reactions, self.mover_fields, self.active = list(reactions), mover_fields or {}, active
         self.role = role or ROLE_OF.get(template, "enemy")
@@ -82,7 +83,7 @@ class Walking(Actor):
         comps = [{"type": "PathMover", "id": self.mover, "fields": fields}] + self.reactions
         return [path_object(self.oid + "Path", self.name + " Path", self.path, self.loop),
                 obj(self.name + " Route", self.path[0], (0, self.yaw, 0), oid=self.route, components=comps, active=self.active,
-                    children=[instance(self.template, self.name, oid=self.oid)])]
+                    children=[instance(self.template, self.name, oid=self.oid, overrides=self.overrides)])]
 
     def points(self):
         return list(self.path)
@@ -154,3 +155,35 @@ def fight_back():
         {"type": "AudioSource", "id": "drainAudio", "fields": {"playOnAwake": False}},
         {"type": "PlayerHealthController", "fields": {"getHit": ref("PlayerA", "GetHit"), "SoundShoot": "audio/Enemy/AutoShot",
                                                       "Audio": ref("drainAudio")}}])
+
+
+# Shorthands for the descriptions.
+def enemy(oid, name, pos, face=None, yaw=180.0, kind="Characters/EnemyRagdoll", overrides=None):
+    return Standing(oid, name, kind, pos, yaw, face, overrides)
+
+
+def gunman(oid, name, pos, face=None, yaw=180.0, damage=None):
+    """An enemy who fires bursts at the player (fight-back levels)."""
+    return Standing(oid, name, "Characters/Gunman", pos, yaw, face,
+                    {"burstFire": {"damage": damage}} if damage is not None else None)
+
+
+def rocketeer(oid, name, pos, face=None, yaw=180.0, every=None):
+    return Standing(oid, name, "Characters/Rocketeer", pos, yaw, face,
+                    {"enemyFire": {"timeToShoot": every}} if every is not None else None)
+
+
+def wanderer(oid, name, pos, patrol=10.0, speed=None):
+    """An enemy roaming on his own round the level's origin, within `patrol` metres each way."""
+    fields = {"PatolDistance": patrol}
+    if speed:
+        fields["Speed"] = speed
+    return Standing(oid, name, "Characters/Wanderer", pos, 180.0, None, {"enemy": fields})
+
+
+def civilian(oid, name, pos, face=None, yaw=180.0):
+    return Standing(oid, name, "Characters/Civilian", pos, yaw, face, role="civilian")
+
+
+def police(oid, name, pos, face=None, yaw=180.0):
+    return Standing(oid, name, "Characters/Police", pos, yaw, face, role="police")

@@ -42,10 +42,10 @@ class Piece:
     """A kit template: `build` gives its root; `size` is (width x, height y, depth z) around its
     origin on the ground; `top` is the height people stand at on it (None: not walkable)."""
 
-    def __init__(self, path, size, build, top=None, solid=True):
+    def __init__(self, path, size, build, top=None, solid=True, backdrop=None):
         self.path, self.size, self.build, self.top, self.solid = path, size, build, top, solid
         # Big enough to stand in the backdrop, far from the action.
-        self.backdrop = size[0] * size[2] > 150 or size[1] > 12
+        self.backdrop = backdrop if backdrop is not None else size[0] * size[2] > 150 or size[1] > 12
 
 
 PIECES = {}
@@ -130,13 +130,13 @@ def block_building(name, w, d, floors, floor_h, wall, glass, trim, roof_props=()
     return root(name, parts)
 
 
-def building(path, size, top):
+def building(path, size, top, backdrop=None):
     """A building in two levels of detail: the piece itself, and "Far/..." for the backdrop, the
     same massing with plain window rows."""
     def register(build):
-        PIECES[path] = Piece("Kit/" + path, size, lambda: build(True), top)
+        PIECES[path] = Piece("Kit/" + path, size, lambda: build(True), top, backdrop=backdrop)
         far = path.replace("/", "/Far/", 1)
-        PIECES[far] = Piece("Kit/" + far, size, lambda: build(False), top)
+        PIECES[far] = Piece("Kit/" + far, size, lambda: build(False), top, backdrop=backdrop)
         return build
     return register
 
@@ -296,7 +296,7 @@ def fuel_tank():
         shape("Stair", (8.2, 6.5, 3), (0.8, 13, 1.2), c("metal_dark"), rotation=(0, 0, 8))])
 
 
-@piece("Harbour/Gantry Crane", (22, 46, 30), top=None)
+@piece("Harbour/Gantry Crane", (22, 46, 30), top=40.0)
 def gantry_crane():
     y = c("yellow")
     parts = []
@@ -314,12 +314,13 @@ def gantry_crane():
 
 
 for cname, colour in {"Red": "red", "Blue": "blue", "Green": "green", "Orange": "orange", "Grey": "metal", "White": "white"}.items():
-    def build(cname=cname, colour=colour):
-        return root(f"Container {cname}", [
-            shape("Box", (0, 1.3, 0), (2.44, 2.6, 12.2), c(colour), collider=True, cid="walls"),
-            shape("Ribs", (0, 1.3, 0), (2.5, 2.3, 11.2), tuple(v * 0.8 for v in c(colour))),
-            shape("Doors", (0, 1.3, 6.12), (2.3, 2.4, 0.06), tuple(v * 0.7 for v in c(colour)))])
-    piece(f"Harbour/Container {cname}", (2.5, 2.6, 12.2), top=2.6)(build)
+    def build(detail, cname=cname, colour=colour):
+        parts = [shape("Box", (0, 1.3, 0), (2.44, 2.6, 12.2), c(colour), collider=True, cid="walls")]
+        if detail:
+            parts += [shape("Ribs", (0, 1.3, 0), (2.5, 2.3, 11.2), tuple(v * 0.8 for v in c(colour))),
+                      shape("Doors", (0, 1.3, 6.12), (2.3, 2.4, 0.06), tuple(v * 0.7 for v in c(colour)))]
+        return root(f"Container {cname}", parts)
+    building(f"Harbour/Container {cname}", (2.5, 2.6, 12.2), 2.6, backdrop=True)(build)
 
 
 @piece("Harbour/Cargo Ship", (24, 30, 120), top=9)
@@ -330,13 +331,14 @@ def cargo_ship():
              shape("Deck", (0, 8.05, 0), (21.6, 0.1, 109), c("metal")),
              shape("Bridge", (0, 14, -44), (18, 12, 10), c("white"), collider=True),
              shape("Bridge Windows", (0, 18, -44), (18.1, 1.4, 10.1), c("glass")),
+             shape("Bridge Deck", (0, 20.05, -44), (17.6, 0.1, 9.6), c("roof")),
              shape("Funnel", (0, 22, -50), (4, 6, 4), c("orange"), primitive="Cylinder")]
     rng = random.Random(7)
-    colours = ["Red", "Blue", "Green", "Orange", "Grey", "White"]
+    colours = ["red", "blue", "green", "orange", "metal", "white"]
     for row, z in enumerate(range(-30, 50, 13)):
-        for col, x in enumerate((-7.5, -5, -2.5, 0, 2.5, 5, 7.5)):
-            for level in range(rng.randint(1, 3)):
-                parts.append(instance(f"Kit/Harbour/Container {rng.choice(colours)}", position=(x, 8.1 + 2.6 * level, z)))
+        h = 2.6 * rng.randint(2, 4)
+        parts.append(shape(f"Bay {row}", (0, 8.1 + h / 2, z), (19.5, h, 12.2), c(rng.choice(colours)), collider=True))
+        parts.append(shape(f"Bay {row} Seams", (0, 8.1 + h / 2, z), (19.6, h - 0.4, 11.4), tuple(v * 0.8 for v in c(rng.choice(colours)))))
     return root("Cargo Ship", parts)
 
 
@@ -350,7 +352,7 @@ def tug():
         shape("Stack", (0, 5.8, -1.5), (1.2, 1.6, 1.2), c("orange"), primitive="Cylinder")])
 
 
-@piece("Harbour/Lighthouse", (6, 24, 6), top=None)
+@piece("Harbour/Lighthouse", (6, 24, 6), top=20.4)
 def lighthouse():
     return root("Lighthouse", [
         shape("Tower", (0, 10, 0), (5, 10, 5), c("white"), primitive="Cylinder", collider=True),
@@ -705,7 +707,7 @@ def jeep():
                          shape("Axle 1", (0, 0.4, -1.2), (0.8, 1.0, 0.8), c("tyre"), primitive="Cylinder", rotation=(0, 0, 90))])
 
 
-@piece("Vehicles/Rail Wagon", (3, 4, 14))
+@piece("Vehicles/Rail Wagon", (3, 4, 14), top=4.0)
 def rail_wagon():
     return root("Rail Wagon", [shape("Box", (0, 2.4, 0), (2.9, 2.8, 13.6), c("rust"), collider=True, cid="body"),
                                shape("Roof", (0, 3.9, 0), (3.0, 0.2, 13.7), c("metal_dark")),

@@ -7,7 +7,7 @@ import math
 
 from authoring import kit
 from authoring.cast import CHEST, crowd, fight_back
-from authoring.doc import obj, instance, ref, yaw_to, rnd
+from authoring.doc import obj, instance, ref, yaw_to, rnd, rotate_y
 from authoring.frame import Frame
 from authoring.sky import SKIES
 
@@ -19,11 +19,14 @@ class Vantage:
     level frame) turned by `yaw`, and `spots` are the two player variants' places on its top,
     relative to its origin; without a piece the spots are absolute (x, y, z)."""
 
-    def __init__(self, spots, piece=None, origin=(0, 0), yaw=0.0, what=""):
-        self.piece, self.origin, self.yaw, self.what = piece, origin, yaw, what
+    def __init__(self, spots, piece=None, origin=(0, 0), yaw=0.0, what="", in_place=False):
+        # `in_place`: the player stands on a piece of the place itself (a lighthouse, a crane),
+        # which must stay.
+        self.piece, self.origin, self.yaw, self.what, self.in_place = piece, origin, yaw, what, in_place
         if piece:
             top = kit.get(piece).top
-            self.spots = [(origin[0] + s[0], top, origin[1] + s[1]) for s in spots]
+            turned = [rotate_y((s[0], 0, s[1]), yaw) for s in spots]
+            self.spots = [(origin[0] + t[0], top, origin[1] + t[2]) for t in turned]
         else:
             self.spots = [tuple(s) for s in spots]
 
@@ -33,6 +36,8 @@ class Vantage:
         return [instance("Kit/" + self.piece, "Vantage", (self.origin[0], 0, self.origin[1]), self.yaw)]
 
     def keep(self):
+        if self.in_place:
+            return []
         out = [(s[0] - 4, s[2] - 4, s[0] + 4, s[2] + 4) for s in self.spots]
         if self.piece:
             w, _, d = kit.get(self.piece).size
@@ -116,7 +121,9 @@ class Level:
         out = []
         for i, spot in enumerate(self.players()):
             name = "Player" + "AB"[i]
-            o = instance("Player/Player", name, spot, yaw_to(spot, aim), oid=name, active=False)
+            eye = (spot[0], spot[1] + EYE, spot[2])
+            pitch = math.degrees(math.atan2(eye[1] - aim[1], math.hypot(aim[0] - eye[0], aim[2] - eye[2])))
+            o = instance("Player/Player", name, spot, rotation=(pitch, yaw_to(spot, aim), 0), oid=name, active=False)
             if self.fight:
                 o["overrides"] = {"getHit": {"isBloodEffect": True}}
             out.append(o)

@@ -55,6 +55,10 @@ def segment_hits_box(a, b, box, margin):
     return True
 
 
+def inside(p, box):
+    return box[0] <= p[0] <= box[3] and box[1] <= p[1] <= box[4] + 2.5 and box[2] <= p[2] <= box[5]
+
+
 def boxes_overlap(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
@@ -90,7 +94,8 @@ class Place:
             flat_box = (box[0], box[2], box[3], box[5])
             if any(boxes_overlap(flat_box, k) for k in keep):
                 continue
-            if any(segment_hits_box(a, b, box, 0.6) for a, b in lines):
+            # What the player or the target stands on (its box holds an end of the line) stays.
+            if any(segment_hits_box(a, b, box, 0.6) and not inside(a, box) and not inside(b, box) for a, b in lines):
                 continue
             near = dist < 60 or any(math.hypot(p[0] - f[0], p[2] - f[2]) < 110 for f in focus)
             path = pl.path

@@ -68,6 +68,11 @@ std::string usage() {
            "  --level N         with --scene: the level to play, from 1 (ignored by Survival and PVP)\n"
            "  --pref KEY=TYPE:VALUE  write a profile value before the first scene loads (TYPE int,\n"
            "                    float or string; repeatable), e.g. --pref Cash=int:5000\n"
+           "  --autoplay win|lose  the automatic player plays the --scene level (or every shipped\n"
+           "                    level with --all) headless to a win or a loss, one line per level\n"
+           "  --all             with --autoplay: every shipped level\n"
+           "  --record FILE     write a recording of the run (its start and every frame's input)\n"
+           "  --replay FILE     play a recording back headless, checking its state every game second\n"
            "  --help            show this text\n";
 }
 
@@ -142,6 +147,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
                 return fail("--pref needs KEY=TYPE:VALUE with TYPE int, float or string (an int of 32 bits, a float in "
                             "range)");
             o.prefs.push_back(std::move(pref));
+        } else if (a == "--autoplay") {
+            const std::string* v = value("--autoplay");
+            if (!v || (*v != "win" && *v != "lose")) return fail("--autoplay needs win or lose");
+            o.autoplay = *v;
+        } else if (a == "--all") {
+            o.allLevels = true;
+        } else if (a == "--record" || a == "--replay") {
+            const std::string* v = value(a.c_str());
+            if (!v || v->empty() || v->front() == '-') return fail(a + " needs a file path");
+            (a == "--record" ? o.record : o.replay) = *v;
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");
@@ -153,6 +168,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.mode == Options::Mode::Headless && (o.screenshot || o.fullscreen || o.touch))
         return fail("--screenshot, --fullscreen and --touch need the window; drop --headless");
     if (o.level && !o.scene) return fail("--level goes with --scene");
+    if (o.allLevels && !o.autoplay) return fail("--all goes with --autoplay");
+    if (o.replay && (o.record || o.scene || o.script || o.autoplay || o.mode == Options::Mode::Desktop))
+        return fail(
+            "--replay plays the recording on its own, headless: drop --record, --scene, --script, --autoplay and --window");
+    if (o.record && o.allLevels) return fail("--record takes one run: use --scene (and --level) rather than --all");
+    if (o.autoplay) {
+        if (o.allLevels == o.scene.has_value()) return fail("--autoplay needs either --scene (and --level) or --all");
+        if (o.mode == Options::Mode::Desktop || o.script)
+            return fail("--autoplay plays headless and on its own: drop --window and --script");
+    }
     return result;
 }
 

@@ -75,18 +75,23 @@ int startSceneIndex(engine::Engine& game, const Options& options) {
 }
 
 std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
-                                           std::unique_ptr<engine::AudioBackend> audio) {
+                                           std::unique_ptr<engine::AudioBackend> audio,
+                                           std::unique_ptr<engine::PreferenceStore> prefs) {
     engine::EngineConfig config;
     config.seed = options.seed;
+    const bool ownProfile = prefs != nullptr;
     const std::string profile = options.profile ? *options.profile : engine::defaultProfilePath();
-    config.prefs = engine::SqlitePreferenceStore::open(profile);
+    config.prefs = ownProfile ? std::move(prefs) : engine::SqlitePreferenceStore::open(profile);
     config.platform = std::move(platform);
     config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
-    engine::log::info("profile {}", profile);
-    // Analytics events go beside the profile, one JSON object per line.
-    game::AnalyticsScript::setService(
-        game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
+    // Analytics events go beside the profile, one JSON object per line; a profile of the run's
+    // own keeps them to itself.
+    if (!ownProfile) {
+        engine::log::info("profile {}", profile);
+        game::AnalyticsScript::setService(
+            game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
+    }
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged

@@ -40,15 +40,40 @@ bool RunLoop::limitReached() const {
     return t.gameTime >= seconds_ - 1e-9 || t.realTime >= realCap_;
 }
 
-bool RunLoop::next() {
-    if (stopped_ || failure_ || limitReached() || game_.platform().quitRequested()) return false;
-    if (!script_) return true;
-    if ((failure_ = script_->runDue())) return false;
-    if (script_->quitRequested()) return false;
-    return !(script_->done() && !options_.frames && !options_.seconds);
+void RunLoop::addInput(InputSource& source) {
+    sources_.push_back(&source);
+    if (!options_.seconds) seconds_ = 1e300;
 }
 
-int RunLoop::finish() {
+bool RunLoop::record(const std::string& path, int firstScene) {
+    std::string error;
+    recorder_ = InputRecorder::open(path, game_, options_.seed, firstScene, error);
+    if (!recorder_) std::fprintf(stderr, "longshot: %s\n", error.c_str());
+    return recorder_ != nullptr;
+}
+
+bool RunLoop::next() {
+    if (stopped_ || failure_ || limitReached() || game_.platform().quitRequested()) return false;
+    for (const InputSource* s : sources_)
+        if (s->done()) return false;
+    if (script_) {
+        if ((failure_ = script_->runDue())) return false;
+        if (script_->quitRequested()) return false;
+        if (script_->done() && !options_.frames && !options_.seconds && sources_.empty()) return false;
+    }
+    for (InputSource* s : sources_) s->beforeFrame();
+    return true;
+}
+
+void RunLoop::tick(double realDelta) {
+    if (recorder_) recorder_->beforeFrame(realDelta);
+    game_.tick(realDelta);
+    if (recorder_) recorder_->afterFrame();
+    for (InputSource* s : sources_) s->afterFrame();
+}
+
+int RunLoop::finish(bool summary) {
+    if (recorder_) recorder_->finish();
     int status = 0;
     if (failure_) {
         std::fprintf(stderr, "scenario failed at %s\n", failure_->c_str());
@@ -60,7 +85,7 @@ int RunLoop::finish() {
     } else if (script_) {
         std::printf("scenario passed\n");
     }
-    printSummary(game_);
+    if (summary) printSummary(game_);
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
+#include "app/autoplay/AutoplayRunner.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/replay/Replayer.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Log.h"
 #include "game/mission/CampaignContent.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
+    if (options.autoplay) return app::runAutoplay(options);
+    if (options.replay) return app::runReplay(options);
     bool window = false;
     switch (options.mode) {
     case app::Options::Mode::Help:

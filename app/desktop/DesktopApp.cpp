@@ -69,9 +69,10 @@ public:
         if (!scriptOk) return 2;
         if (!open()) return 1;
         if (prepare) prepare(*game_);
-        RunLoop loop(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
+        RunLoop& loop = loop_.emplace(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
         const int first = startSceneIndex(*game_, options_);
         if (first < 0) return 2;
+        if (options_.record && !loop.record(*options_.record, first)) return 2;
         if (!game_->start(first)) return 1;
         while (!quit_ && loop.next()) frame();
         if (quit_) loop.stop();
@@ -85,6 +86,7 @@ public:
         uiRenderer_.reset();
         scene_.reset();
         textures_.reset();
+        loop_.reset();
         game_.reset();
         window_.reset();
         SDL_Quit();
@@ -125,6 +127,7 @@ private:
     bool textInput_ = false;
     bool screenshotFailed_ = false;
     std::unique_ptr<ScenarioRunner> scenario_; // --script: steps played against the window
+    std::optional<RunLoop> loop_;              // while run() runs
     double lastFrame_ = 0;
 };
 
@@ -251,7 +254,7 @@ void DesktopApp::resize() {
     router_.setWindow(window_->handle(), {static_cast<float>(width_), static_cast<float>(height_)});
 }
 
-void DesktopApp::simulate(double realDelta) { game_->tick(realDelta); }
+void DesktopApp::simulate(double realDelta) { loop_->tick(realDelta); }
 
 void DesktopApp::draw() {
     scene_->render(0, width_, height_);

@@ -2,11 +2,13 @@
 
 #include "app/GameSetup.h"
 #include "app/RunLoop.h"
+#include "app/autoplay/DemoGuide.h"
 #include "app/headless/HeadlessPlatform.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -16,28 +18,47 @@ namespace {
 
 constexpr double kFrameDelta = 1.0 / 30.0;
 
-// Reports every label whose text changed since the last frame, so a run reads like a transcript.
+// Reports every label on screen whose text changed, once the new text has held for a few frames,
+// so a run reads like a transcript: a text typed out letter by letter shows once, whole.
 class TextWatcher {
 public:
     void report() {
         ++frame_;
         for (engine::Text* t : engine::findObjectsOfType<engine::Text>(true)) {
-            Seen& seen = seen_[t->instanceId()];
-            seen.frame = frame_;
-            if (!t->gameObject().activeInHierarchy() || seen.shown == t->text) continue;
-            seen.shown = t->text;
-            if (!t->text.empty()) engine::log::info("{} shows \"{}\"", t->gameObject().name(), t->text);
+            Label& l = labels_[t->instanceId()];
+            l.frame = frame_;
+            l.name = t->gameObject().name();
+            if (!t->gameObject().activeInHierarchy()) continue;
+            if (t->text != l.pending) {
+                l.pending = t->text;
+                l.held = 0;
+            } else if (l.held < kSettle) {
+                ++l.held;
+            }
+            if (l.held >= kSettle) show(l);
         }
         // Labels of unloaded scenes are forgotten, so a long run keeps only the live ones.
-        std::erase_if(seen_, [&](const auto& entry) { return entry.second.frame != frame_; });
+        std::erase_if(labels_, [&](const auto& entry) { return entry.second.frame != frame_; });
+    }
+    // What was still settling on screen when the run ended.
+    void flush() {
+        for (engine::Text* t : engine::findObjectsOfType<engine::Text>())
+            if (auto it = labels_.find(t->instanceId()); it != labels_.end()) show(it->second);
     }
 
 private:
-    struct Seen {
-        std::optional<std::string> shown; // the text last reported; none before it was first shown
+    static constexpr int kSettle = 5;
+    struct Label {
+        std::string name, shown, pending;
+        int held = 0;
         std::uint64_t frame = 0;
     };
-    std::map<std::uint64_t, Seen> seen_;
+    static void show(Label& l) {
+        if (l.pending == l.shown) return;
+        l.shown = l.pending;
+        if (!l.shown.empty()) engine::log::info("{} shows \"{}\"", l.name, l.shown);
+    }
+    std::map<std::uint64_t, Label> labels_;
     std::uint64_t frame_ = 0;
 };
 
@@ -55,16 +76,26 @@ int runHeadless(const Options& options) {
                            script ? script->recordSounds(std::move(silence)) : std::move(silence));
     if (!game) return 1;
     RunLoop loop(options, *game, script.get(), RunLoop::Front::Headless);
+    // A run without limits or a script of its own is the demo: the guide plays it.
+    std::optional<DemoGuide> guide;
+    if (!options.frames && !options.seconds && !options.script && !options.scene) loop.addInput(guide.emplace());
     const int first = startSceneIndex(*game, options);
     if (first < 0) return 2;
+    if (options.record && !loop.record(*options.record, first)) return 2;
     if (!game->start(first)) return 1;
 
     TextWatcher watcher;
     while (loop.next()) {
-        game->tick(kFrameDelta);
+        loop.tick(kFrameDelta);
         watcher.report();
     }
-    return loop.finish();
+    watcher.flush();
+    int status = loop.finish();
+    if (guide && !guide->failure().empty()) {
+        std::fprintf(stderr, "the demo did not get through: %s\n", guide->failure().c_str());
+        status = 1;
+    }
+    return status;
 }
 
 } // namespace app

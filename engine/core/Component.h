@@ -6,6 +6,7 @@
 #include "engine/runtime/Routine.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace engine {
 
@@ -58,6 +59,12 @@ public:
 
     // Reflection record of the concrete class (null for unregistered classes).
     const TypeInfo* typeInfo() const;
+
+    // The per-frame hooks a class declares, as bits: the world calls only those. Set, before the
+    // component is attached, by addComponent and the registry's factories (phaseHooksOf<T>);
+    // a component made another way gets all three.
+    static constexpr std::uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7;
+    void setPhaseHooks(std::uint8_t hooks) { hooks_ = hooks; }
     std::uint64_t creationOrder() const { return order_; }
     bool started() const { return started_; }
 
@@ -84,6 +91,18 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool pendingBatch_ = false;
+    std::uint8_t hooks_ = kAllHooks;
 };
+
+// The hooks of kFixedUpdateHook.. that T (or a base below Component) declares. A hook T only
+// inherits from Component names a member of Component; one declared out of reach (private) counts.
+template <class T> constexpr std::uint8_t phaseHooksOf() {
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; }) hooks |= Component::kFixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; }) hooks |= Component::kUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; }) hooks |= Component::kLateUpdateHook;
+    return hooks;
+}
 
 } // namespace engine

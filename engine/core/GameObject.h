@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace engine {
 
 class Component;
 class World;
+template <class T> constexpr std::uint8_t phaseHooksOf(); // Component.h
 
 // A named node of a scene: active flag, layer, tag, transform and an ordered list of components.
 // Created and destroyed through the World (GameObject::create, engine::destroy).
@@ -44,6 +46,7 @@ public:
 
     template <class T, class... Args> T* addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->setPhaseHooks(phaseHooksOf<T>());
         T* raw = owned.get();
         attach(std::move(owned));
         return raw;

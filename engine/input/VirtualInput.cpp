@@ -1,5 +1,7 @@
 #include "engine/input/VirtualInput.h"
 
+#include "engine/runtime/Engine.h"
+
 namespace engine {
 
 void VirtualInput::Control::press() {
@@ -48,30 +50,41 @@ bool VirtualInput::getKey(KeyCode k) const { return k < KeyCode::Count && key(k)
 bool VirtualInput::getKeyDown(KeyCode k) const { return k < KeyCode::Count && key(k).frameDown; }
 bool VirtualInput::getKeyUp(KeyCode k) const { return k < KeyCode::Count && key(k).frameUp; }
 
+void VirtualInput::setDevice(InputDevice device) {
+    if (device == device_) return;
+    if (InputObserver* o = listener()) o->deviceChanged(device);
+    device_ = device;
+}
+
 void VirtualInput::setAxis(std::string_view name, float value) {
+    if (InputObserver* o = listener()) o->axisSet(name, value);
     auto it = axes_.find(name);
     if (it == axes_.end()) it = axes_.emplace(std::string(name), Axis{}).first;
     it->second.value = value;
 }
 
 void VirtualInput::addAxisDelta(std::string_view name, float delta) {
+    if (InputObserver* o = listener()) o->axisDelta(name, delta);
     auto it = axes_.find(name);
     if (it == axes_.end()) it = axes_.emplace(std::string(name), Axis{}).first;
     it->second.pendingDelta += delta;
 }
 
 void VirtualInput::pressButton(std::string_view name) {
+    if (InputObserver* o = listener()) o->button(name, true);
     auto it = buttons_.find(name);
     if (it == buttons_.end()) it = buttons_.emplace(std::string(name), Control{}).first;
     it->second.press();
 }
 
 void VirtualInput::releaseButton(std::string_view name) {
+    if (InputObserver* o = listener()) o->button(name, false);
     auto it = buttons_.find(name);
     if (it != buttons_.end()) it->second.release();
 }
 
 void VirtualInput::pressKey(KeyCode k) {
+    if (InputObserver* o = listener(); o && k > KeyCode::None && k < KeyCode::Count) o->key(k, true);
     if (k > KeyCode::None && k < KeyCode::Count) keys_[static_cast<std::size_t>(k)].press();
 }
 
@@ -80,10 +93,12 @@ void VirtualInput::consumeKeyDown(KeyCode k) {
 }
 
 void VirtualInput::releaseKey(KeyCode k) {
+    if (InputObserver* o = listener(); o && k > KeyCode::None && k < KeyCode::Count) o->key(k, false);
     if (k > KeyCode::None && k < KeyCode::Count) keys_[static_cast<std::size_t>(k)].release();
 }
 
 void VirtualInput::releaseAll() {
+    if (InputObserver* o = listener()) o->releasedAll();
     for (auto& [name, b] : buttons_) b.release();
     for (auto& k : keys_) k.release();
     for (auto& [name, a] : axes_) a.value = a.pendingDelta = 0;
@@ -96,6 +111,17 @@ void VirtualInput::beginFrame() {
     }
     for (auto& [name, b] : buttons_) b.begin();
     for (auto& k : keys_) k.begin();
+}
+
+VirtualInput::ControlScope::ControlScope(Selectable& control, std::string_view operation, const Value& argument) {
+    if (!Engine::hasCurrent()) return;
+    input_ = &Engine::current().input();
+    if (InputObserver* o = input_->listener()) o->control(control, operation, argument);
+    ++input_->controlDepth_;
+}
+
+VirtualInput::ControlScope::~ControlScope() {
+    if (input_) --input_->controlDepth_;
 }
 
 } // namespace engine

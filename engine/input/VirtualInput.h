@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Value.h"
+#include "engine/input/InputDevice.h"
+#include "engine/input/InputObserver.h"
 #include "engine/input/KeyCode.h"
 
 #include <array>
@@ -9,10 +12,6 @@
 #include <string_view>
 
 namespace engine {
-
-// What the player is playing with, as the front end last saw it: the interface shows the controls
-// and prompts of that device.
-enum class InputDevice { KeyboardMouse, Touch, Gamepad };
 
 // The input the game reads: named axes, named buttons and keys, fed by the on-screen touch
 // controls, the desktop front end or a scenario script. Feeds may arrive at any time between
@@ -52,10 +51,30 @@ public:
     void consumeKeyDown(KeyCode key);
 
     InputDevice device() const { return device_; }
-    void setDevice(InputDevice device) { device_ = device; }
+    void setDevice(InputDevice device);
 
     // Start of a frame: feeds since the last frame become this frame's state.
     void beginFrame();
+
+    // Who hears the input fed from outside the frames (a recorder); null for nobody.
+    void setObserver(InputObserver* observer) { observer_ = observer; }
+    InputObserver* observer() const { return observer_; }
+    // Set by the engine while a frame runs: feeds made then are the game's own.
+    void setInFrame(bool inFrame) { inFrame_ = inFrame; }
+
+    // Held while an interface control carries out a player's operation on the current engine:
+    // reports the operation when it comes from outside the frames, and keeps quiet the feeds and
+    // control operations it causes in turn.
+    class ControlScope {
+    public:
+        ControlScope(Selectable& control, std::string_view operation, const Value& argument = {});
+        ~ControlScope();
+        ControlScope(const ControlScope&) = delete;
+        ControlScope& operator=(const ControlScope&) = delete;
+
+    private:
+        VirtualInput* input_ = nullptr;
+    };
 
 private:
     struct Control {
@@ -76,12 +95,16 @@ private:
     };
 
     const Control* findButton(std::string_view name) const;
+    InputObserver* listener() const { return observer_ && !inFrame_ && controlDepth_ == 0 ? observer_ : nullptr; }
     const Control& key(KeyCode k) const { return keys_[static_cast<std::size_t>(k)]; }
 
     std::map<std::string, Axis, std::less<>> axes_;
     std::map<std::string, Control, std::less<>> buttons_;
     std::array<Control, static_cast<std::size_t>(KeyCode::Count)> keys_{};
     InputDevice device_ = InputDevice::KeyboardMouse;
+    InputObserver* observer_ = nullptr;
+    bool inFrame_ = false;
+    int controlDepth_ = 0;
 };
 
 } // namespace engine

@@ -26,9 +26,14 @@ public:
         return unsaved_.empty();
     }
     std::string saveProblem() const override { return unsaved_; }
+    std::vector<PreferenceEntry> entries() const override {
+        std::vector<PreferenceEntry> out;
+        for (const auto& [key, value] : values_) out.push_back({key, value});
+        return out;
+    }
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PreferenceValue;
     bool put(std::string_view key, Value value) {
         values_[std::string(key)] = std::move(value);
         return unsaved_.empty();

@@ -4,8 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace engine {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+struct PreferenceEntry {
+    std::string key;
+    PreferenceValue value;
+};
 
 // Key-value store behind the player profile. Keys keep the type they were last written with;
 // reading a key as another type, or an absent key, yields the type's zero value.
@@ -35,6 +43,9 @@ public:
         writes();
         return saveProblem().empty();
     }
+
+    // Every key with its value and type, sorted by key (a recording's starting profile).
+    virtual std::vector<PreferenceEntry> entries() const = 0;
 
     // Why writes are not being saved, in words for the player ("the disk is full"); empty while
     // they are.

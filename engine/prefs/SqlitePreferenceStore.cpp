@@ -564,6 +564,42 @@ bool SqlitePreferenceStore::setString(std::string_view key, std::string_view val
 }
 bool SqlitePreferenceStore::deleteKey(std::string_view key) { return put(key, std::nullopt); }
 
+std::vector<PreferenceEntry> SqlitePreferenceStore::entries() const {
+    std::map<std::string, PreferenceValue, std::less<>> all;
+    if (!clearAll_) {
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(db_->db.get(), "SELECT key, type FROM prefs", -1, &raw, nullptr);
+        StmtPtr keys(raw);
+        if (rc != SQLITE_OK) log::error("preferences: cannot list the keys of {}: {}", path_, sqlite3_errmsg(db_->db.get()));
+        // The getters read each row the way the game does (ranges, the run's unsaved writes).
+        while (rc == SQLITE_OK && sqlite3_step(raw) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+            if (!text) continue;
+            const std::string key(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+            switch (static_cast<Kind>(sqlite3_column_int(raw, 1))) {
+            case Kind::Int:
+                all[key] = getInt(key);
+                break;
+            case Kind::Float:
+                all[key] = getFloat(key);
+                break;
+            case Kind::String:
+                all[key] = getString(key);
+                break;
+            }
+        }
+    }
+    for (const auto& [key, value] : pending_) {
+        if (value)
+            all[key] = *value;
+        else if (auto it = all.find(key); it != all.end())
+            all.erase(it);
+    }
+    std::vector<PreferenceEntry> out;
+    for (auto& [key, value] : all) out.push_back({key, std::move(value)});
+    return out;
+}
+
 bool SqlitePreferenceStore::deleteAll() {
     pending_.clear();
     clearAll_ = true;

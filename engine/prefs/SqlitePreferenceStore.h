@@ -51,6 +51,7 @@ public:
 
     bool batch(const std::function<void()>& writes) override;
     std::string saveProblem() const override { return problem_; }
+    std::vector<PreferenceEntry> entries() const override;
 
     struct Connection;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Value.h"
 #include "engine/reflect/Field.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace engine {
+
+template <class T> constexpr std::uint8_t phaseHooksOf(); // Component.h
 
 class Component;
 class GameObject;
@@ -106,7 +109,11 @@ public:
     template <class T> bool add(std::string name, void (*reflect)(TypeBuilder<T>&)) {
         TypeInfo& info = insert(std::move(name), std::type_index(typeid(T)));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            info.create = [] { return std::unique_ptr<Component>(new T()); };
+            info.create = [] {
+                T* made = new T();
+                made->setPhaseHooks(phaseHooksOf<T>());
+                return std::unique_ptr<Component>(made);
+            };
         info.self = [](Component* c) -> void* { return static_cast<T*>(c); };
         TypeBuilder<T> builder(info);
         if (reflect) reflect(builder);

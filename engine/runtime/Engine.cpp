@@ -49,7 +49,11 @@ Engine& Engine::current() {
 bool Engine::hasCurrent() { return currentEngine != nullptr; }
 
 bool Engine::start(int buildIndex) {
-    if (!scenes_.loadImmediately(buildIndex)) {
+    // What the first scene does as it wakes is the game's own doing, as in a frame.
+    input_.setInFrame(true);
+    const bool loaded = scenes_.loadImmediately(buildIndex);
+    input_.setInFrame(false);
+    if (!loaded) {
         log::error("cannot start: the build list has no scene {}", buildIndex);
         return false;
     }
@@ -62,6 +66,7 @@ void Engine::removeFixedStepSystem(FixedStepSystem* system) { std::erase(fixedSy
 void Engine::tick(double realDelta) {
     time_.beginFrame(realDelta);
     input_.beginFrame();
+    input_.setInFrame(true);
     scenes_.advanceLoads();
     world_.runStart();
     runFixedSteps();
@@ -73,6 +78,7 @@ void Engine::tick(double realDelta) {
     world_.runLateUpdate();
     world_.flushDestroyed();
     scenes_.switchIfRequested();
+    input_.setInFrame(false);
 }
 
 void Engine::runFixedSteps() {

@@ -48,6 +48,9 @@ void World::endBatch() {
 void World::onComponentAttached(Component& c) {
     c.order_ = nextOrder_++;
     components_.push_back(&c);
+    if (c.hooks_ & Component::kFixedUpdateHook) fixedUpdaters_.push_back(&c);
+    if (c.hooks_ & Component::kUpdateHook) updaters_.push_back(&c);
+    if (c.hooks_ & Component::kLateUpdateHook) lateUpdaters_.push_back(&c);
     listChanged();
     if (inBatch()) {
         c.pendingBatch_ = true;
@@ -183,7 +186,9 @@ void World::flushDestroyed() {
     }
     if (componentsDirty_) {
         // Components first: their memory lives until their objects are erased.
-        std::erase_if(components_, [](Component* c) { return c == nullptr || c->destroyed(); });
+        auto gone = [](Component* c) { return c == nullptr || c->destroyed(); };
+        std::erase_if(components_, gone);
+        for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, gone);
         listChanged();
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
         componentsDirty_ = false;
@@ -225,7 +230,8 @@ void World::destroyComponentNow(Component& c) {
     disable(c);
     if (c.awoken_) c.OnDestroy();
     releaseComponent(c);
-    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
     listChanged();
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
@@ -261,23 +267,23 @@ void World::runStart() {
     pendingStart_.clear();
 }
 
-template <class F> void World::runPhase(F&& call) {
+template <class F> void World::runPhase(std::vector<Component*>& list, F&& call) {
     // Components added during the phase have not started, so a snapshot of the count suffices.
-    const std::size_t count = components_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) call(*c);
     }
 }
 
 void World::runFixedUpdate() {
-    runPhase([](Component& c) { c.FixedUpdate(); });
+    runPhase(fixedUpdaters_, [](Component& c) { c.FixedUpdate(); });
 }
 void World::runUpdate() {
-    runPhase([](Component& c) { c.Update(); });
+    runPhase(updaters_, [](Component& c) { c.Update(); });
 }
 void World::runLateUpdate() {
-    runPhase([](Component& c) { c.LateUpdate(); });
+    runPhase(lateUpdaters_, [](Component& c) { c.LateUpdate(); });
 }
 
 GameObject* World::find(std::string_view name) const {

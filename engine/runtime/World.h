@@ -69,7 +69,7 @@ private:
     void destroyComponentNow(Component& c);
     void releaseComponent(Component& c);
     void collectActiveSubtree(GameObject& object, std::vector<GameObject*>& out) const;
-    template <class F> void runPhase(F&& call);
+    template <class F> void runPhase(std::vector<Component*>& list, F&& call);
     // Components that are a T (with the T pointer), in creation order, remembered per type until
     // the list of components changes: scanning a scene every frame costs a cast per component.
     using Found = std::vector<std::pair<Component*, void*>>;
@@ -78,7 +78,8 @@ private:
 
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_; // creation order; null entries are compacted away
+    std::vector<Component*> components_;                              // creation order; null entries are compacted away
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_; // those with each hook, likewise
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> batch_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/input/VirtualInput.h"
 #include "engine/reflect/Registry.h"
 
 #include <cstddef>
@@ -19,6 +20,7 @@ std::size_t prefixBytes(const std::string& s, int limit) {
 } // namespace
 
 void InputField::setText(std::string text) {
+    VirtualInput::ControlScope player(*this, "SetText", text);
     text_ = std::move(text);
     apply();
 }
@@ -34,7 +36,10 @@ void InputField::apply() {
     if (Graphic* hint = placeholder.get()) hint->setEnabled(text_.empty());
 }
 
-void InputField::endEdit() { onEndEdit.invoke(); }
+void InputField::endEdit() {
+    VirtualInput::ControlScope player(*this, "EndEdit");
+    onEndEdit.invoke();
+}
 
 void InputField::Awake() { setCharacterLimit(characterLimit_); }
 

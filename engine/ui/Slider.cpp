@@ -1,5 +1,6 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/input/VirtualInput.h"
 #include "engine/reflect/Registry.h"
 
 #include <algorithm>
@@ -30,7 +31,11 @@ void Slider::set(float value, bool notify) {
     if (notify) onValueChanged.invoke();
 }
 
-void Slider::setValue(float value) { set(value, true); }
+void Slider::setValue(float value) {
+    if (clampedValue(value) == value_) return; // no change, nothing for a recording either
+    VirtualInput::ControlScope player(*this, "SetValue", value);
+    set(value, true);
+}
 void Slider::setValueWithoutNotify(float value) { set(value, false); }
 
 void Slider::setMinValue(float value) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/input/VirtualInput.h"
 #include "engine/reflect/Registry.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -9,7 +10,9 @@ void Toggle::setIsOn(bool on) { set(on, true); }
 void Toggle::setIsOnWithoutNotify(bool on) { set(on, false); }
 
 void Toggle::click() {
-    if (isInteractable()) setIsOn(!isOn_);
+    if (!isInteractable()) return;
+    VirtualInput::ControlScope player(*this, "Click");
+    setIsOn(!isOn_);
 }
 
 void Toggle::set(bool on, bool notify) {

@@ -50,6 +50,19 @@ TEST(CommandLineTest, FlagsAndErrors) {
         {{"--pref", "Sensitivity=float:1e39"}, false},
         {{"--pref", "Sensitivity=float:nan"}, false},
         {{"--pref", "Cash=long:3"}, false},
+        {{"--autoplay", "win", "--all"}, true},
+        {{"--autoplay", "lose", "--scene", "StoryTwo_Levels", "--level", "2", "--record", "r.rec"}, true},
+        {{"--autoplay", "draw", "--all"}, false},
+        {{"--autoplay", "win"}, false},                               // which level?
+        {{"--autoplay", "win", "--all", "--scene", "PVP"}, false},    // both
+        {{"--autoplay", "win", "--all", "--window"}, false},          // headless only
+        {{"--autoplay", "win", "--all", "--record", "r.rec"}, false}, // one run a recording
+        {{"--all"}, false},
+        {{"--record", "r.rec", "--scene", "StoryOne_Levels"}, true},
+        {{"--record"}, false},
+        {{"--replay", "r.rec"}, true},
+        {{"--replay", "r.rec", "--scene", "StoryOne_Levels"}, false}, // the recording says where
+        {{"--replay", "r.rec", "--record", "s.rec"}, false},
     };
     for (const Case& c : cases) {
         auto parsed = app::parseCommandLine(c.args);

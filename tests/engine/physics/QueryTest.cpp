@@ -206,38 +206,43 @@ TEST_F(QueryTest, EachEngineHasItsOwnWorld) {
 }
 
 // A shape rebuilt at a new scale replaces the old one wherever a body holds it: the compound of
-// its rigid body or its own lone object. A rigid body appearing elsewhere re-places every
-// collider, which is when a rescaled shape is rebuilt.
+// its rigid body or its own lone object (a trigger riding on a rigid body). A rigid body that comes
+// or goes above a collider re-places it, which is when a rescaled shape is rebuilt.
 TEST_F(QueryTest, RescaledShapesReplaceTheOldOnesInTheirBodies) {
     struct Case {
         const char* name;
-        bool rigid;
+        bool trigger;
         Vec3 scale;
-    } cases[] = {{"compound child", true, Vec3(3)}, {"lone collider", false, Vec3(3)}, {"compound child, NaN", true, Vec3(NAN)}};
+    } cases[] = {{"compound child", false, Vec3(3)},
+                 {"trigger on a rigid body", true, Vec3(3)},
+                 {"compound child, NaN", false, Vec3(NAN)}};
     float x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         x += 20;
-        GameObject* body = GameObject::create("body");
+        GameObject* rig = GameObject::create("rig");
+        GameObject* body = GameObject::create("body", &rig->transform());
         body->transform().setPosition({x, 0, 5});
-        if (c.rigid) body->addComponent<Rigidbody>()->isKinematic = true;
+        body->addComponent<Rigidbody>()->isKinematic = true;
         GameObject* part = box("part", {x, 0, 5}, Vec3(1), 0, &body->transform());
+        part->getComponent<BoxCollider>()->isTrigger = c.trigger;
+        const auto ray = [&] { return Physics::raycast({x, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, QueryTriggers::Collide); };
         tick(1, 0.02);
-        ASSERT_NEAR(Physics::raycast({x, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f);
+        ASSERT_NEAR(ray()->distance, 4.5f, 1e-3f);
 
         part->transform().setLocalScale(c.scale);
-        GameObject::create("newcomer")->addComponent<Rigidbody>()->useGravity = false;
+        auto* above = rig->addComponent<Rigidbody>();
+        above->isKinematic = true;
         tick(3, 0.02);
-        auto hit = Physics::raycast({x, 0, 0}, {0, 0, 1});
         if (std::isfinite(c.scale.x)) {
-            ASSERT_TRUE(hit);
-            EXPECT_NEAR(hit->distance, 3.5f, 1e-3f) << "the 3 x 3 x 3 box";
+            ASSERT_TRUE(ray());
+            EXPECT_NEAR(ray()->distance, 3.5f, 1e-3f) << "the 3 x 3 x 3 box";
         }
         part->transform().setLocalScale(Vec3(1));
-        GameObject::create("another")->addComponent<Rigidbody>()->useGravity = false;
+        destroy(above);
         tick(1, 0.02);
-        ASSERT_TRUE(Physics::raycast({x, 0, 0}, {0, 0, 1}));
-        EXPECT_NEAR(Physics::raycast({x, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f) << "back to 1 x 1 x 1";
+        ASSERT_TRUE(ray());
+        EXPECT_NEAR(ray()->distance, 4.5f, 1e-3f) << "back to 1 x 1 x 1";
     }
 }
 

@@ -186,6 +186,28 @@ TYPED_TEST(PreferenceStoreTest, DeleteAllEmptiesTheStoreAndLeavesItUsable) {
     expectHolds(store, "after", stringValue("clear"));
 }
 
+TYPED_TEST(PreferenceStoreTest, EntriesListEveryKeyWithItsTypeInKeyOrder) {
+    PreferenceStore& store = *this->store;
+    EXPECT_TRUE(store.entries().empty());
+    store.setString("PlayerName", "Ada");
+    store.setInt("Cash", 250);
+    store.setFloat("Sensitivity", 5.5f);
+    store.setInt("Next", 3);
+    store.setFloat("Next", 0.5f); // the type last written
+    store.deleteKey("Cash");
+    const std::vector<engine::PreferenceEntry> entries = store.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].key, "Next");
+    EXPECT_EQ(entries[0].value, engine::PreferenceValue(0.5f));
+    EXPECT_EQ(entries[1].key, "PlayerName");
+    EXPECT_EQ(entries[1].value, engine::PreferenceValue(std::string("Ada")));
+    EXPECT_EQ(entries[2].key, "Sensitivity");
+    EXPECT_EQ(entries[2].value, engine::PreferenceValue(5.5f));
+    store.deleteAll();
+    store.setInt("after", 1);
+    ASSERT_EQ(store.entries().size(), 1u);
+}
+
 // ---- SQLite backend on disk ----
 
 struct Sqlite {
@@ -538,6 +560,7 @@ TEST_F(SqliteStoreTest, FailedWritesAreKeptForTheRunAndSavedByTheNextWrite) {
         EXPECT_FALSE(wiped);
         EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
         EXPECT_EQ(store->getInt("Cash"), 250) << "kept for the run";
+        EXPECT_EQ(store->entries().front().value, engine::PreferenceValue(250)) << "listed as the run sees it";
         EXPECT_EQ(SqlitePreferenceStore::open(p)->getInt("Cash"), 100) << "not on disk yet";
 
         EXPECT_TRUE(store->setString("PlayerName", "Ada"));

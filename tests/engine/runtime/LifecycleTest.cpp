@@ -195,3 +195,41 @@ TEST_F(LifecycleTest, LookupsByTypeFollowTheSceneAsItChanges) {
     EXPECT_EQ(names(findObjectsOfType<Recorder>(true)), std::vector<std::string>{"c"});
     EXPECT_EQ(findObjectOfType<Ear>(true), nullptr);
 }
+
+// The world calls only the per-frame hooks a class declares; one inherited from a base below
+// Component, one declared private and one of a class made by the registry all count.
+class Counting : public Component {
+public:
+    int updates = 0, lateUpdates = 0;
+    void Update() override { ++updates; }
+};
+class CountingHeir : public Counting {
+public:
+    void LateUpdate() override { ++lateUpdates; }
+};
+class Secretive : public Component {
+public:
+    int fixedUpdates = 0;
+
+private:
+    void FixedUpdate() override { ++fixedUpdates; }
+};
+LONGSHOT_COMPONENT(CountingHeir) {}
+
+TEST_F(LifecycleTest, DeclaredHooksRunHoweverTheyAreDeclared) {
+    EXPECT_EQ(phaseHooksOf<Counting>(), Component::kUpdateHook);
+    EXPECT_EQ(phaseHooksOf<CountingHeir>(), Component::kUpdateHook | Component::kLateUpdateHook);
+    EXPECT_EQ(phaseHooksOf<Secretive>(), Component::kFixedUpdateHook);
+    EXPECT_EQ(phaseHooksOf<Component>(), 0);
+
+    GameObject* go = GameObject::create("go");
+    auto* heir = go->addComponent<CountingHeir>();
+    auto* secretive = go->addComponent<Secretive>();
+    auto* made = static_cast<CountingHeir*>(go->attach(Registry::instance().find("CountingHeir")->create()));
+    tick(3, 0.02);
+    for (CountingHeir* c : {heir, made}) {
+        EXPECT_EQ(c->updates, 3);
+        EXPECT_EQ(c->lateUpdates, 3);
+    }
+    EXPECT_EQ(secretive->fixedUpdates, 3);
+}

@@ -29,6 +29,7 @@ public:
     bool deleteKey(std::string_view k) override { return inner_->deleteKey(k); }
     bool deleteAll() override { return log_.push_back("<wipe>"), inner_->deleteAll(); }
     bool batch(const std::function<void()>& writes) override { return inner_->batch(writes); }
+    std::vector<PreferenceEntry> entries() const override { return inner_->entries(); }
 
 private:
     void note(std::string_view k) { log_.emplace_back(k); }
@@ -143,6 +144,7 @@ public:
     bool deleteKey(std::string_view k) override { return tick(), inner_->deleteKey(k); }
     bool deleteAll() override { return tick(), inner_->deleteAll(); }
     bool batch(const std::function<void()>& writes) override { return inner_->batch(writes); }
+    std::vector<PreferenceEntry> entries() const override { return inner_->entries(); }
 
 private:
     void tick() {

@@ -69,7 +69,8 @@ std::string usage() {
            "  --pref KEY=TYPE:VALUE  write a profile value before the first scene loads (TYPE int,\n"
            "                    float or string; repeatable), e.g. --pref Cash=int:5000\n"
            "  --autoplay win|lose  the automatic player plays the --scene level (or every shipped\n"
-           "                    level with --all) headless to a win or a loss, one line per level\n"
+           "                    level with --all) headless to a win or a loss, one line per level;\n"
+           "                    with --window, one level to watch\n"
            "  --all             with --autoplay: every shipped level\n"
            "  --record FILE     write a recording of the run (its start and every frame's input)\n"
            "  --replay FILE     play a recording back headless, checking its state every game second\n"
@@ -175,8 +176,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (o.record && o.allLevels) return fail("--record takes one run: use --scene (and --level) rather than --all");
     if (o.autoplay) {
         if (o.allLevels == o.scene.has_value()) return fail("--autoplay needs either --scene (and --level) or --all");
-        if (o.mode == Options::Mode::Desktop || o.script)
-            return fail("--autoplay plays headless and on its own: drop --window and --script");
+        if (o.script) return fail("--autoplay plays on its own: drop --script");
+        if (o.mode == Options::Mode::Desktop && o.allLevels) return fail("--autoplay --all plays headless: drop --window");
     }
     return result;
 }

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
-    if (options.autoplay) return app::runAutoplay(options);
+    // The automatic player plays headless unless the window is asked for, to watch it.
+    if (options.autoplay && options.mode != app::Options::Mode::Desktop) return app::runAutoplay(options);
     if (options.replay) return app::runReplay(options);
     bool window = false;
     switch (options.mode) {

@@ -1,5 +1,7 @@
 #include "app/autoplay/Aim.h"
 
+#include "kits/path/PathMover.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,21 +26,43 @@ float angleBetween(engine::Vec3 a, engine::Vec3 b) {
 }
 
 float flightTime(float distance, const Ballistics& bullet, float frameTime) {
-    return distance / std::max(bullet.speed, 1e-3f) + bullet.framesToLaunch * frameTime;
+    const float step = std::max(bullet.speed, 1e-3f) * frameTime;
+    return frameTime * std::max(1.0f, std::ceil(distance / step));
 }
 
-engine::Vec3 leadPoint(engine::Vec3 shooter, engine::Vec3 target, engine::Vec3 velocity, const Ballistics& bullet,
-                       float frameTime) {
+int stepEdge(float distance, const Ballistics& bullet, float frameTime) {
+    const float steps = distance / std::max(bullet.speed * frameTime, 1e-3f);
+    const float into = steps - std::floor(steps);
+    return into < 0.15f ? -1 : into > 0.85f ? 1 : 0;
+}
+
+engine::Vec3 leadPoint(engine::Vec3 shooter, const Motion& motion, const Ballistics& bullet, float frameTime) {
     // A few rounds of "where will it be when the bullet gets there" settle well below a frame.
-    engine::Vec3 meet = target;
+    engine::Vec3 meet = motion(0.0f);
     float t = 0.0f;
     for (int i = 0; i < 4; ++i) {
         t = flightTime(glm::length(meet - shooter), bullet, frameTime);
-        meet = target + velocity * t;
+        meet = motion(t);
     }
-    const float flying = std::max(0.0f, t - bullet.framesToLaunch * frameTime);
-    meet.y += 0.5f * bullet.gravity * bullet.drop * flying * flying;
+    meet.y += 0.5f * bullet.gravity * bullet.drop * t * t;
     return meet;
+}
+
+engine::Vec3 alongPath(const kits::PathMover& mover, bool forward, float seconds) {
+    engine::Vec3 pos = mover.transform().position();
+    const kits::WaypointPath* path = mover.pathContainer.get();
+    if (!path || !mover.isMoving() || !mover.isActiveAndEnabled()) return pos;
+    float left = std::max(mover.speed, 0.0f) * seconds;
+    int index = mover.targetWaypoint();
+    for (int guard = 2 * path->count() + 2; guard > 0 && left > 0.0f && index >= 0; --guard) {
+        const engine::Vec3 goal = path->point(index);
+        const float length = glm::length(goal - pos);
+        if (length > left) return pos + (goal - pos) / length * left;
+        pos = goal;
+        left -= length;
+        index = path->next(index, forward);
+    }
+    return pos;
 }
 
 float distanceToSegment(engine::Vec3 origin, engine::Vec3 direction, float length, engine::Vec3 point) {

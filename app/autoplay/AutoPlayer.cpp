@@ -13,6 +13,7 @@
 #include "game/opponents/Hit_Head.h"
 #include "game/player/FPSInputController.h"
 #include "kits/bullet/Bullet.h"
+#include "kits/path/PathMover.h"
 #include "kits/weapon/PlayerMotor.h"
 #include "kits/weapon/RifleBase.h"
 #include "kits/weapon/WeaponHolder.h"
@@ -133,9 +134,12 @@ void AutoPlayer::playFrame(const MissionView& view) {
 
     // Fire first: the rifle shoots along the view as it is now, before this frame's turn.
     const bool steady = !view.motor->noise() || view.motor->breathHold() <= kSteadyBreath;
-    if (shot->clear && zoomed && steady && error <= shot->tolerance && readyToFire(view)) pressOnce(VirtualInput::kFire1);
+    if (shot->clear && shot->timed && zoomed && steady && error <= shot->tolerance && readyToFire(view))
+        pressOnce(VirtualInput::kFire1);
 
-    look(view, dir);
+    // The next shot leaves a frame later: turn to where the aim point will be by then, or a
+    // moving target stays a frame's worth of turning ahead of the view.
+    look(view, glm::normalize(shot->nextAim - from));
     // Through the scope, a view some twelve units across at the target's distance.
     if (error <= kZoomInWithin)
         zoom(view, glm::degrees(2.0f * std::atan2(kScopeView / 2.0f, shot->distance)));
@@ -242,15 +246,23 @@ std::optional<AutoPlayer::Shot> AutoPlayer::planShot(const MissionView& view, co
 
     const Vec3 from = positionOf(*view.camera);
     const float frame = nextFrameTime();
-    Vec3 velocity(0.0f);
-    if (auto it = tracks_.find(target.id); it != tracks_.end()) velocity = it->second.velocity;
+    const float speed = std::max(glm::length(velocityOf(target.id)), target.mover ? target.mover->speed : 0.0f);
     std::optional<Shot> first;
     for (const HitZone* z : zones) {
         Shot shot;
         shot.target = target.id;
-        shot.aim = leadPoint(from, z->center, velocity, bullet_, frame);
+        shot.aim = leadPoint(from, motionOf(target, z->center), bullet_, frame);
+        shot.nextAim = leadPoint(from, motionOf(target, z->center, frame), bullet_, frame);
         shot.distance = glm::length(shot.aim - from);
         if (shot.distance < 1e-3f) continue;
+        // Where the frame the bullet meets it in could be either of two, aim between the two
+        // places; fire only if the half frame's walk either way still strikes the zone.
+        if (const int edge = stepEdge(shot.distance, bullet_, frame); edge != 0 && speed > 0.0f) {
+            const float other = static_cast<float>(edge) * frame;
+            shot.aim = 0.5f * (shot.aim + leadPoint(from, motionOf(target, z->center, other), bullet_, frame));
+            shot.nextAim = 0.5f * (shot.nextAim + leadPoint(from, motionOf(target, z->center, frame + other), bullet_, frame));
+            shot.timed = 0.5f * speed * frame < 0.5f * z->radius;
+        }
         shot.tolerance = glm::degrees(std::atan2(0.6f * z->radius, shot.distance));
         shot.clear = pathIsClear(view, from, (shot.aim - from) / shot.distance, shot.distance, target);
         if (shot.clear) return shot;
@@ -268,17 +280,34 @@ bool AutoPlayer::pathIsClear(const MissionView& view, Vec3 from, Vec3 dir, float
     const float frame = nextFrameTime();
     for (const Character& c : view.characters) {
         if (c.id == target.id) continue;
-        Vec3 velocity(0.0f);
-        if (auto it = tracks_.find(c.id); it != tracks_.end()) velocity = it->second.velocity;
+        const float speed = glm::length(velocityOf(c.id));
         for (const HitZone& z : c.zones) {
             const float along = glm::dot(z.center - from, dir);
             if (along < 0.0f || along > distance + z.reach) continue;
-            const Vec3 then = z.center + velocity * flightTime(along, bullet_, frame);
-            const float margin = kBystanderMargin + glm::length(velocity) * frame;
+            const Vec3 then = motionOf(c, z.center)(flightTime(along, bullet_, frame));
+            const float margin = kBystanderMargin + speed * frame;
             if (distanceToSegment(from, dir, distance + z.reach, then) < z.reach + margin) return false;
         }
     }
     return true;
+}
+
+Vec3 AutoPlayer::velocityOf(std::uint64_t character) const {
+    auto it = tracks_.find(character);
+    return it == tracks_.end() ? Vec3(0.0f) : it->second.velocity;
+}
+
+// A point of a character, carried on by its path when it walks one (corners and turns included),
+// else by the velocity seen lately. `ahead` starts the clock that much later.
+Motion AutoPlayer::motionOf(const Character& c, Vec3 point, float ahead) const {
+    if (const kits::PathMover* mover = c.mover.get()) {
+        auto it = tracks_.find(c.id);
+        const bool forward = it == tracks_.end() || it->second.forward;
+        const Vec3 now = mover->transform().position();
+        return [mover, forward, now, point, ahead](float t) { return point + alongPath(*mover, forward, t + ahead) - now; };
+    }
+    const Vec3 velocity = velocityOf(c.id);
+    return [velocity, point, ahead](float t) { return point + velocity * (t + ahead); };
 }
 
 void AutoPlayer::look(const MissionView& view, Vec3 direction) {
@@ -409,6 +438,12 @@ void AutoPlayer::trackCharacters() {
         }
         t.hp = d->hp;
         t.dead = d->isDead;
+        // Which way it walks its path: the waypoints it heads for come in that order.
+        if (const auto* mover = d->gameObject().getComponentInParent<kits::PathMover>(); mover && mover->isMoving()) {
+            const int waypoint = mover->targetWaypoint();
+            if (t.waypoint >= 0 && waypoint != t.waypoint) t.forward = waypoint > t.waypoint || waypoint == 0;
+            t.waypoint = waypoint;
+        }
     }
 }
 

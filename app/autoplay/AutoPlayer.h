@@ -57,14 +57,18 @@ private:
         double seenAt = -1.0;
         int hp = 0;
         bool dead = false;
+        int waypoint = -1;   // of the path it walks, the one it heads for
+        bool forward = true; // along that path
     };
     // One shooting plan of a frame: which zone of whom, the aim point and whether the way is clear.
     struct Shot {
         std::uint64_t target = 0;
-        engine::Vec3 aim{0.0f};
+        engine::Vec3 aim{0.0f};     // for a shot in the coming frame
+        engine::Vec3 nextAim{0.0f}; // for one a frame later
         float distance = 0.0f;
         float tolerance = 0.0f; // degrees off the aim point that still strike the zone
         bool clear = false;
+        bool timed = true; // the frame the bullet meets a moving target in is sure
     };
 
     void playFrame(const MissionView& view);
@@ -73,6 +77,8 @@ private:
     bool bodyShotOnly() const;
     std::optional<Shot> planShot(const MissionView& view, const Character& target) const;
     bool pathIsClear(const MissionView& view, engine::Vec3 from, engine::Vec3 dir, float distance, const Character& target) const;
+    engine::Vec3 velocityOf(std::uint64_t character) const;
+    Motion motionOf(const Character& c, engine::Vec3 point, float ahead = 0.0f) const;
     void look(const MissionView& view, engine::Vec3 direction);
     void zoom(const MissionView& view, std::optional<float> fov);
     void holdBreath(bool hold);

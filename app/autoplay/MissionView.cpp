@@ -17,6 +17,7 @@
 #include "game/player/FPSInputController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerUIManager.h"
+#include "kits/path/PathMover.h"
 #include "kits/weapon/PlayerMotor.h"
 #include "kits/weapon/WeaponHolder.h"
 
@@ -110,6 +111,7 @@ void readCharacters(MissionView& view) {
         c.hp = d->hp;
         c.mustKill = registry && listed(registry->currentEnemies, d->gameObject());
         c.zones = zonesOf(*d);
+        if (auto* mover = d->gameObject().getComponentInParent<kits::PathMover>(); mover && mover->isMoving()) c.mover = mover;
         if (c.zones.empty()) continue;
         engine::Vec3 sum(0.0f);
         for (const HitZone& z : c.zones) sum += z.center;

@@ -18,6 +18,7 @@ class Slider;
 } // namespace engine
 
 namespace kits {
+class PathMover;
 class PlayerMotor;
 class RifleBase;
 class WeaponHolder;
@@ -51,6 +52,7 @@ struct Character {
     int hp = 0;
     engine::Vec3 position{0.0f}; // the middle of its zones
     std::vector<HitZone> zones;
+    engine::Ref<kits::PathMover> mover; // the path it is walking, when it is
 };
 
 // What the running mission shows and holds, read afresh before every frame: the screen up, the

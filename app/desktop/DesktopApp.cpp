@@ -2,6 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "app/RunLoop.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Screenshot.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -70,13 +72,22 @@ public:
         if (!open()) return 1;
         if (prepare) prepare(*game_);
         RunLoop& loop = loop_.emplace(options_, *game_, scenario_.get(), RunLoop::Front::Desktop);
+        // --autoplay in the window: the automatic player plays the level to watch.
+        std::optional<AutoPlayer> player;
+        if (options_.autoplay) loop.addInput(player.emplace(*options_.autoplay == "lose" ? PlayGoal::Lose : PlayGoal::Win));
         const int first = startSceneIndex(*game_, options_);
         if (first < 0) return 2;
         if (options_.record && !loop.record(*options_.record, first)) return 2;
         if (!game_->start(first)) return 1;
         while (!quit_ && loop.next()) frame();
         if (quit_) loop.stop();
-        const int status = loop.finish();
+        int status = loop.finish();
+        if (player) {
+            const bool achieved = player->screen() == (player->goal() == PlayGoal::Win ? MissionView::Screen::Succeeded
+                                                                                       : MissionView::Screen::Failed);
+            engine::log::info("the automatic player: {}", player->plan());
+            if (!achieved && !quit_) status = 1;
+        }
         if (options_.stats) engine::log::info("{}", stats_.summary());
         return status != 0 ? status : screenshotFailed_ ? 1 : 0;
     }

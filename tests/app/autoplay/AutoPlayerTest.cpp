@@ -79,10 +79,10 @@ protected:
     }
     // Plays until a result screen shows or `seconds` of game time have passed; `each` runs after
     // every frame.
-    Screen play(AutoPlayer& player, double seconds, const std::function<void()>& each = {}) {
+    Screen play(AutoPlayer& player, double seconds, const std::function<void()>& each = {}, double frame = 1.0 / 30.0) {
         while (game->time().gameTime < seconds) {
             player.beforeFrame();
-            game->tick(1.0 / 30.0);
+            game->tick(frame);
             player.afterFrame();
             if (each) each();
             if (player.screen() == Screen::Succeeded || player.screen() == Screen::Failed) break;
@@ -180,6 +180,18 @@ TEST_F(AutoPlayerTest, LeadsATargetThatWalksAcrossTheView) {
     AutoPlayer player(PlayGoal::Win);
     EXPECT_EQ(play(player, 60), Screen::Succeeded);
     EXPECT_LE(player.stats().shots, 2) << "a bullet takes 0.4 s to the gate: aimed at where he is, it misses";
+}
+
+// Story one level 3 fights back: a lookout with a rocket, a gunman, and a smuggler walking a
+// zigzag along the dock who runs once another dies. Won at the frame rates a window may give.
+TEST_F(AutoPlayerTest, WinsAFightBackLevelOfMoversAtAnyFrameRate) {
+    for (double fps : {60.0, 30.0, 20.0, 12.0}) {
+        SCOPED_TRACE(testing::Message() << fps << " frames a second");
+        start("StoryOne_Levels", 3);
+        AutoPlayer player(PlayGoal::Win);
+        EXPECT_EQ(play(player, 60, {}, 1.0 / fps), Screen::Succeeded) << player.plan();
+        EXPECT_LE(player.stats().shots, 6) << "no more than two shots for each of the three";
+    }
 }
 
 TEST_F(AutoPlayerTest, ReloadsAndSwitchesRiflesWhenTheRoundsRunOut) {

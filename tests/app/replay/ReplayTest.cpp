@@ -1,8 +1,13 @@
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "app/RunLoop.h"
 #include "app/autoplay/AutoplayRunner.h"
 #include "app/replay/Recording.h"
 #include "app/replay/Replayer.h"
 #include "app/replay/StateDigest.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 
 #include <filesystem>
@@ -109,6 +114,46 @@ TEST_F(ReplayTest, ARecordingCutShortReplaysAsFarAsItGoes) {
 TEST_F(ReplayTest, ReplayWarnsWhenTheContentIsNotTheRecordedOne) {
     const app::ReplayResult r = app::replay(parsed(replaced(text_, "content ", "content 0")));
     EXPECT_EQ(r.warnings.size(), 1u);
+}
+
+// What the front end reports between frames besides input: the game sent to the background and
+// back (its listeners run then), a resized screen, another device. All of it replays.
+TEST(RecorderTest, PausesScreenSizesAndDevicesAreRecordedAndReplayed) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-recorder-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "run.rec").string();
+    {
+        app::Options o;
+        o.scene = "StoryOne_Levels";
+        o.level = 2;
+        auto game = app::createGame(o, nullptr, nullptr, engine::makeMemoryPreferenceStore());
+        ASSERT_TRUE(game);
+        app::RunLoop loop(o, *game, nullptr, app::RunLoop::Front::Headless);
+        const int first = app::startSceneIndex(*game, o);
+        ASSERT_TRUE(loop.record(path, first));
+        ASSERT_TRUE(game->start(first));
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame == 10) engine::Application::setPaused(true);
+            if (frame == 11) engine::Application::setPaused(false);
+            if (frame == 20) engine::Screen::setSize(2400, 1080);
+            if (frame == 30) game->input().setDevice(engine::InputDevice::Touch);
+            if (frame == 40) game->input().pressKey(engine::KeyCode::LeftShift);
+            loop.tick(frame % 2 ? 1.0 / 30.0 : 1.0 / 45.0);
+        }
+        loop.finish(false);
+        engine::Screen::setSize(1280, 720);
+    }
+    const std::string text = readAll(path);
+    for (const char* line : {"pause on\n", "pause off\n", "screen 2400 1080\n", "device touch\n", "key LeftShift down\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    std::string error;
+    const auto rec = app::parseRecording(text, error);
+    ASSERT_TRUE(rec) << error;
+    EXPECT_EQ(rec->frames.size(), 90u);
+    const app::ReplayResult r = app::replay(*rec);
+    EXPECT_TRUE(r.matched) << r.difference;
+    engine::Screen::setSize(1280, 720);
+    fs::remove_all(dir);
 }
 
 TEST(RecordingFormatTest, MalformedRecordingsAreRefusedWithTheLine) {

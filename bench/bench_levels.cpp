@@ -9,9 +9,9 @@
 #include "game/mission/LevelLoader.h"
 #include "game/profile/ModeCodes.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <algorithm>
 #include <memory>
 #include <vector>
 

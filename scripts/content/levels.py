@@ -33,7 +33,9 @@ RES = ROOT / "content/resources"
 GAME_DATA = ROOT / "content/assets/GameData.json"
 
 
-def dump(doc):
+def dump(doc, indent=None):
+    if indent:
+        return json.dumps(doc, indent=indent, ensure_ascii=False) + "\n"
     return json.dumps(doc, separators=(",", ":")) + "\n"
 
 
@@ -65,7 +67,7 @@ def outputs():
             for p, doc in docs.items():
                 files[p.resolve()] = dump(doc)
             shipped[(story, level.number)] = level
-    files[GAME_DATA.resolve()] = dump(campaign.game_data(json.loads(GAME_DATA.read_text()), shipped, RES))
+    files[GAME_DATA.resolve()] = dump(campaign.game_data(json.loads(GAME_DATA.read_text()), shipped, RES), indent=2)
     return files
 
 

@@ -259,8 +259,12 @@ def captor_controller():
 
 
 def hostage():
+    """A civilian in the police body (its death plays where she stands, no ragdoll): the level's
+    script watches her death, the kill registry fails the level for it."""
+
     def change(root):
         component(root, "Animator")["fields"]["controller"] = "Characters/HostageController"
+        component(root, "DamageManager")["fields"]["npcType"] = "Civilian"
     return derived("Characters/Police", "Hostage", [0.75, 0.72, 0.62, 1], change, tag="Civilian")
 
 

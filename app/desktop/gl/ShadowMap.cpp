@@ -71,7 +71,8 @@ engine::Mat4 ShadowMap::fit(const engine::Camera& camera, engine::Vec3 direction
     for (float z : {nearZ, farZ})
         for (float sx : {-1.0f, 1.0f})
             for (float sy : {-1.0f, 1.0f})
-                corners[static_cast<std::size_t>(i++)] = engine::Vec3(inverseView * engine::Vec4(sx * tanX * z, sy * tanY * z, -z, 1.0f));
+                corners[static_cast<std::size_t>(i++)] =
+                    engine::Vec3(inverseView * engine::Vec4(sx * tanX * z, sy * tanY * z, -z, 1.0f));
 
     const engine::Vec3 d = glm::normalize(direction);
     const engine::Vec3 up = std::abs(d.y) > 0.99f ? engine::Vec3(0, 0, 1) : engine::Vec3(0, 1, 0);

@@ -1,12 +1,12 @@
-#include "app/desktop/gl/RenderQuality.h"
 #include "app/desktop/gl/ShaderSource.h"
 
-#include <gtest/gtest.h>
+#include "app/desktop/gl/RenderQuality.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace app::gl;

@@ -6,6 +6,7 @@
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/frontend/BackNavigation.h"
+#include "game/frontend/PlayerOptions.h"
 #include "game/mission/CampaignContent.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -71,6 +72,8 @@ void writePrefs(engine::Engine& game, const Options& options) {
 int startSceneIndex(engine::Engine& game, const Options& options) {
     const int index = options.scene ? enterGameplayScene(game, options) : 0;
     if (index >= 0) writePrefs(game, options);
+    // The profile is now what the run starts from: its settings hold from the first frame.
+    game::PlayerOptions::applyAtStart();
     return index;
 }
 

@@ -11,6 +11,10 @@ RenderSettings* RenderSettings::current() {
     return nullptr;
 }
 
+[[maybe_unused]] static const bool timeOfDayRegistered =
+    registerEnum<TimeOfDay>("TimeOfDay", {{"Day", 0}, {"Dusk", 1}, {"Night", 2}});
+[[maybe_unused]] static const bool weatherRegistered = registerEnum<Weather>("Weather", {{"Clear", 0}, {"Haze", 1}, {"Rain", 2}});
+
 LONGSHOT_COMPONENT(RenderSettings) {
     type.field("fog", &RenderSettings::fog)
         .field("fogColor", &RenderSettings::fogColor)
@@ -18,7 +22,9 @@ LONGSHOT_COMPONENT(RenderSettings) {
         .field("fogEndDistance", &RenderSettings::fogEndDistance)
         .field("skyTopColor", &RenderSettings::skyTopColor)
         .field("skyHorizonColor", &RenderSettings::skyHorizonColor)
-        .field("skyGroundColor", &RenderSettings::skyGroundColor);
+        .field("skyGroundColor", &RenderSettings::skyGroundColor)
+        .field("timeOfDay", &RenderSettings::timeOfDay)
+        .field("weather", &RenderSettings::weather);
 }
 
 } // namespace engine

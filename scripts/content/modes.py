@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the content of the game modes: the Survival and PVP scenes, the characters and vehicle
-they and the scripted story levels use, and the scripted levels of story one with their
-environments (levels 2, 4, 5, 7 and 8).
+they and the scripted story levels use, and the scripted levels of story one (level 2's mission;
+levels 4 to 8 with their environments).
 
 The documents are data, but they are built from a few pieces that repeat (characters derived
 from the shared humanoid templates, street environments, paths, police health bars), so they
@@ -259,8 +259,12 @@ def captor_controller():
 
 
 def hostage():
+    """A civilian in the police body (its death plays where she stands, no ragdoll): the level's
+    script watches her death, the kill registry fails the level for it."""
+
     def change(root):
         component(root, "Animator")["fields"]["controller"] = "Characters/HostageController"
+        component(root, "DamageManager")["fields"]["npcType"] = "Civilian"
     return derived("Characters/Police", "Hostage", [0.75, 0.72, 0.62, 1], change, tag="Civilian")
 
 
@@ -283,24 +287,48 @@ def runner():
     return derived("Characters/EnemyRagdoll", "Runner", [0.28, 0.26, 0.24, 1], change)
 
 
-def car(prefix, path_id, position, yaw):
-    """A saloon on a path, its four wheels spinning (a TyreRotation each), spelled out in the
-    level so the level's script can reach the wheels. Returns the object and the wheel ids."""
+def car_parts(prefix, colour, wheel_components):
+    """A saloon's body, cabin and four wheels (front pair first); `wheel_components` gives each
+    wheel its components. Returns the parts and the wheel ids."""
     wheels, ids = [], []
     for i, (x, z) in enumerate(((-0.85, 1.3), (0.85, 1.3), (-0.85, -1.3), (0.85, -1.3))):
         wid = f"{prefix}Wheel{i}"
         ids.append(wid)
         wheels.append({"id": wid, "name": f"Wheel {i}", "transform": {"position": [x, 0.35, z]},
-                       "components": [{"type": "TyreRotation", "fields": {"rotationVector": [1, 0, 0], "speed": 9}}],
+                       "components": wheel_components(),
                        "children": [box("Tyre", (0, 0, 0), (0.7, 0.22, 0.7), [0.08, 0.08, 0.08, 1], collider=False,
                                         primitive="Cylinder", rotation=(0, 0, 90))]})
+    body = [box("Body", (0, 0.75, 0), (1.8, 0.7, 4.2), colour, collider=False),
+            box("Cabin", (0, 1.35, -0.3), (1.6, 0.55, 2.2), [0.15, 0.18, 0.22, 1], collider=False)]
+    return body + wheels, ids
+
+
+CAR_COLLIDER = {"type": "BoxCollider", "fields": {"center": [0, 0.8, 0], "size": [1.8, 1.2, 4.2]}}
+
+
+def car(prefix, path_id, position, yaw):
+    """A saloon on a path, its four wheels spinning (a TyreRotation each), spelled out in the
+    level so the level's script can reach the wheels. Returns the object and the wheel ids."""
+    parts, ids = car_parts(prefix, [0.55, 0.1, 0.1, 1],
+                           lambda: [{"type": "TyreRotation", "fields": {"rotationVector": [1, 0, 0], "speed": 9}}])
     obj = {"id": prefix, "name": "Car", "transform": {"position": rnd(position), "rotation": [0, yaw, 0]}, "components": [
         {"type": "PathMover", "id": prefix + "Mover",
          "fields": {"pathContainer": {"ref": path_id}, "onStart": True, "speed": 6, "turnSpeed": 120}},
-        {"type": "BoxCollider", "fields": {"center": [0, 0.8, 0], "size": [1.8, 1.2, 4.2]}}],
-        "children": [box("Body", (0, 0.75, 0), (1.8, 0.7, 4.2), [0.55, 0.1, 0.1, 1], collider=False),
-                     box("Cabin", (0, 1.35, -0.3), (1.6, 0.55, 2.2), [0.15, 0.18, 0.22, 1], collider=False)] + wheels}
+        CAR_COLLIDER], "children": parts}
     return obj, ids
+
+
+def driven_car():
+    """Vehicles/Driven Car: a saloon that drives its path (`mover`: the level gives the path)
+    with its four wheels spinning together (`wheels`, a TyreRotate) until an event stops them
+    (`Move` false, e.g. at the path's end), and a look target events can hand it (`lookAt`)."""
+    parts, ids = car_parts("car", [0.2, 0.24, 0.3, 1], list)
+    return {"objects": [{"id": "car", "name": "Driven Car", "components": [
+        {"type": "PathMover", "id": "mover", "fields": {"onStart": True, "speed": 8, "turnSpeed": 120}},
+        {"type": "TyreRotate", "id": "wheels",
+         "fields": {"rotationVector": [1, 0, 0], "speed": 12, "move": True, "tyres": [{"ref": w} for w in ids]}},
+        {"type": "LookAt", "id": "lookAt"},
+        CAR_COLLIDER], "children": parts}]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -544,7 +572,17 @@ def level_six():
     children = players((1.2, 0, 60.5)) + [registry()]
     for i, spot in enumerate(thugs):
         children.append(at(f"thug{i}", "Characters/EnemyRagdoll", f"Thug {i + 1}", spot, yaw=160 + 20 * i))
+    # The thugs' car pulls up beside them; at the kerb its wheels stop and it keeps the shop owner
+    # as its look target.
+    car_path = [(-4.8, 0, 125), (-4.8, 0, 61)]
     children += [at("shopOwner", "Characters/Civilian", "Shop Owner", (1, 0, 62.5), yaw=180),
+                 path("thugCarPath", "Thug Car Path", car_path),
+                 at("thugCar", "Vehicles/Driven Car", "Thug Car", car_path[0], overrides={"mover": {
+                     "pathContainer": {"ref": "thugCarPath"},
+                     "pathEnd": [{"target": {"ref": "thugCar", "component": "TyreRotate"}, "operation": "Move",
+                                  "arg": {"bool": False}},
+                                 {"target": {"ref": "thugCar", "component": "LookAt"}, "operation": "SetLookObject",
+                                  "arg": {"object": {"ref": "shopOwner"}}}]}}),
                  crowd(),
                  {"name": "LevelEleven", "components": [{"type": "LevelEleven", "fields": {
                      "enemy1": dm("thug0"), "enemy2": dm("thug1"), "enemy3": dm("thug2")}}]}]
@@ -652,6 +690,7 @@ def build():
         RES / "Characters/Thug.json": thug(),
         RES / "Characters/Hostage.json": hostage(),
         RES / "Characters/Captor.json": captor(),
+        RES / "Vehicles/Driven Car.json": driven_car(),
         ASSETS / "Characters/HostageController.json": hostage_controller(),
         ASSETS / "Characters/CaptorController.json": captor_controller(),
         SCENES / "Survival.json": survival(),

@@ -131,7 +131,7 @@ TEST_F(LevelScriptsTest, LevelSevenCivilianDeathRulesOutTheWin) {
     script->enemy1 = runner("One");
     script->enemy2 = runner("Two");
     script->enemy3 = runner("Three");
-    script->civilian1 = character("Walker");
+    script->civilian1 = character("Walker", game::NPCType::Civilian);
     script->runningSpeed = 7;
     tick();
     Input::pressButton("Fire1");
@@ -140,8 +140,8 @@ TEST_F(LevelScriptsTest, LevelSevenCivilianDeathRulesOutTheWin) {
     for (const Ref<DamageManager>& e : {script->enemy1, script->enemy2, script->enemy3})
         EXPECT_EQ(e->gameObject().getComponent<kits::PathMover>()->speed, 7.0f) << "the first shot sends them running";
 
-    die(script->civilian1);
-    tick();
+    script->civilian1->ApplyDamage(150, Vec3(0), nullptr, 5); // a real civilian death, not a mark
+    tick(2);
     EXPECT_TRUE(failurePending());
     die(script->enemy1);
     die(script->enemy2);

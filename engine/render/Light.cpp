@@ -6,8 +6,9 @@
 namespace engine {
 
 Light* Light::main() {
-    for (Light* l : findObjectsOfType<Light>())
-        if (l->enabled() && l->type == LightType::Directional) return l;
+    const std::vector<Light*> all = findObjectsOfType<Light>();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->enabled() && (*it)->type == LightType::Directional) return *it;
     return nullptr;
 }
 

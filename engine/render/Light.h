@@ -9,7 +9,8 @@ namespace engine {
 
 enum class LightType : int { Directional = 0, Point = 1 };
 
-// A light. The sun (directional) shines along its object's forward axis and brings the ambient
+// A light. The sun (directional; the renderer uses the enabled one made last, so a level
+// copied into a scene brings its own) shines along its object's forward axis and brings the ambient
 // light of the sky: `ambientColor` on faces turned up, `groundColor` on faces turned down, blended
 // between. A point light (a street lamp, a fire) lights what lies within `range` of it, fading to
 // nothing at the edge; one marked `nightOnly` shines only at dusk and night.
@@ -25,7 +26,7 @@ public:
     bool nightOnly = false;
 
     Vec3 direction() const { return transform().forward(); }
-    // The sun: the first enabled directional light.
+    // The sun: the enabled directional light made last.
     static Light* main();
     // Enabled point lights.
     static std::vector<Light*> points();

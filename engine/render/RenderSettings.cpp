@@ -6,8 +6,9 @@
 namespace engine {
 
 RenderSettings* RenderSettings::current() {
-    for (RenderSettings* s : findObjectsOfType<RenderSettings>())
-        if (s->enabled()) return s;
+    const std::vector<RenderSettings*> all = findObjectsOfType<RenderSettings>();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->enabled()) return *it;
     return nullptr;
 }
 

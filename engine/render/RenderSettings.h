@@ -13,8 +13,8 @@ enum class TimeOfDay : int { Day = 0, Dusk = 1, Night = 2 };
 enum class Weather : int { Clear = 0, Haze = 1, Rain = 2 };
 
 // The look of a scene's air: linear distance fog, the sky gradient behind everything, the time of
-// day and the weather. One per scene; without it cameras clear to their background colour and
-// nothing is fogged.
+// day and the weather. The renderer uses the enabled one made last, so a level copied into a scene
+// brings its own air; without one cameras clear to their background colour and nothing is fogged.
 class RenderSettings : public Component {
 public:
     bool fog = true;

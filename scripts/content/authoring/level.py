@@ -7,7 +7,7 @@ import math
 
 from authoring import kit
 from authoring.cast import CHEST, crowd, fight_back
-from authoring.doc import obj, instance, ref, yaw_to, rnd, rotate_y
+from authoring.doc import call, obj, instance, ref, yaw_to, rnd, rotate_y
 from authoring.frame import Frame
 from authoring.sky import SKIES
 
@@ -46,6 +46,17 @@ class Vantage:
             hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * d / 2
             out.append((self.origin[0] - hx, self.origin[1] - hz, self.origin[0] + hx, self.origin[1] + hz))
         return out
+
+
+def rule(kind, **fields):
+    """A level script: the object `script` carrying the `kind` component with `fields` (its
+    references). Fail entries are reached as `ref("script", kind)`."""
+    return lambda level: [obj(kind, oid="script", components=[{"type": kind, "fields": fields}])]
+
+
+def fail_entry(kind, entry="LevelFail"):
+    """The call a path's end or a prop makes to fail the level through its script."""
+    return [call(ref("script", kind), entry)]
 
 
 class SetPiece:

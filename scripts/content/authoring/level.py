@@ -19,12 +19,13 @@ class Vantage:
     level frame) turned by `yaw`, and `spots` are the two player variants' places on its top,
     relative to its origin; without a piece the spots are absolute (x, y, z)."""
 
-    def __init__(self, spots, piece=None, origin=(0, 0), yaw=0.0, what="", in_place=False):
+    def __init__(self, spots, piece=None, origin=(0, 0), yaw=0.0, what="", in_place=False, y=0.0):
         # `in_place`: the player stands on a piece of the place itself (a lighthouse, a crane),
         # which must stay.
-        self.piece, self.origin, self.yaw, self.what, self.in_place = piece, origin, yaw, what, in_place
+        # `y`: the height of the ground the piece stands on (a terrace, a quay).
+        self.piece, self.origin, self.yaw, self.what, self.in_place, self.y = piece, origin, yaw, what, in_place, y
         if piece:
-            top = kit.get(piece).top
+            top = kit.get(piece).top + y
             turned = [rotate_y((s[0], 0, s[1]), yaw) for s in spots]
             self.spots = [(origin[0] + t[0], top, origin[1] + t[2]) for t in turned]
         else:
@@ -33,7 +34,7 @@ class Vantage:
     def objects(self):
         if not self.piece:
             return []
-        return [instance("Kit/" + self.piece, "Vantage", (self.origin[0], 0, self.origin[1]), self.yaw)]
+        return [instance("Kit/" + self.piece, "Vantage", (self.origin[0], self.y, self.origin[1]), self.yaw)]
 
     def keep(self):
         if self.in_place:

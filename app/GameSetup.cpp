@@ -11,7 +11,8 @@
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
-#include "game/services/AnalyticsScript.h"
+#include "kits/analytics/JsonLinesAnalytics.h"
+#include "kits/games/GamesStore.h"
 
 #include <filesystem>
 
@@ -67,6 +68,17 @@ void writePrefs(engine::Engine& game, const Options& options) {
     }
 }
 
+// Analytics events go beside the profile, one JSON object per line, unless the settings turn them off.
+void installAnalytics(engine::Engine& game, const std::string& profile) {
+    if (!game.settings().enabled("analytics")) {
+        engine::log::info("analytics: off");
+        return;
+    }
+    const double cap = game.settings().number("analyticsMaxBytes", 1 << 20, 4096, 1 << 30);
+    const std::string path = (std::filesystem::path(profile).parent_path() / "analytics.jsonl").string();
+    kits::AnalyticsService::install(std::make_unique<kits::JsonLinesAnalytics>(path, static_cast<std::uintmax_t>(cap)));
+}
+
 } // namespace
 
 int startSceneIndex(engine::Engine& game, const Options& options) {
@@ -88,14 +100,16 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     config.platform = std::move(platform);
     config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
-    // Analytics events go beside the profile, one JSON object per line; a profile of the run's
-    // own keeps them to itself.
-    if (!ownProfile) {
-        engine::log::info("profile {}", profile);
-        game::AnalyticsScript::setService(
-            game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
-    }
+    if (!ownProfile) engine::log::info("profile {}", profile);
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
+    for (const auto& [key, value] : options.settings) game->settings().set(key, value);
+    // A profile of the run's own keeps the services' files to itself too: no analytics file, and a
+    // games-service store that lasts the run.
+    if (!ownProfile) {
+        installAnalytics(*game, profile);
+        // The games service keeps its achievements and scores in a store of its own beside the profile.
+        kits::GamesStore::install(kits::GamesStore::open(std::filesystem::path(profile).replace_extension(".games.db").string()));
+    }
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     game::BackNavigation::install(*game);

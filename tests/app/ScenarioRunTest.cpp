@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
     Story, ScenarioRunTest,
     ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
                       Script{"story_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
-                      Script{"story_player_hit.txt"}, Script{"story_back_key.txt"}, Script{"story_leg_shot.txt"},
+                      Script{"story_player_hit.txt"},
+                      Script{"story_back_key.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "GDPRValue=int:2"}},
+                      Script{"story_leg_shot.txt"},
                       Script{"story_next_after_last.txt",
                              {"--scene", "StoryOne_Levels", "--level", "8", "--pref", "LevelsOfStory_One=int:8"}},
                       Script{"story_progress_out_of_range.txt",
@@ -49,11 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The menus and what the mission screens lead to: the whole flow from the start-up, as a new
 // player, and the rating prompt of the success screen.
-INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest, ::testing::Values(Script{"menus_flow.txt", {}}, Script{"story_rate_prompt.txt"}),
+INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest,
+                         ::testing::Values(Script{"menus_flow.txt", {}}, Script{"story_rate_prompt.txt"},
+                                           Script{"games_service.txt", {}}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              return name.substr(0, name.find('.'));
                          });
+
+// The rewarded videos of every screen that offers one, with spots to show and without.
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, ScenarioRunTest,
+    ::testing::Values(Script{"reward_videos.txt", {"--pref", "GDPRValue=int:2", "--setting", "adRewardedSeconds=2"}},
+                      Script{"reward_videos_no_fill.txt", {"--pref", "GDPRValue=int:2", "--setting", "adFillRate=0"}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
 
 // The modes and the scripted rules of story one, each won and lost on its shipped level.
 Script level(const char* file, const char* n) { return Script{file, {"--scene", "StoryOne_Levels", "--level", n}}; }

@@ -1,8 +1,7 @@
 #include "app/desktop/ui/BuiltinSprites.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {

@@ -19,12 +19,14 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # name, frames, program and extra flags. The start-up waits 3 s (frame 90) before loading the
-# menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus. The menu
-# screens are reached by scripts pressing their buttons from 3.5 s on.
+# menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus ("consent":
+# with the first run's consent dialog; the other screens are of a player who has answered it).
+# The menu screens are reached by scripts pressing their buttons from 3.5 s on.
 shots=(
   "startup 60 longshot"
   "loading 92 longshot"
   "menus 120 longshot"
+  "consent 120 longshot"
   "menu-levels 110 longshot --script scripts/shots/menu-levels.txt"
   "menu-story-one 130 longshot --script scripts/shots/menu-story-one.txt"
   "menu-snipers 120 longshot --script scripts/shots/menu-snipers.txt"
@@ -37,6 +39,14 @@ shots=(
   "story-objective 10 longshot --scene StoryOne_Levels --level 1"
   "story-play 20 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/press-play.txt"
   "story-fight-back 153 longshot --scene StoryOne_Levels --level 3 --script scripts/shots/fight-back.txt"
+  "story-scope-mid 40 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/scope-mid.txt"
+  "story-scope-full 40 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/scope-full.txt"
+  "story-bullet-camera 100 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/kill-shot.txt"
+  "story-kill-camera 200 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/kill-shot.txt"
+  "story-two-play 20 longshot --scene StoryTwo_Levels --level 1 --script scripts/shots/press-play.txt"
+  "story-three-play 20 longshot --scene StoryThree_Levels --level 1 --script scripts/shots/press-play.txt"
+  "story-dusk 20 longshot --scene StoryTwo_Levels --level 7 --script scripts/shots/press-play.txt"
+  "story-night 20 longshot --scene StoryOne_Levels --level 14 --script scripts/shots/press-play.txt"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 
@@ -45,8 +55,10 @@ for shot in "${shots[@]}"; do
   read -r name frames program extra <<<"$shot"
   log="$out/$name.log"
   # A fresh profile each time, so every run is a first start.
+  answered="--pref GDPRValue=int:2"
+  [[ $program != longshot || $name == startup || $name == loading || $name == consent ]] && answered=
   if ! xvfb-run -a -s "-screen 0 1280x720x24" "$build/$program" --window --profile "$scratch/$name.db" \
-      --screenshot "$out/$name.png" --frames "$frames" --stats ${extra:-} >"$log" 2>&1; then
+      --screenshot "$out/$name.png" --frames "$frames" --stats $answered ${extra:-} >"$log" 2>&1; then
     echo "screenshots: $name: the game exited with an error" >&2
     cat "$log" >&2
     failed=1

@@ -331,6 +331,36 @@ def driven_car():
         CAR_COLLIDER], "children": parts}]}
 
 
+def gas_bottle():
+    """Props/Gas Bottle: a prop that blows up when shot (`Intrectable`): its `events` are the
+    level's (what the blast does to the people round it), then it leaves its blast behind."""
+    return {"objects": [{"id": "bottle", "name": "Gas Bottle", "components": [
+        {"type": "DamageManager", "id": "damage", "fields": {"npcType": "Intrectable", "hp": 1, "haveAction": False}},
+        {"type": "Intrectable", "id": "events", "fields": {"events": [[]]}},
+        {"type": "Breakable", "id": "breakable", "fields": {"brokenVersion": "Props/Gas Bottle Blast", "brokenLifeTime": 4}}],
+        "children": [
+            {"name": "Cylinder", "transform": {"position": [0, 0.5, 0], "scale": [0.36, 1, 0.36]}, "components": [
+                {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
+                {"type": "MeshRenderer", "fields": {"material": {"color": [0.8, 0.12, 0.1, 1]}}},
+                {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}},
+                {"type": "Hit_Box", "fields": {"DamageMult": 1}}]},
+            box("Valve", (0, 1.05, 0), (0.1, 0.1, 0.1), [0.7, 0.7, 0.65, 1], collider=False)]}]}
+
+
+def gas_blast():
+    """Props/Gas Bottle Blast: the fireball, smoke and bang a gas bottle leaves."""
+    missile = template("Effects/Missile")
+    fireball = copy.deepcopy(next(o for o in walk(root_of(missile)) if o.get("name") == "Explosion"))
+    fireball.pop("id", None)
+    fireball.pop("active", None)
+    for o in walk(fireball):
+        for c in o.get("components", []):
+            c.pop("id", None)
+    return {"objects": [{"name": "Gas Bottle Blast", "components": [
+        {"type": "AudioSource", "fields": {"clip": "audio/Enemy/Explosion", "playOnAwake": True}}],
+        "children": [fireball]}]}
+
+
 # ---------------------------------------------------------------------------------------------
 # Environments
 
@@ -583,6 +613,9 @@ def level_six():
                                   "arg": {"bool": False}},
                                  {"target": {"ref": "thugCar", "component": "LookAt"}, "operation": "SetLookObject",
                                   "arg": {"object": {"ref": "shopOwner"}}}]}}),
+                 # Behind the third thug, off the line to him: shot, it takes him with it.
+                 at("gasBottle", "Props/Gas Bottle", "Gas Bottle", (4.3, 0, 58.8), overrides={"events": {
+                     "events": [[{"target": dm("thug2"), "operation": "Dead", "arg": {"int": 1}}]]}}),
                  crowd(),
                  {"name": "LevelEleven", "components": [{"type": "LevelEleven", "fields": {
                      "enemy1": dm("thug0"), "enemy2": dm("thug1"), "enemy3": dm("thug2")}}]}]
@@ -691,6 +724,8 @@ def build():
         RES / "Characters/Hostage.json": hostage(),
         RES / "Characters/Captor.json": captor(),
         RES / "Vehicles/Driven Car.json": driven_car(),
+        RES / "Props/Gas Bottle.json": gas_bottle(),
+        RES / "Props/Gas Bottle Blast.json": gas_blast(),
         ASSETS / "Characters/HostageController.json": hostage_controller(),
         ASSETS / "Characters/CaptorController.json": captor_controller(),
         SCENES / "Survival.json": survival(),

@@ -53,9 +53,12 @@ def obj(name, position=None, rotation=None, scale=None, components=None, childre
 
 
 def material(colour, texture=None):
+    """A material of `colour`; a kit paint (kit.Paint) brings its surface kind and glow along."""
     m = {"color": rnd(list(colour) + ([1] if len(colour) == 3 else []))}
     if texture:
         m["mainTexture"] = texture
+    for key, value in getattr(colour, "look", {}).items():
+        m[key] = rnd(value) if isinstance(value, list) else value
     return m
 
 

@@ -34,8 +34,41 @@ PAL = {
 LIT = (3.0, 2.6, 1.7)
 
 
+# What each colour is made of: the renderer draws the kind's generated pattern (bricks, tiles,
+# window bays, planks ...) tinted by the colour. Colours not named here stay plain (paintwork).
+SURFACE = {
+    "brick": "Brick", "brick_dark": "Brick", "sand": "Plaster", "stucco": "Plaster", "white": "Plaster", "ochre": "Plaster",
+    "grey": "Concrete", "stone": "Concrete", "concrete": "Concrete", "concrete_dark": "Concrete", "trim": "Concrete",
+    "roof": "Concrete", "rock": "Concrete", "terracotta": "Roof", "slate": "Roof", "tar": "Asphalt", "asphalt": "Asphalt",
+    "glass": "Glass", "glass_blue": "Glass", "glass_lit": "Glass", "door": "Wood", "wood": "Wood", "wood_dark": "Wood",
+    "bark": "Wood", "metal": "Metal", "metal_dark": "Metal", "rust": "Metal", "steel_blue": "Metal", "steel_green": "Metal",
+    "leaf": "Foliage", "leaf_dark": "Foliage", "leaf_olive": "Foliage", "grass": "Ground", "dry_grass": "Ground",
+    "earth": "Ground", "sand_beach": "Ground", "pavement": "Paving", "water": "Water", "canvas": "Cloth",
+}
+# Light of their own at dusk and night: a share of the window panes, every lamp head.
+WINDOW_GLOW = (1.5, 1.15, 0.62)
+GLOW = {"glass": (WINDOW_GLOW, 0.35), "glass_blue": (WINDOW_GLOW, 0.25), "glass_lit": (WINDOW_GLOW, 1.0),
+        "lamp": ((2.4, 2.0, 1.3), 1.0)}
+
+
+class Paint(tuple):
+    """A palette colour that knows its material fields besides the colour (doc.material adds them)."""
+
+    def __new__(cls, name):
+        paint = super().__new__(cls, PAL[name])
+        paint.look = {}
+        if name in SURFACE:
+            paint.look["surface"] = SURFACE[name]
+        if name in GLOW:
+            glow, share = GLOW[name]
+            paint.look["glow"] = list(glow)
+            if share < 1.0:
+                paint.look["glowShare"] = share
+        return paint
+
+
 def c(name):
-    return PAL[name]
+    return Paint(name)
 
 
 class Piece:
@@ -452,7 +485,14 @@ def terrace_wall():
 def street_lamp():
     return root("Street Lamp", [shape("Post", (0, 3, 0), (0.16, 3, 0.16), c("metal_dark"), primitive="Cylinder"),
                                 shape("Arm", (0, 5.9, 0.5), (0.12, 0.12, 1.2), c("metal_dark")),
-                                shape("Lamp", (0, 5.75, 1.0), (0.5, 0.18, 0.35), c("lamp"))])
+                                shape("Lamp", (0, 5.75, 1.0), (0.5, 0.18, 0.35), c("lamp")),
+                                lamp_light("Light", (0, 5.5, 1.0), 16)])
+
+
+def lamp_light(name, position, reach, colour=(1.0, 0.78, 0.5), intensity=1.4):
+    """A pool of warm light round a lamp, on at dusk and night."""
+    return obj(name, position, components=[{"type": "Light", "fields": {
+        "type": "Point", "color": list(colour), "intensity": intensity, "range": reach, "nightOnly": True}}])
 
 
 @piece("Props/Traffic Light", (0.5, 4, 0.5), solid=False)

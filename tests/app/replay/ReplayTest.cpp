@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(ReplayTest, AnAutomaticWinReplaysToTheSameStateEverySecond) {
-    ASSERT_TRUE(outcome_.achieved()) << outcome_.line();
+    ASSERT_TRUE(outcome_.achieved) << outcome_.line();
     const app::Recording rec = parsed(text_);
     EXPECT_EQ(static_cast<long>(rec.frames.size()), outcome_.frames);
     EXPECT_GE(rec.checks.size(), 5u) << "one a second, and one at the end";

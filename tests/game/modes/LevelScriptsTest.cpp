@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
+#include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "game/mission/HeadshotReward.h"
+#include "game/modes/Intrectable.h"
 #include "game/modes/LevelEight.h"
 #include "game/modes/LevelFive.h"
 #include "game/modes/LevelFour.h"
@@ -17,8 +19,10 @@
 #include "game/opponents/Hit_Body.h"
 #include "game/opponents/Hit_Head.h"
 #include "kits/bullet/Bullet.h"
+#include "kits/core/TemplateSpawner.h"
 #include "kits/path/PathMover.h"
 #include "kits/path/WaypointPath.h"
+#include "kits/weapon/Breakable.h"
 #include "tests/game/opponents/OpponentsFixture.h"
 
 using namespace engine;
@@ -279,6 +283,30 @@ TEST_F(LevelScriptsTest, EscapeAndParkingSpots) {
         tick();
         EXPECT_EQ(mover->speed, 18.0f) << "the car races off at the first shot";
     }
+}
+
+// The shipped gas bottle, shot like any target: its hit zone finds the prop, which runs the
+// level's events and leaves its blast in its place, with no kill for the registry.
+TEST_F(LevelScriptsTest, AShotGasBottleRunsItsEventsAndBlowsUp) {
+    kits::TemplateSpawner::install(
+        [](const TemplateRef& ref, Vec3 p, Quat q, Transform* parent) { return instantiate(ref, p, q, parent); });
+    start();
+    GameObject* bottle = instantiate(std::string_view("Props/Gas Bottle"), Vec3(0.0f), Quat(1, 0, 0, 0));
+    ASSERT_TRUE(bottle);
+    auto* dm = bottle->getComponent<DamageManager>();
+    ASSERT_TRUE(dm);
+    int blasts = 0;
+    bottle->getComponent<game::Intrectable>()->events.at(0).addListener([&] { ++blasts; });
+    tick();
+    const std::size_t enemies = registry->currentEnemies.size();
+    shoot(dm, "Cylinder");
+    EXPECT_EQ(blasts, 1);
+    EXPECT_FALSE(bottle->activeSelf());
+    GameObject* blast = bottle->getComponent<kits::Breakable>()->pieces();
+    ASSERT_TRUE(blast);
+    EXPECT_EQ(blast->name(), "Gas Bottle Blast");
+    EXPECT_EQ(registry->currentEnemies.size(), enemies);
+    EXPECT_FALSE(completionPending() || failurePending());
 }
 
 } // namespace

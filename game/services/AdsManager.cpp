@@ -131,7 +131,9 @@ void AdsManager::RequestBannerAd() {
     engine::log::info("Banner view created.");
 }
 
+// Before consent is settled and the service is up there is nothing a banner could load.
 void AdsManager::LoadBannerAd() {
+    if (!initialised_) return;
     if (!_bannerView) RequestBannerAd();
     if (!_bannerView) return;
     engine::log::info("Loading banner ad.");

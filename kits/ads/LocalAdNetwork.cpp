@@ -176,7 +176,9 @@ engine::Routine LocalAdNetwork::answerLater(std::string unitId, AdRequest reques
     const std::size_t index = nextSpot_++ % spots.size();
     const ConsentService* consent = ConsentService::instance.get();
     const bool personalised = consent && consent->personalisedAds();
-    const std::string keywords = personalised ? fmt::format("{}", fmt::join(request.keywords, ", ")) : "withheld";
+    const std::string keywords = !personalised              ? "withheld"
+                                 : request.keywords.empty() ? "none"
+                                                            : fmt::format("{}", fmt::join(request.keywords, ", "));
     answer(&spots[index], nullptr,
            fmt::format("unit {}: house spot {} of {} (keywords: {})", unitId, index + 1, spots.size(), keywords));
 }

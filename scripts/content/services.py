@@ -76,13 +76,14 @@ def spot_screen():
 
 
 def banner_strip():
-    # At the top right, as banners go, but left of the pause control so it never covers it.
-    strip = node("AdBanner", [rect_fixed(-480, -60, 600, 96, anchor=(1, 1)), ui.image([0.1, 0.12, 0.16, 0.96]),
+    # At the top right, as banners go, under the mission's counter and pause control so it covers
+    # neither, and right of the hint panel.
+    strip = node("AdBanner", [rect_fixed(-262, -185, 476, 80, anchor=(1, 1)), ui.image([0.1, 0.12, 0.16, 0.96]),
                               {"type": "Button", "fields": {"onClick": [ui.call("adBannerStrip", "Clicked")]}}], [
-        node("AdBannerAccent", [rect_fixed(-294, 0, 12, 96), ui.image(ACCENT, raycast=False, cid="AdBannerAccentImage")]),
-        label("AdBannerTag", "Ad", 22, rect_fixed(-260, 30, 60, 30), MUTED),
-        label("AdBannerHeadline", "", 34, rect_fixed(-40, 0, 380, 80), WHITE, "MiddleLeft", cid="AdBannerHeadlineText"),
-        label("AdBannerAction", "", 26, rect_fixed(200, 0, 180, 80), ACCENT, cid="AdBannerActionText"),
+        node("AdBannerAccent", [rect_fixed(-232, 0, 12, 80), ui.image(ACCENT, raycast=False, cid="AdBannerAccentImage")]),
+        label("AdBannerTag", "Ad", 20, rect_fixed(-200, 24, 44, 26), MUTED),
+        label("AdBannerHeadline", "", 28, rect_fixed(-40, 0, 260, 70), WHITE, "MiddleLeft", cid="AdBannerHeadlineText"),
+        label("AdBannerAction", "", 22, rect_fixed(160, 0, 140, 70), ACCENT, cid="AdBannerActionText"),
     ], oid="AdBannerPanel", active=False)
     strip_component = {"type": "AdBannerStrip", "id": ui.doc.id("adBannerStrip"), "fields": {
         "panel": ref("AdBannerPanel"), "headlineText": ref("AdBannerHeadlineText"), "actionText": ref("AdBannerActionText"),

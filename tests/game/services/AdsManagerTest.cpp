@@ -54,6 +54,10 @@ TEST_F(AdsManagerTest, ConsentComesFirstAndItsAnswerIsKept) {
     runFor(1);
     EXPECT_FALSE(manager->initialised());
     EXPECT_FALSE(manager->canShowRewardedVideo());
+    manager->LoadBannerAd(); // play started before the answer: no banner, and no failed load
+    runFor(1);
+    EXPECT_FALSE(manager->bannerShown());
+    EXPECT_EQ(logged("Banner view failed"), 0);
     ads.consent->Allow();
     tick(2);
     EXPECT_FALSE(ads.consent->form->activeSelf());

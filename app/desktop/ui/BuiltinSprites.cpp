@@ -39,6 +39,22 @@ SpritePixels scope() {
     return s;
 }
 
+// The scope's housing where the lens (engine::ScopeLens) shows the world: a dark rim round the
+// glass fading into the dimmed view outside, which the lens pass draws.
+SpritePixels scopeRim() {
+    SpritePixels s{kSize, kSize, std::vector<std::uint8_t>(kSize * kSize * 4, 0)};
+    const float half = kSize * 0.5f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - half, dy = static_cast<float>(y) + 0.5f - half;
+            const float d = std::hypot(dx, dy) / half;
+            float a = std::clamp(1.0f - std::abs(d - 0.945f) * 40.0f, 0.0f, 0.95f);                   // the rim
+            a = std::max(a, std::clamp((1.0f - d) * 12.0f, 0.0f, 0.6f) * (d > 0.945f ? 1.0f : 0.0f)); // the housing
+            s.rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        }
+    return s;
+}
+
 // Reticles: fine lines on a transparent square the size of the lens, in white (the image's colour
 // tints them), each leaving the point of aim open so the mark never hides what it is on.
 constexpr int kReticleSize = 1024;
@@ -201,6 +217,7 @@ const Builtin kBuiltins[] = {
     {"builtin:ring", [] { return ring(0.78f, 0.98f); }},
     {"builtin:circle", [] { return ring(-1.0f, 0.98f); }},
     {"builtin:scope", scope},
+    {"builtin:scope-rim", scopeRim},
     {"builtin:reticle-ring", reticleRing},
     {"builtin:reticle-duplex", reticleDuplex},
     {"builtin:reticle-mildot", reticleMilDot},

@@ -74,6 +74,8 @@ std::string usage() {
            "  --all             with --autoplay: every shipped level\n"
            "  --record FILE     write a recording of the run (its start and every frame's input)\n"
            "  --replay FILE     play a recording back headless, checking its state every game second\n"
+           "  --setting KEY=VALUE  replace a build setting of content/settings.json for this run\n"
+           "                    (repeatable), e.g. --setting adFillRate=0 (see docs/services.md)\n"
            "  --help            show this text\n";
 }
 
@@ -158,6 +160,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
             const std::string* v = value(a.c_str());
             if (!v || v->empty() || v->front() == '-') return fail(a + " needs a file path");
             (a == "--record" ? o.record : o.replay) = *v;
+        } else if (a == "--setting") {
+            const std::string* v = value("--setting");
+            const auto equals = v ? v->find('=') : std::string::npos;
+            if (equals == std::string::npos || equals == 0) return fail("--setting needs KEY=VALUE");
+            o.settings.emplace_back(v->substr(0, equals), v->substr(equals + 1));
         } else if (a == "--profile") {
             const std::string* v = value("--profile");
             if (!v || v->empty()) return fail("--profile needs a file path");

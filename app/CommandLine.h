@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,16 +21,17 @@ struct Options {
     std::optional<long> frames;    // stop after this many frames
     std::optional<double> seconds; // stop after this much game time
     std::uint32_t seed = 0;
-    std::optional<std::string> profile;  // profile database path
-    std::optional<std::string> script;   // headless scenario script
-    std::optional<std::string> scene;    // start this gameplay scene directly
-    std::optional<int> level;            // one-based level of that scene's campaign
-    std::vector<PrefSetting> prefs;      // written in order, after --scene's own writes
-    std::optional<std::string> autoplay; // "win" or "lose": the automatic player plays for it
-    bool allLevels = false;              // --all: the automatic player plays every shipped level
-    std::optional<std::string> record;   // write a recording of the run here
-    std::optional<std::string> replay;   // play this recording back headless and check it
-    std::vector<std::string> paths;      // validate: documents to check
+    std::optional<std::string> profile;                        // profile database path
+    std::optional<std::string> script;                         // headless scenario script
+    std::optional<std::string> scene;                          // start this gameplay scene directly
+    std::optional<int> level;                                  // one-based level of that scene's campaign
+    std::vector<PrefSetting> prefs;                            // written in order, after --scene's own writes
+    std::vector<std::pair<std::string, std::string>> settings; // --setting KEY=VALUE over content/settings.json
+    std::optional<std::string> autoplay;                       // "win" or "lose": the automatic player plays for it
+    bool allLevels = false;                                    // --all: the automatic player plays every shipped level
+    std::optional<std::string> record;                         // write a recording of the run here
+    std::optional<std::string> replay;                         // play this recording back headless and check it
+    std::vector<std::string> paths;                            // validate: documents to check
     // Desktop front end.
     bool fullscreen = false;
     bool touch = false;                    // on-screen touch controls even without a touch device

@@ -6,11 +6,13 @@
 #include "engine/prefs/ProfilePath.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/frontend/BackNavigation.h"
+#include "game/frontend/PlayerOptions.h"
 #include "game/mission/CampaignContent.h"
 #include "game/profile/ModeCodes.h"
 #include "game/profile/PlayerPrefsManager.h"
 #include "game/profile/Splash.h"
-#include "game/services/AnalyticsScript.h"
+#include "kits/analytics/JsonLinesAnalytics.h"
+#include "kits/games/GamesStore.h"
 
 #include <filesystem>
 
@@ -66,11 +68,24 @@ void writePrefs(engine::Engine& game, const Options& options) {
     }
 }
 
+// Analytics events go beside the profile, one JSON object per line, unless the settings turn them off.
+void installAnalytics(engine::Engine& game, const std::string& profile) {
+    if (!game.settings().enabled("analytics")) {
+        engine::log::info("analytics: off");
+        return;
+    }
+    const double cap = game.settings().number("analyticsMaxBytes", 1 << 20, 4096, 1 << 30);
+    const std::string path = (std::filesystem::path(profile).parent_path() / "analytics.jsonl").string();
+    kits::AnalyticsService::install(std::make_unique<kits::JsonLinesAnalytics>(path, static_cast<std::uintmax_t>(cap)));
+}
+
 } // namespace
 
 int startSceneIndex(engine::Engine& game, const Options& options) {
     const int index = options.scene ? enterGameplayScene(game, options) : 0;
     if (index >= 0) writePrefs(game, options);
+    // The profile is now what the run starts from: its settings hold from the first frame.
+    game::PlayerOptions::applyAtStart();
     return index;
 }
 
@@ -85,14 +100,16 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     config.platform = std::move(platform);
     config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
-    // Analytics events go beside the profile, one JSON object per line; a profile of the run's
-    // own keeps them to itself.
-    if (!ownProfile) {
-        engine::log::info("profile {}", profile);
-        game::AnalyticsScript::setService(
-            game::makeFileAnalytics((std::filesystem::path(profile).parent_path() / "analytics.jsonl").string()));
-    }
+    if (!ownProfile) engine::log::info("profile {}", profile);
     game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
+    for (const auto& [key, value] : options.settings) game->settings().set(key, value);
+    // A profile of the run's own keeps the services' files to itself too: no analytics file, and a
+    // games-service store that lasts the run.
+    if (!ownProfile) {
+        installAnalytics(*game, profile);
+        // The games service keeps its achievements and scores in a store of its own beside the profile.
+        kits::GamesStore::install(kits::GamesStore::open(std::filesystem::path(profile).replace_extension(".games.db").string()));
+    }
     std::string error;
     if (!engine::loadBuildList(*game, error)) return nullptr; // logged
     game::BackNavigation::install(*game);

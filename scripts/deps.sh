@@ -9,9 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libepoxy-dev libstb-dev fonts-dejavu-core
 )
-# Extra tools for CI: clang's fuzzer runtime and a virtual display for screenshots.
+# Extra tools for CI: clang's fuzzer runtime, a virtual display for screenshots, and a GLSL
+# checker that compiles the shaders as OpenGL ES.
 if [[ "${1:-}" == "--ci" ]]; then
-  packages+=(clang clang-format libclang-rt-14-dev xvfb xauth mesa-utils libgl1-mesa-dri)
+  packages+=(clang clang-format libclang-rt-14-dev xvfb xauth mesa-utils libgl1-mesa-dri glslang-tools)
 fi
 
 missing=()

@@ -19,12 +19,14 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # name, frames, program and extra flags. The start-up waits 3 s (frame 90) before loading the
-# menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus. The menu
-# screens are reached by scripts pressing their buttons from 3.5 s on.
+# menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus ("consent":
+# with the first run's consent dialog; the other screens are of a player who has answered it).
+# The menu screens are reached by scripts pressing their buttons from 3.5 s on.
 shots=(
   "startup 60 longshot"
   "loading 92 longshot"
   "menus 120 longshot"
+  "consent 120 longshot"
   "menu-levels 110 longshot --script scripts/shots/menu-levels.txt"
   "menu-story-one 130 longshot --script scripts/shots/menu-story-one.txt"
   "menu-snipers 120 longshot --script scripts/shots/menu-snipers.txt"
@@ -45,8 +47,10 @@ for shot in "${shots[@]}"; do
   read -r name frames program extra <<<"$shot"
   log="$out/$name.log"
   # A fresh profile each time, so every run is a first start.
+  answered="--pref GDPRValue=int:2"
+  [[ $program != longshot || $name == startup || $name == loading || $name == consent ]] && answered=
   if ! xvfb-run -a -s "-screen 0 1280x720x24" "$build/$program" --window --profile "$scratch/$name.db" \
-      --screenshot "$out/$name.png" --frames "$frames" --stats ${extra:-} >"$log" 2>&1; then
+      --screenshot "$out/$name.png" --frames "$frames" --stats $answered ${extra:-} >"$log" 2>&1; then
     echo "screenshots: $name: the game exited with an error" >&2
     cat "$log" >&2
     failed=1

@@ -2,8 +2,8 @@
 # Plays the menus' main flow in the desktop window the way a player does, with the mouse (or, with
 # --touch, through the on-screen touch controls, the mouse acting as a finger), under a virtual
 # 1280x720 display driven by xdotool:
-#   session 1, a new player: main menu -> story one -> level 1 won with one shot -> Next -> level 2
-#     -> pause -> main menu -> story one's level list -> back -> Quit;
+#   session 1, a new player: the consent dialog -> main menu -> story one -> level 1 won with one
+#     shot -> Next -> level 2 -> pause -> main menu -> story one's level list -> back -> Quit;
 #   between the sessions the profile gets the cash and progress of further wins (levels 3-4 have
 #     no content yet, so they cannot be played for it);
 #   session 2: snipers -> buy and select rifle 2 -> play level 1 with it -> a new name -> survival
@@ -50,7 +50,8 @@ fail() {
 }
 start_game() { # session name
   log=$out/$1.log
-  "$build/longshot" --window --profile "$profile" "${touch_flag[@]}" >"$log" 2>&1 &
+  # No advertisements in the flow's way (the countdown panels still show, briefly).
+  "$build/longshot" --window --profile "$profile" --setting adFillRate=0 "${touch_flag[@]}" >"$log" 2>&1 &
   game=$!
 }
 # Waits until the log holds PATTERN at least COUNT times (software rendering is slow: be patient).
@@ -98,6 +99,8 @@ leave_mission() { # pause, then the pause screen's main-menu button
 # --- Session 1: a new player -------------------------------------------------------------------
 start_game session1
 wait_log "scene 'Menus' loaded" 1 60
+shot 00-consent
+click 493 506 # Don't allow: asked on the first run only
 shot 01-main-menu
 click 640 300 # Play
 shot 02-campaigns

@@ -12,6 +12,7 @@
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/Hit_Head.h"
 #include "game/player/FPSInputController.h"
+#include "game/player/PlayerHealth.h"
 #include "kits/bullet/Bullet.h"
 #include "kits/path/PathMover.h"
 #include "kits/weapon/PlayerMotor.h"
@@ -393,6 +394,9 @@ void AutoPlayer::afterFrame() {
         lastShotTime_ = view.rifle->lastShotTime;
     }
     screen_ = view.screen;
+    // The health object is switched off as it runs out, so it is looked for among inactive ones.
+    for (const game::PlayerHealth* h : engine::findObjectsOfType<game::PlayerHealth>(true))
+        if (!h->alive()) playerFell_ = true;
     // Nobody to fight, no waves to bring them and no clock: the mission cannot end by play.
     const bool opponent = game::WaveControl::instance || view.secondsLeft ||
                           std::any_of(view.characters.begin(), view.characters.end(),

@@ -40,13 +40,21 @@ public:
         return screen_ == MissionView::Screen::Succeeded || screen_ == MissionView::Screen::Failed || nothingToPlay();
     }
     // A mission played for a while without an enemy, a wave of them or a clock to end it: a
-    // scene whose mode is not filled in yet.
+    // scene whose content is not filled in.
     bool nothingToPlay() const { return idlePlay_ >= kIdlePlayLimit; }
     static constexpr double kIdlePlayLimit = 10.0; // game seconds
 
     PlayGoal goal() const { return goal_; }
     const PlayStats& stats() const { return stats_; }
     MissionView::Screen screen() const { return screen_; }
+    // The player's health ran out: survival and PVP end that way on their result screen.
+    bool playerFell() const { return playerFell_; }
+    // Whether the screen reached is the one the goal asks for. In survival and PVP every run ends
+    // on the result screen: a win is reaching it standing, a loss by falling (or by the clock).
+    bool achieved() const {
+        if (goal_ == PlayGoal::Win) return screen_ == MissionView::Screen::Succeeded && !playerFell_;
+        return screen_ == MissionView::Screen::Failed || (screen_ == MissionView::Screen::Succeeded && playerFell_);
+    }
     // How it is going about the goal, in words ("shooting Gunman", "waiting out the clock").
     const std::string& plan() const { return plan_; }
 
@@ -109,6 +117,7 @@ private:
     double idlePlay_ = 0.0;        // game seconds of play with nobody to fight and no clock
     std::uint64_t mission_ = 0;    // the mission controller last seen
     bool judgesHeadShots_ = false; // its level's script fails kills without a head shot
+    bool playerFell_ = false;
 };
 
 } // namespace app

@@ -70,20 +70,16 @@ std::vector<LevelToPlay> shippedLevels() {
     return levels;
 }
 
-bool LevelOutcome::achieved() const {
-    return reached == (goal == PlayGoal::Win ? MissionView::Screen::Succeeded : MissionView::Screen::Failed);
-}
-
 std::string LevelOutcome::line() const {
     std::string s = fmt::format("{} ({}): ", level.label(), goal == PlayGoal::Win ? "win" : "lose");
     if (startFailed) return s + "could not be started";
     if (nothingToPlay)
-        return s + fmt::format("nothing to play: no enemy, no waves and no clock after {:.0f} s of play -- skipped",
-                               AutoPlayer::kIdlePlayLimit);
-    s += fmt::format("{} after {:.2f} s of game time; {}, {}, {}", screenName(reached), gameSeconds,
-                     plural(stats.shots, "shot", "shots"), plural(stats.hits, "hit", "hits"),
+        return s + fmt::format("nothing to play: no enemy, no waves and no clock after {:.0f} s of play -- NOT {}",
+                               AutoPlayer::kIdlePlayLimit, goal == PlayGoal::Win ? "won" : "lost");
+    s += fmt::format("{}{} after {:.2f} s of game time; {}, {}, {}", screenName(reached), playerFell ? " (the player fell)" : "",
+                     gameSeconds, plural(stats.shots, "shot", "shots"), plural(stats.hits, "hit", "hits"),
                      plural(stats.headShots, "head shot", "head shots"));
-    if (!achieved())
+    if (!achieved)
         s += fmt::format(" -- NOT {}: last {}", goal == PlayGoal::Win ? "won" : "lost", plan.empty() ? "did nothing" : plan);
     return s;
 }
@@ -116,6 +112,8 @@ LevelOutcome playLevel(const Options& options, const LevelToPlay& level, PlayGoa
     while (loop.next()) loop.tick(kFrameDelta);
     loop.finish(false);
     out.reached = player.screen();
+    out.playerFell = player.playerFell();
+    out.achieved = player.achieved();
     out.nothingToPlay = player.nothingToPlay();
     out.gameSeconds = game->time().gameTime;
     out.frames = static_cast<long>(game->time().frameCount);
@@ -135,7 +133,7 @@ int runAutoplay(const Options& options) {
             {*options.scene, options.level.value_or(*options.scene == "Survival" || *options.scene == "PVP" ? 0 : 1)});
 
     QuietLog quiet;
-    int missed = 0, skipped = 0;
+    int missed = 0;
     double wall = 0.0;
     const LevelOutcome* slowest = nullptr;
     std::vector<LevelOutcome> outcomes;
@@ -145,17 +143,14 @@ int runAutoplay(const Options& options) {
         const LevelOutcome& o = outcomes.back();
         std::printf("%s\n", o.line().c_str());
         std::fflush(stdout);
-        if (o.nothingToPlay)
-            ++skipped;
-        else if (!o.achieved())
-            ++missed;
+        if (!o.achieved) ++missed;
         wall += o.wallSeconds;
         if (!slowest || o.wallSeconds > slowest->wallSeconds) slowest = &o;
     }
     if (levels.size() > 1 && slowest)
-        std::printf("%zu levels played to %s in %.2f s of wall time (slowest: %s, %.2f s); %d not %s, %d skipped\n",
-                    levels.size(), goal == PlayGoal::Win ? "a win" : "a loss", wall, slowest->level.label().c_str(),
-                    slowest->wallSeconds, missed, goal == PlayGoal::Win ? "won" : "lost", skipped);
+        std::printf("%zu levels played to %s in %.2f s of wall time (slowest: %s, %.2f s); %d not %s\n", levels.size(),
+                    goal == PlayGoal::Win ? "a win" : "a loss", wall, slowest->level.label().c_str(), slowest->wallSeconds,
+                    missed, goal == PlayGoal::Win ? "won" : "lost");
     return missed == 0 ? 0 : 1;
 }
 

@@ -30,9 +30,10 @@ struct LevelOutcome {
     PlayStats stats;
     std::string plan; // the last thing it was doing
     bool startFailed = false;
-    bool nothingToPlay = false; // no enemy, no waves and no clock: skipped, not failed
+    bool nothingToPlay = false; // no enemy, no waves and no clock: given up early
+    bool playerFell = false;
+    bool achieved = false; // the result the level was sent for
 
-    bool achieved() const;
     // "StoryOne_Levels level 1 (win): success screen after 7.37 s of game time; 1 shot, 1 hit, 0 head shots"
     std::string line() const;
 };

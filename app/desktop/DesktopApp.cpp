@@ -17,6 +17,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "game/player/HudDisplay.h"
@@ -116,6 +117,7 @@ private:
     void present();
     void pace(double frameStart) const;
     int frameRateCap() const;
+    void applyDisplay();
     void resize();
 
     Options options_;
@@ -132,8 +134,9 @@ private:
     int width_ = 1280, height_ = 720;
     bool quit_ = false;
     bool focusLost_ = false;
-    bool hidden_ = false;  // minimised
-    int displayRate_ = 60; // the display's refresh rate
+    bool hidden_ = false;                               // minimised
+    int displayRate_ = 60;                              // the display's refresh rate
+    std::optional<engine::DisplayPreferences> display_; // as last applied
     double lastInput_ = 0;
     bool textInput_ = false;
     bool screenshotFailed_ = false;
@@ -152,6 +155,8 @@ bool DesktopApp::open() {
         return false;
     }
     SDL_SetEventFilter(backgroundFilter, nullptr);
+    // Game controllers are optional: without the subsystem the game plays with mouse and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) engine::log::info("no game controllers: {}", SDL_GetError());
     window_ = std::make_unique<Window>();
     WindowConfig config;
     config.fullscreen = options_.fullscreen;
@@ -194,6 +199,7 @@ void DesktopApp::frame() {
         lastFrame_ = now();
         return;
     }
+    applyDisplay();
     simulate(options_.screenshot ? kFixedDelta : start - lastFrame_);
     lastFrame_ = start;
     const double drawStart = now();
@@ -214,7 +220,7 @@ void DesktopApp::pollEvents() {
         else
             router_.handle(e, game_->input());
     }
-    router_.endEvents();
+    router_.endEvents(game_->input(), static_cast<float>(std::clamp(now() - lastFrame_, 0.0, 0.1)));
     // The on-screen keyboard (or the platform's text input) only while a field is being typed into.
     if (ui_.editing() != textInput_) {
         textInput_ = ui_.editing();
@@ -288,11 +294,22 @@ void DesktopApp::present() {
 // lower still while nothing the player can act on moves (no input for a while outside live play)
 // or the window is out of focus.
 int DesktopApp::frameRateCap() const {
-    int cap = displayRate_;
+    int cap = display_ && display_->frameRateCap > 0 ? display_->frameRateCap : displayRate_;
     if (const int target = engine::Time::targetFrameRate(); target > 0) cap = std::min(cap, target);
     if (focusLost_) return std::min(cap, kUnfocusedRate);
     if (now() - lastInput_ > kIdleAfter && !game::HudDisplay::live()) cap = std::min(cap, kIdleRate);
     return cap;
+}
+
+// The player's display settings, at start and whenever they change. --fullscreen holds for the
+// run; a screenshot run keeps its window as it is.
+void DesktopApp::applyDisplay() {
+    const engine::DisplayPreferences wanted = engine::Display::preferences();
+    if (display_ == wanted || options_.screenshot) return;
+    if (!display_ || display_->fullscreen != wanted.fullscreen)
+        if (!options_.fullscreen) window_->setFullscreen(wanted.fullscreen);
+    if (!display_ || display_->vsync != wanted.vsync) window_->setVsync(wanted.vsync);
+    display_ = wanted;
 }
 
 void DesktopApp::pace(double frameStart) const {

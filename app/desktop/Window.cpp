@@ -14,6 +14,7 @@ Window::~Window() {
 bool Window::open(const WindowConfig& config) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8); // the outline highlight
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -30,12 +31,22 @@ bool Window::open(const WindowConfig& config) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
     if (!createContext()) return false;
-    // Adaptive sync where the driver has it, plain vsync otherwise.
-    vsync_ = config.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
-    if (!config.vsync) SDL_GL_SetSwapInterval(0);
+    setVsync(config.vsync);
     engine::log::info("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                       reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
+}
+
+bool Window::setVsync(bool on) {
+    // Adaptive sync where the driver has it, plain vsync otherwise.
+    vsync_ = on && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!on) SDL_GL_SetSwapInterval(0);
+    return vsync_ == on;
+}
+
+void Window::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine::log::warn("cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError());
 }
 
 bool Window::createContext() {

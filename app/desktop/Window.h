@@ -29,6 +29,10 @@ public:
     SDL_Window* handle() const { return window_; }
     std::uint32_t id() const { return SDL_GetWindowID(window_); }
     bool vsync() const { return vsync_; }
+    void setFullscreen(bool on);
+    // Waits for the display's refresh (adaptive where the driver has it) or not; false when the
+    // driver cannot.
+    bool setVsync(bool on);
 
 private:
     bool createContext();

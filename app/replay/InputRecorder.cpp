@@ -29,6 +29,7 @@ std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, engi
     start.build = buildName();
     start.startScene = startScene;
     start.profile = game.prefs().entries();
+    start.settings.assign(game.settings().entries().begin(), game.settings().entries().end());
     r->out_ << formatHeader(start);
     r->out_.flush();
     game.input().setObserver(r.get());

@@ -192,6 +192,8 @@ private:
         if (what == "build") return n == 2 ? (rec_.build = w[1], true) : failed("expected: build \"TEXT\"");
         if (what == "start") return n == 2 && toInteger(w[1], rec_.startScene) ? true : failed("expected: start BUILD-INDEX");
         if (what == "profile" || what == "pref") return preference(w);
+        if (what == "setting")
+            return n == 3 ? (rec_.settings.emplace_back(w[1], w[2]), true) : failed("expected: setting \"KEY\" \"VALUE\"");
         if (what == "frames") return frames(w);
         if (what == "check") return check(w);
         if (what == "body") return body(w);
@@ -311,6 +313,7 @@ std::string formatHeader(const Recording& r) {
     std::string s = fmt::format("{} {}\nseed {}\ncontent {}\nbuild {}\nstart {}\n", kMagic, kVersion, r.seed, r.content,
                                 quoted(r.build), r.startScene);
     for (const auto& e : r.profile) s += preferenceLine("profile", e);
+    for (const auto& [key, value] : r.settings) s += fmt::format("setting {} {}\n", quoted(key), quoted(value));
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -58,6 +59,7 @@ struct Recording {
     std::string build;   // compiler and build of the game that recorded it
     int startScene = 0;  // build index
     std::vector<engine::PreferenceEntry> profile;
+    std::vector<std::pair<std::string, std::string>> settings; // the build settings it ran with
     std::vector<RecordedFrame> frames;
     std::vector<StateCheck> checks; // in frame order
 };

@@ -159,6 +159,8 @@ private:
         Options o;
         o.seed = rec_.seed;
         game_ = createGame(o, std::make_unique<HeadlessPlatform>(), nullptr, std::move(prefs));
+        if (game_)
+            for (const auto& [key, value] : rec_.settings) game_->settings().set(key, value);
         if (!game_ || !game_->start(rec_.startScene)) {
             result_.difference = fmt::format("the recorded first scene {} cannot be started", rec_.startScene);
             return false;

@@ -10,7 +10,9 @@ LONGSHOT_ASSET(AudioClip) {
         .field("synth", &AudioClip::synth)
         .field("samples", &AudioClip::samples)
         .field("frequency", &AudioClip::frequency)
-        .range(1, 384000);
+        .range(1, 384000)
+        .field("caption", &AudioClip::caption)
+        .field("captionPlace", &AudioClip::captionPlace);
 }
 
 } // namespace engine

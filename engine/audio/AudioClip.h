@@ -18,6 +18,8 @@ public:
     std::string synth;          // synthesiser recipe for the desktop build
     std::vector<float> samples; // optional mono samples in -1..1
     int frequency = 44100;      // sample rate of `samples`
+    std::string caption;        // what captions show for it ("Gunfire"); empty for none
+    bool captionPlace = false;  // captions also say where it comes from
 };
 
 } // namespace engine

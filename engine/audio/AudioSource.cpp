@@ -44,7 +44,9 @@ void AudioSource::setMute(bool mute) {
     pushParams();
 }
 
-AudioParams AudioSource::params() const { return AudioParams{mute_ ? 0.0f : volume_, pitch_, loop_, transform().position()}; }
+AudioParams AudioSource::params() const {
+    return AudioParams{mute_ ? 0.0f : volume_ * AudioMix::gain(group), pitch_, loop_, transform().position()};
+}
 
 double AudioSource::clipPosition() const {
     if (!playing_) return position_;
@@ -77,6 +79,7 @@ void AudioSource::play() {
     realStamp_ = now();
     voicesLive_ = true;
     backend().play(instanceId(), *playingClip_, params());
+    onSound.invoke(*playingClip_, transform().position());
 }
 
 void AudioSource::playOneShot(const AssetRef<AudioClip>& oneShot, float volumeScale) {
@@ -86,6 +89,7 @@ void AudioSource::playOneShot(const AssetRef<AudioClip>& oneShot, float volumeSc
     p.loop = false;
     voicesLive_ = true;
     backend().playOneShot(instanceId(), *oneShot.get(), p);
+    onSound.invoke(*oneShot.get(), p.position);
 }
 
 void AudioSource::stop() {
@@ -112,7 +116,9 @@ float AudioSource::time() const {
 
 void AudioSource::playClipAtPoint(const AssetRef<AudioClip>& oneShot, Vec3 position, float volume) {
     if (!oneShot) return;
-    backend().playOneShot(0, *oneShot.get(), AudioParams{clampVolume(volume), 1.0f, false, position});
+    backend().playOneShot(0, *oneShot.get(),
+                          AudioParams{clampVolume(volume) * AudioMix::gain(AudioGroup::Effects), 1.0f, false, position});
+    onSound.invoke(*oneShot.get(), position);
 }
 
 void AudioSource::Awake() {
@@ -127,6 +133,8 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { stop(); }
 
+[[maybe_unused]] static const bool groupRegistered = registerEnum<AudioGroup>("AudioGroup", {{"Effects", 0}, {"Music", 1}});
+
 struct AudioSourceFields {
     static void declare(TypeBuilder<AudioSource>& type) {
         type.field("clip", &AudioSource::clip)
@@ -137,6 +145,7 @@ struct AudioSourceFields {
             .field("loop", &AudioSource::loop_)
             .field("mute", &AudioSource::mute_)
             .field("playOnAwake", &AudioSource::playOnAwake)
+            .field("group", &AudioSource::group)
             .op("Play", &AudioSource::play)
             .op("Stop", &AudioSource::stop)
             .op("SetVolume", &AudioSource::setVolume)

@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMix.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/runtime/RunStatics.h"
 
 #include <memory>
 
@@ -13,10 +15,16 @@ namespace engine {
 // scale does not slow it (slow motion lowers the pitch instead), and a non-looping clip counts as
 // playing for its length ÷ |pitch| real seconds. Only a source on an active object plays;
 // deactivating the object stops it, and a playOnAwake source starts again on every activation.
+// Its volume is scaled by the player's mix (AudioMix) for its group.
 class AudioSource : public Component {
 public:
     AssetRef<AudioClip> clip;
     bool playOnAwake = true;
+    AudioGroup group = AudioGroup::Effects;
+
+    // Raised for every sound started (main voice or one-shot), with where it sounds: captions
+    // for players who cannot hear them listen.
+    static inline RunEvent<const AudioClip&, Vec3> onSound;
 
     float volume() const { return volume_; }
     void setVolume(float volume); // kept within 0..1
@@ -37,6 +45,9 @@ public:
     bool isPlaying() const;
     // Seconds into the main sound's clip.
     float time() const;
+
+    // The mix changed: sounds still playing follow it.
+    void refreshVolume() { pushParams(); }
 
     // A one-shot that belongs to no source, heard at a point of the world.
     static void playClipAtPoint(const AssetRef<AudioClip>& oneShot, Vec3 position, float volume = 1.0f);

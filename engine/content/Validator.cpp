@@ -3,8 +3,10 @@
 #include "engine/content/Assets.h"
 #include "engine/content/BuildList.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/content/Document.h"
 #include "engine/content/DocumentParser.h"
 #include "engine/content/ParseContext.h"
+#include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
@@ -56,13 +58,30 @@ FileKind kindOf(const fs::path& file) {
     return kindByShape(file);
 }
 
+// The content rules of every component's type (and its bases), said as "<Type> on '<object>': fault".
+void checkContentRules(const Document& doc, ContentErrors& errors) {
+    for (const DocumentComponent& component : doc.components) {
+        std::vector<std::string> faults;
+        for (const TypeInfo* t = component.type; t; t = t->baseType())
+            if (t->contentRule) t->contentRule(component, faults);
+        const std::string& object = doc.objects[static_cast<std::size_t>(component.object)].name;
+        for (const std::string& fault : faults)
+            errors.push_back({doc.file, "", fmt::format("{} on '{}': {}", component.type->name, object, fault)});
+    }
+}
+
+void validateDocument(const fs::path& file, DocumentKind kind, ContentErrors& errors) {
+    if (const auto doc = DocumentParser::parseFile(file, kind, errors, ParseContext::RangeFaults::Refuse))
+        checkContentRules(*doc, errors);
+}
+
 void validateFile(const fs::path& file, ContentErrors& errors) {
     switch (kindOf(file)) {
     case FileKind::Scene:
-        DocumentParser::parseFile(file, DocumentKind::Scene, errors, ParseContext::RangeFaults::Refuse);
+        validateDocument(file, DocumentKind::Scene, errors);
         break;
     case FileKind::Template:
-        DocumentParser::parseFile(file, DocumentKind::Template, errors, ParseContext::RangeFaults::Refuse);
+        validateDocument(file, DocumentKind::Template, errors);
         break;
     case FileKind::BuildList: {
         std::vector<std::string> names;

@@ -60,6 +60,7 @@ private:
     bool shapeTried_ = false; // built (or found unbuildable) from builtParams_ and builtScale_
     Vec3 builtScale_{1, 1, 1};
     Vec3 placedCenter_{0, 0, 0}; // centre the body was last posed with
+    bool placedTrigger_ = false; // isTrigger when it was placed in its body (checked each step without the body)
 };
 
 } // namespace engine

@@ -204,15 +204,20 @@ std::vector<ProbeContact> PhysicsQuery::contacts(btCollisionObject& probe, const
     ProbeCallback callback(probe, filter);
     btVector3 lo, hi;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
+    // Bullet's box-against-box test only reports when one side is awake: a resting probe (a
+    // trigger) would miss every box of a resting compound (a character's hit zones).
+    const int state = probe.getActivationState();
+    probe.forceActivationState(ACTIVE_TAG);
     if (!nearby || !nearby->covers(toVec3(lo), toVec3(hi))) {
         world_->contactTest(&probe, callback);
-        return std::move(callback.found);
+    } else {
+        for (btCollisionObject* object : nearby->objects) {
+            const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (proxy && TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
+                world_->contactPairTest(&probe, object, callback);
+        }
     }
-    for (btCollisionObject* object : nearby->objects) {
-        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-        if (proxy && TestAabbAgainstAabb2(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax))
-            world_->contactPairTest(&probe, object, callback);
-    }
+    probe.forceActivationState(state);
     return std::move(callback.found);
 }
 

@@ -148,7 +148,7 @@ void PhysicsWorld::checkShapes() {
         PhysicsBody* b = c.body_;
         if (!b) {
             if (c.shapeParams() != c.builtParams_) dirty_ = true; // values that made no shape may make one now
-        } else if (c.isTrigger != (b->kind == BodyKind::Trigger)) {
+        } else if (c.isTrigger != c.placedTrigger_) {
             detach(c); // placed again by the flush
             dirty_ = true;
         } else if (c.shapeParams() != c.builtParams_) {
@@ -367,6 +367,7 @@ void PhysicsWorld::place(Collider& c, std::vector<Collider*>& loose) {
     }
     Rigidbody* owner = ownerOf(c);
     const bool character = dynamic_cast<CharacterController*>(&c) != nullptr;
+    c.placedTrigger_ = c.isTrigger;
     if (!c.isTrigger && !character && !c.concave() && !owner) {
         // Solid geometry of its own: a group or a lone body, chosen with the rest of its hierarchy.
         if (PhysicsBody* b = c.body_;

@@ -21,6 +21,7 @@ template <class T> constexpr std::uint8_t phaseHooksOf(); // Component.h
 
 class Component;
 class GameObject;
+struct DocumentComponent;
 
 // An operation callable by name: from messages, content event lists and animation events.
 struct OperationInfo {
@@ -39,6 +40,11 @@ struct TypeInfo {
     void* (*self)(Component*) = nullptr;
     std::vector<OperationInfo> operations;
     std::vector<FieldInfo> fields;
+    // What the component's values must satisfy together, beyond each field's own type and range
+    // (lists read in parallel must be as long as each other): `longshot validate` runs it on every
+    // component of a document and reports each fault it adds. The loader does not, so a scene with
+    // such a fault still plays and the controller copes with it at run time.
+    std::function<void(const DocumentComponent&, std::vector<std::string>& faults)> contentRule;
 
     const OperationInfo* findOperation(std::string_view op) const; // own first, then base classes
     const FieldInfo* findField(std::string_view field) const;      // own first, then base classes

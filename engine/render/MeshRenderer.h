@@ -10,7 +10,7 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     Material material;
-    bool castShadows = true; // kept for content; the renderer draws no shadows yet
+    bool castShadows = true; // drawn into the sun's shadow map
 
     void setMainTexture(std::string path) { material.mainTexture = std::move(path); }
     void setColor(Vec4 color) { material.color = color; }

@@ -6,10 +6,15 @@
 namespace engine {
 
 RenderSettings* RenderSettings::current() {
-    for (RenderSettings* s : findObjectsOfType<RenderSettings>())
-        if (s->enabled()) return s;
+    const std::vector<RenderSettings*> all = findObjectsOfType<RenderSettings>();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->enabled()) return *it;
     return nullptr;
 }
+
+[[maybe_unused]] static const bool timeOfDayRegistered =
+    registerEnum<TimeOfDay>("TimeOfDay", {{"Day", 0}, {"Dusk", 1}, {"Night", 2}});
+[[maybe_unused]] static const bool weatherRegistered = registerEnum<Weather>("Weather", {{"Clear", 0}, {"Haze", 1}, {"Rain", 2}});
 
 LONGSHOT_COMPONENT(RenderSettings) {
     type.field("fog", &RenderSettings::fog)
@@ -18,7 +23,9 @@ LONGSHOT_COMPONENT(RenderSettings) {
         .field("fogEndDistance", &RenderSettings::fogEndDistance)
         .field("skyTopColor", &RenderSettings::skyTopColor)
         .field("skyHorizonColor", &RenderSettings::skyHorizonColor)
-        .field("skyGroundColor", &RenderSettings::skyGroundColor);
+        .field("skyGroundColor", &RenderSettings::skyGroundColor)
+        .field("timeOfDay", &RenderSettings::timeOfDay)
+        .field("weather", &RenderSettings::weather);
 }
 
 } // namespace engine

@@ -5,8 +5,16 @@
 
 namespace engine {
 
-// The look of a scene's air: linear distance fog and the sky gradient behind everything. One per
-// scene; without it cameras clear to their background colour and nothing is fogged.
+// When a level is played: at dusk and night lamps and windows light up (materials' `glow`,
+// lights marked `nightOnly`); at night the sky shows stars.
+enum class TimeOfDay : int { Day = 0, Dusk = 1, Night = 2 };
+// What the air holds: haze softens the distance and the sun, rain falls round the view and wets
+// the surfaces.
+enum class Weather : int { Clear = 0, Haze = 1, Rain = 2 };
+
+// The look of a scene's air: linear distance fog, the sky gradient behind everything, the time of
+// day and the weather. The renderer uses the enabled one made last, so a level copied into a scene
+// brings its own air; without one cameras clear to their background colour and nothing is fogged.
 class RenderSettings : public Component {
 public:
     bool fog = true;
@@ -16,6 +24,11 @@ public:
     Vec3 skyTopColor{0.27f, 0.47f, 0.78f};
     Vec3 skyHorizonColor{0.72f, 0.80f, 0.88f};
     Vec3 skyGroundColor{0.42f, 0.40f, 0.36f};
+    TimeOfDay timeOfDay = TimeOfDay::Day;
+    Weather weather = Weather::Clear;
+
+    // Dusk or night: the lights of the town are on.
+    bool lightsOn() const { return timeOfDay != TimeOfDay::Day; }
 
     static RenderSettings* current();
 };

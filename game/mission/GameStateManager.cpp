@@ -184,12 +184,15 @@ void GameStateManager::SpawnPlayer() {
 void GameStateManager::PauseGame() {
     isGameRunning = false;
     DestroyBannerAds();
-    startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
+    pauseAdCountdown_ = startCoroutine(ShowInterstitialWithCountdown(viewAdMenu, countdownText, countdownDuration));
     setActive(gamePauseScreen, true);
     Time::scale().setBase(0.0f);
 }
 
 void GameStateManager::ResumeGame() {
+    // A pause left before its countdown ran out shows no interstitial over the running game.
+    stopCoroutine(pauseAdCountdown_);
+    setActive(viewAdMenu, false);
     Time::scale().setBase(1.0f);
     timeCheck = true;
     setActive(gamePauseScreen, false);

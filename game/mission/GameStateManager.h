@@ -233,6 +233,7 @@ private:
     MissionPayout payout_;
     MissionExits exits_;
     RewardOffers offers_;
+    engine::RoutineHandle pauseAdCountdown_; // the countdown the pause screen started
     MissionSound sound_;
 
     // The screens the skip-level dialog closes; the dialog keeps this list itself and empties it.

@@ -10,11 +10,12 @@
 namespace game {
 
 void HeadshotReward::EnemyDied() {
-    GameStateManager* mission = GameStateManager::instance.get();
-    if (!mission || !isStoryMode(PlayerPrefsManager::GetMap())) return;
-    const DamageManager* damage = gameObject().getComponent<DamageManager>();
+    DamageManager* damage = gameObject().getComponent<DamageManager>();
     const engine::GameObject* struck = damage ? damage->lastHitObject() : nullptr;
-    if (struck && struck->getComponent<Hit_Head>()) mission->HeadshotKilled();
+    if (!struck || !struck->getComponent<Hit_Head>()) return;
+    damage->ShotDetector(true);
+    GameStateManager* mission = GameStateManager::instance.get();
+    if (mission && isStoryMode(PlayerPrefsManager::GetMap())) mission->HeadshotKilled();
 }
 
 LONGSHOT_COMPONENT(HeadshotReward) { type.op("EnemyDied", &HeadshotReward::EnemyDied); }

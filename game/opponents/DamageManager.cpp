@@ -105,6 +105,9 @@ void DamageManager::Dead(int suffix) {
         break;
     case NPCType::Civilian:
         swapBody();
+        // Marked for the level scripts that watch a civilian; no kill is counted and no
+        // reactions run.
+        isDead = true;
         if (EnemyManager* r = registry(gameObject())) r->CivilianKilled(&gameObject());
         break;
     case NPCType::Police:

@@ -32,7 +32,7 @@ public:
     int pvpNum = 0; // the PVP spawn point this enemy occupies; set by the wave controller
     bool lookAtPlayer = false;
     engine::Event<> onEnemyKilled; // once, when the character dies as an enemy
-    bool isDead = false;
+    bool isDead = false;           // the death has completed (enemies, civilians and police)
     bool isHeadShot = false;
     DeathType deathType = DeathType::Animation;
     std::vector<engine::TemplateRef> deadbody; // ragdolls; one is picked at random

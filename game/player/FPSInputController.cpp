@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/Registry.h"
+#include "game/frontend/PlayerOptions.h"
 #include "game/frontend/SliderSettings.h"
 #include "game/player/PlayerUIManager.h"
 #include "game/profile/PlayerPrefsManager.h"
@@ -20,12 +21,22 @@ void FPSInputController::Awake() {
     FPSmotor = gameObject().getComponent<kits::PlayerMotor>();
     gunHanddle = gameObject().getComponent<kits::WeaponHolder>();
     SetSensitivity(PlayerPrefsManager::GetSensitivity());
+    // The player's field of view, before the rifles record the camera's as their normal one.
+    if (kits::WeaponHolder* holder = gunHanddle.get())
+        if (engine::Camera* view = holder->viewCamera.get()) view->fieldOfView = PlayerOptions::get(options::FieldOfView);
 }
 
 void FPSInputController::OnEnable() {
     SensitivityReceiver::instance = this;
-    if (sliderSettings) return;
-    if (PlayerUIManager* ui = PlayerUIManager::instance.get()) sliderSettings = ui->sliderSettings();
+    if (!sliderSettings)
+        if (PlayerUIManager* ui = PlayerUIManager::instance.get()) sliderSettings = ui->sliderSettings();
+    // The zoom slider's open end stands for the open scope's field of view.
+    if (SliderSettings* zoom = sliderSettings.get())
+        if (engine::Slider* slider = zoom->slider.get();
+            slider && slider->maxValue() != PlayerOptions::get(options::FieldOfView)) {
+            slider->setMaxValue(PlayerOptions::get(options::FieldOfView));
+            zoom->Reset();
+        }
 }
 
 void FPSInputController::OnDisable() { SensitivityReceiver::instance.clear(this); }
@@ -38,12 +49,18 @@ void FPSInputController::Update() {
     weaponInput();
 }
 
-// The horizontal axis is scaled twice, so turning speeds up faster than looking up and down.
+// The horizontal axis is scaled twice, so turning speeds up faster than looking up and down. The
+// player's own multipliers (unzoomed, through the scope) and the turned-over vertical axis come
+// on top.
 void FPSInputController::look() {
     kits::PlayerMotor* motor = FPSmotor.get();
     if (!motor) return;
     const float s = sensitivityVariable;
-    motor->setLook({Input::getAxis(VirtualInput::kMouseX) * s * s, Input::getAxis(VirtualInput::kMouseY) * s});
+    const kits::RifleBase* rifle = gunHanddle ? gunHanddle->heldRifle.get() : nullptr;
+    const float own = PlayerOptions::get(rifle && rifle->zoomed ? options::ScopeSensitivity : options::HipSensitivity);
+    const float vertical = PlayerOptions::on(options::InvertY) ? -1.0f : 1.0f;
+    motor->setLook(
+        {Input::getAxis(VirtualInput::kMouseX) * s * s * own, Input::getAxis(VirtualInput::kMouseY) * s * own * vertical});
 }
 
 void FPSInputController::walk() {

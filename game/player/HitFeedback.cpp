@@ -3,6 +3,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
+#include "game/frontend/HudPalette.h"
 #include "game/opponents/DamageManager.h"
 #include "kits/core/TemplateSpawner.h"
 #include "kits/weapon/PlayerMotor.h"
@@ -40,7 +41,7 @@ void HitFeedback::OnStrike(const engine::RaycastHit& hit, kits::HitReceiver* rec
 void HitFeedback::showMarker(bool kill) {
     engine::Image* image = marker.get();
     if (!image) return;
-    image->color = kill ? killColor : hitColor;
+    image->color = HudPalette::colour(kill ? HudPalette::Role::Kill : HudPalette::Role::Hit);
     image->setEnabled(true);
     markerUntil_ = engine::Time::unscaledTime() + markerSeconds;
 }
@@ -88,8 +89,6 @@ void HitFeedback::LateUpdate() {
 LONGSHOT_COMPONENT(HitFeedback) {
     type.field("marker", &HitFeedback::marker)
         .field("markerSeconds", &HitFeedback::markerSeconds)
-        .field("hitColor", &HitFeedback::hitColor)
-        .field("killColor", &HitFeedback::killColor)
         .field("missEffect", &HitFeedback::missEffect)
         .field("missEffectLife", &HitFeedback::missEffectLife)
         .field("flinchDegrees", &HitFeedback::flinchDegrees)

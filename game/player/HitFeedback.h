@@ -11,14 +11,12 @@
 namespace game {
 
 // What the player sees of a shot that lands: a hit marker when it strikes a character (in the
-// kill colour when the hit killed), the body jolting away from a hit it survives, and a puff where
+// palette's kill colour when the hit killed), the body jolting away from a hit it survives, and a puff where
 // a shot that missed everyone struck the scene. Only the player's own bullets count.
 class HitFeedback : public engine::Component {
 public:
     engine::Ref<engine::Image> marker;
-    float markerSeconds = 0.3f; // real seconds the marker stays
-    engine::Vec4 hitColor{1.0f, 1.0f, 1.0f, 0.95f};
-    engine::Vec4 killColor{1.0f, 0.3f, 0.2f, 0.95f};
+    float markerSeconds = 0.3f;     // real seconds the marker stays
     engine::TemplateRef missEffect; // copied where a miss lands, facing out of the surface
     float missEffectLife = 1.5f;
     float flinchDegrees = 14.0f; // how far a hit body leans away from the shot at the most

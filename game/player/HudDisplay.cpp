@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Canvas.h"
+#include "game/frontend/PlayerOptions.h"
 #include "game/frontend/SliderSettings.h"
 #include "game/mission/GameStateManager.h"
 #include "game/player/FinalCameraEffect.h"
@@ -71,8 +72,33 @@ void HudDisplay::followBulletCamera() {
     }
 }
 
+HudDisplay::Placement HudDisplay::original(const engine::RectTransform& rect) {
+    for (const auto& [r, p] : originals_)
+        if (r.get() == &rect) return p;
+    Placement p{rect.anchorMin, rect.anchorMax, rect.anchoredPosition, rect.sizeDelta};
+    originals_.emplace_back(const_cast<engine::RectTransform*>(&rect), p);
+    return p;
+}
+
+void HudDisplay::layOut(bool leftHanded, float buttonScale) {
+    leftHanded_ = leftHanded;
+    buttonScale_ = buttonScale;
+    for (const auto& r : mirrored)
+        if (engine::RectTransform* rt = r.get()) {
+            const Placement p = original(*rt);
+            rt->anchorMin = {leftHanded ? 1.0f - p.anchorMax.x : p.anchorMin.x, p.anchorMin.y};
+            rt->anchorMax = {leftHanded ? 1.0f - p.anchorMin.x : p.anchorMax.x, p.anchorMax.y};
+            rt->anchoredPosition = {leftHanded ? -p.position.x : p.position.x, p.position.y};
+        }
+    for (const auto& r : scaled)
+        if (engine::RectTransform* rt = r.get()) rt->sizeDelta = original(*rt).size * buttonScale;
+}
+
 void HudDisplay::LateUpdate() {
     followBulletCamera();
+    if (const bool left = PlayerOptions::on(options::TouchLeftHanded);
+        left != leftHanded_ || PlayerOptions::get(options::TouchButtonScale) != buttonScale_)
+        layOut(left, PlayerOptions::get(options::TouchButtonScale));
     const bool isLive = live();
     // Once play stops being live the scope closes, so it never reopens on a view that is over.
     if (wasLive_ && !isLive && resultComing())
@@ -111,7 +137,9 @@ LONGSHOT_COMPONENT(HudDisplay) {
         .field("ammoText", &HudDisplay::ammoText)
         .field("rifleName", &HudDisplay::rifleName)
         .field("zoomText", &HudDisplay::zoomText)
-        .field("nameSeconds", &HudDisplay::nameSeconds);
+        .field("nameSeconds", &HudDisplay::nameSeconds)
+        .field("mirrored", &HudDisplay::mirrored)
+        .field("scaled", &HudDisplay::scaled);
 }
 
 } // namespace game

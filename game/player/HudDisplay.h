@@ -2,9 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kits/weapon/WeaponHolder.h"
 
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -26,20 +28,34 @@ public:
     engine::Ref<engine::Text> rifleName;
     engine::Ref<engine::Text> zoomText;
     float nameSeconds = 2.0f; // real seconds the rifle's name stays after a switch
+    // The player's touch layout: these swap sides for a left hand, those take the button size.
+    std::vector<engine::Ref<engine::RectTransform>> mirrored;
+    std::vector<engine::Ref<engine::RectTransform>> scaled;
 
     void LateUpdate() override;
 
     // Play is live: the mission runs and no kill camera or result has taken over the view.
     static bool live();
 
+    // Lays the touch controls out for a hand and a button size (1 is the content's own).
+    void layOut(bool leftHanded, float buttonScale);
+
 private:
+    struct Placement {
+        engine::Vec2 anchorMin, anchorMax, position, size;
+    };
+    Placement original(const engine::RectTransform& rect);
+
     SniperRifle* heldRifle();
     void showRifle(SniperRifle& rifle);
 
     void followBulletCamera();
 
     engine::Ref<kits::WeaponHolder> holder_;
-    bool hidGameplay_ = false;       // the mission's play screen was hidden for a bullet camera
+    bool hidGameplay_ = false; // the mission's play screen was hidden for a bullet camera
+    std::vector<std::pair<engine::Ref<engine::RectTransform>, Placement>> originals_;
+    bool leftHanded_ = false;
+    float buttonScale_ = 1.0f;
     engine::Ref<SniperRifle> shown_; // the rifle whose name was last shown
     double nameUntil_ = 0.0;
     bool wasLive_ = false;

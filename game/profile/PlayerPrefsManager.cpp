@@ -102,6 +102,12 @@ std::string PlayerPrefsManager::UnlockPlayerKey(int index) { return std::string(
 int PlayerPrefsManager::GetUnlockPlayer(int index) { return getInt(UnlockPlayerKey(index)); }
 void PlayerPrefsManager::SetUnlockPlayer(int index, int value) { setInt(UnlockPlayerKey(index), value); }
 
+bool PlayerPrefsManager::HasKey(std::string_view key) { return store().hasKey(key); }
+float PlayerPrefsManager::GetFloat(std::string_view key) { return store().getFloat(key); }
+void PlayerPrefsManager::SetFloat(std::string_view key, float value) { saved(store().setFloat(key, value)); }
+std::string PlayerPrefsManager::GetString(std::string_view key) { return store().getString(key); }
+void PlayerPrefsManager::SetString(std::string_view key, const std::string& value) { saved(store().setString(key, value)); }
+
 void PlayerPrefsManager::DeleteAllData() { saved(store().deleteAll()); }
 
 void PlayerPrefsManager::writeTogether(const std::function<void()>& writes) { saved(store().batch(writes)); }

@@ -124,6 +124,14 @@ public:
     static void SetUnlockPlayer(int index, int value);
     static std::string UnlockPlayerKey(int index);
 
+    // Any other key (the player's options beyond these): as the store holds it, and whether it
+    // holds one at all.
+    static bool HasKey(std::string_view key);
+    static float GetFloat(std::string_view key);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key);
+    static void SetString(std::string_view key, const std::string& value);
+
     // Returns the profile to the state of a fresh installation.
     static void DeleteAllData();
 

@@ -2,37 +2,22 @@
 
 #include "engine/core/Component.h"
 #include "engine/runtime/Providers.h"
+#include "kits/analytics/AnalyticsService.h"
 
-#include <map>
-#include <memory>
 #include <string>
 
 namespace game {
 
-using AnalyticsParameters = std::map<std::string, std::string>;
-
-// Where custom events end up: a JSON-lines file beside the profile in the game, memory in tests.
-class AnalyticsService {
-public:
-    virtual ~AnalyticsService() = default;
-    virtual void record(const std::string& name, const AnalyticsParameters& parameters) = 0;
-};
-
-// Appends one JSON object per line: {"event": name, "parameters": {...}}.
-std::unique_ptr<AnalyticsService> makeFileAnalytics(const std::string& path);
-
-// The analytics controller: forwards named custom events, each name prefixed with "v35 ".
+// The analytics controller: forwards named custom events, each name prefixed with "v35 ", to the
+// running engine's analytics service (kits::AnalyticsService; none installed: nothing is recorded).
 // The newest controller is the instance; it survives scene loads.
 class AnalyticsScript : public engine::Component {
 public:
     static inline engine::Instance<AnalyticsScript> instance;
-    // Where events go: the running engine's service (none: events are dropped).
-    static void setService(std::unique_ptr<AnalyticsService> service);
-    static AnalyticsService* service();
 
     void Awake() override;
 
-    void Event(const std::string& name, const AnalyticsParameters& parameters);
+    void Event(const std::string& name, const kits::AnalyticsParameters& parameters);
     // The second channel; it records nothing.
     void Event(const std::string& name);
 

@@ -13,8 +13,12 @@ using engine::Vec2;
 using engine::Vec3;
 
 void PlayerMotor::Awake() {
-    yaw_ = transform().eulerAngles().y;
-    if (mainCamera) pitch_ = std::remainder(mainCamera->transform().localEulerAngles().x, 360.0f);
+    // A player placed tilted hands the tilt to the view: the level opens looking down (or up) at
+    // what matters, and the body stands upright from the first frame.
+    const Vec3 placed = transform().eulerAngles();
+    yaw_ = placed.y;
+    pitch_ = std::remainder(placed.x + (mainCamera ? mainCamera->transform().localEulerAngles().x : 0.0f), 360.0f);
+    pitch_ = std::clamp(pitch_, -pitchLimit, pitchLimit);
     groundY_ = transform().position().y;
 }
 

@@ -31,6 +31,7 @@ public:
     void Update() override;
 
     void setLook(engine::Vec2 direction) { look_ = direction; }
+    engine::Vec2 lookInput() const { return look_; }
     void move(engine::Vec3 direction) { move_ = direction; }
     void setJump(bool jump) { jump_ = jump; }
     void setBoost(float multiplier) { boost_ = multiplier; }

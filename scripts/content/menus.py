@@ -559,7 +559,7 @@ def scene(previous):
     ], oid="Canvas")
     return {"objects": [
         canvas, *settings_objects,
-        audio("MenuMusic", "MenuMusic", "menuMusic", "audio/Music", loop=True, playOnAwake=True, volume=0.5),
+        audio("MenuMusic", "MenuMusic", "menuMusic", "audio/Music", loop=True, playOnAwake=True, volume=0.5, group="Music"),
         audio("ButtonClick", "ButtonClick", "menuClick", "audio/Click", playOnAwake=False),
         *gun_view(),
     ]}

@@ -36,9 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
     Story, ScenarioRunTest,
     ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
                       Script{"story_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
-                      Script{"story_player_hit.txt"}, Script{"story_back_key.txt"}, Script{"story_leg_shot.txt"},
+                      Script{"story_player_hit.txt"},
+                      Script{"story_back_key.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "GDPRValue=int:2"}},
+                      Script{"story_leg_shot.txt"},
                       Script{"story_next_after_last.txt",
-                             {"--scene", "StoryOne_Levels", "--level", "3", "--pref", "LevelsOfStory_One=int:3"}},
+                             {"--scene", "StoryOne_Levels", "--level", "8", "--pref", "LevelsOfStory_One=int:8"}},
                       Script{"story_progress_out_of_range.txt",
                              {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
                       Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
@@ -49,7 +51,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The menus and what the mission screens lead to: the whole flow from the start-up, as a new
 // player, and the rating prompt of the success screen.
-INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest, ::testing::Values(Script{"menus_flow.txt", {}}, Script{"story_rate_prompt.txt"}),
+INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest,
+                         ::testing::Values(Script{"menus_flow.txt", {}}, Script{"story_rate_prompt.txt"},
+                                           Script{"games_service.txt", {}}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// The rewarded videos of every screen that offers one, with spots to show and without.
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, ScenarioRunTest,
+    ::testing::Values(Script{"reward_videos.txt", {"--pref", "GDPRValue=int:2", "--setting", "adRewardedSeconds=2"}},
+                      Script{"reward_videos_no_fill.txt", {"--pref", "GDPRValue=int:2", "--setting", "adFillRate=0"}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+// The modes and the scripted rules of story one, each won and lost on its shipped level.
+Script level(const char* file, const char* n) { return Script{file, {"--scene", "StoryOne_Levels", "--level", n}}; }
+Script scene(const char* file, const char* name) { return Script{file, {"--scene", name}}; }
+
+INSTANTIATE_TEST_SUITE_P(Modes, ScenarioRunTest,
+                         ::testing::Values(level("hostage_freed.txt", "2"), level("hostage_lost.txt", "2"),
+                                           level("lookout_headshot.txt", "4"), level("lookout_bodyshot.txt", "4"),
+                                           level("driver_stopped.txt", "5"), level("driver_escapes.txt", "5"),
+                                           level("kiosk_car_cleared.txt", "6"), level("kiosk_gas_bottle.txt", "6"),
+                                           level("courier_stopped.txt", "7"), level("courier_escapes.txt", "7"),
+                                           level("police_saved.txt", "8"), level("police_lost.txt", "8"),
+                                           scene("survival_complete.txt", "Survival"), scene("survival_health.txt", "Survival"),
+                                           scene("pvp_complete.txt", "PVP")),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              return name.substr(0, name.find('.'));
@@ -60,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest, ::testing::Values(Script{"menus
 INSTANTIATE_TEST_SUITE_P(
     DamagedProfile, ScenarioRunTest,
     ::testing::Values(
-        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:3"}},
+        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:8"}},
         Script{"story_missing_level.txt", {"--scene", "StoryTwo_Levels", "--pref", "CurrentLevelOfStoryTwo=int:77"}},
         Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:2147483647"}},
         Script{"story_missing_level.txt", {"--scene", "StoryThree_Levels", "--pref", "CurrentLevelOfStoryThree=int:-2147483648"}},

@@ -24,7 +24,7 @@ GpuMesh::GpuMesh(const engine::Mesh& mesh) : count_(static_cast<GLsizei>(mesh.in
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(engine::MeshVertex, uv)));
     // Per-copy attributes advance once per instance; where they are read from is set at each draw.
-    for (GLuint location = 3; location <= 11; ++location) {
+    for (GLuint location = 3; location <= 14; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
     }
@@ -50,6 +50,9 @@ void GpuMesh::drawInstanced(GLuint instances, std::size_t offset, GLsizei count)
         attribute(7 + column, 3, offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float));
     attribute(10, 4, offsetof(MeshInstance, color));
     attribute(11, 2, offsetof(MeshInstance, textureOffset));
+    attribute(12, 4, offsetof(MeshInstance, look));
+    attribute(13, 3, offsetof(MeshInstance, emission));
+    attribute(14, 3, offsetof(MeshInstance, glow));
     glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }
 

@@ -6,9 +6,12 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ObjMesh.h"
+#include "engine/render/Outline.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SurfacePatterns.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,21 +22,14 @@ namespace app::gl {
 
 namespace {
 
-struct Sun {
-    engine::Vec3 direction{0.3f, -0.8f, 0.5f};
-    engine::Vec3 color{1.0f, 0.97f, 0.9f};
-    engine::Vec3 ambient{0.4f, 0.42f, 0.48f};
-};
+// Outlines are this many pixels wide at any distance.
+constexpr float kOutlinePixels = 2.0f;
 
-Sun currentSun() {
-    Sun sun;
-    if (engine::Light* light = engine::Light::main()) {
-        sun.direction = light->direction();
-        sun.color = light->color * light->intensity;
-        sun.ambient = light->ambientColor;
-    }
-    sun.direction = glm::normalize(sun.direction);
-    return sun;
+// A stable number per object for the lit panes of its windows.
+float seedOf(const engine::Mat4& model) {
+    const float x = model[3].x, z = model[3].z;
+    const float s = std::sin(x * 12.9898f + z * 78.233f + model[3].y * 3.7f) * 43758.5453f;
+    return (s - std::floor(s)) * 97.0f;
 }
 
 } // namespace
@@ -49,14 +45,18 @@ SceneRenderer::~SceneRenderer() {
 bool SceneRenderer::init() {
     const GlslDialect d = currentDialect();
     using S = ShaderStage;
-    bool ok = litVertexFog_.build("lit", assembleShader(d, S::Vertex, shaders::kLitVertex),
-                                  assembleShader(d, S::Fragment, shaders::kLitFragment));
-    ok = litPixelFog_.build("lit (per-pixel fog)", assembleShader(d, S::Vertex, shaders::kLitVertex, {"FOG_PER_PIXEL"}),
-                            assembleShader(d, S::Fragment, shaders::kLitFragment, {"FOG_PER_PIXEL"})) &&
+    bool ok = sky_.build("sky", assembleShader(d, S::Vertex, shaders::kSkyVertex),
+                         assembleShader(d, S::Fragment, shaders::kSkyFragment));
+    ok = shadow_.build("shadow", assembleShader(d, S::Vertex, shaders::kShadowVertex),
+                       assembleShader(d, S::Fragment, shaders::kShadowFragment)) &&
          ok;
-    ok = sky_.build("sky", assembleShader(d, S::Vertex, shaders::kSkyVertex),
-                    assembleShader(d, S::Fragment, shaders::kSkyFragment)) &&
+    ok = outline_.build("outline", assembleShader(d, S::Vertex, shaders::kOutlineVertex),
+                        assembleShader(d, S::Fragment, shaders::kOutlineFragment)) &&
          ok;
+    ok = rain_.build("rain", assembleShader(d, S::Vertex, shaders::kRainVertex),
+                     assembleShader(d, S::Fragment, shaders::kRainFragment)) &&
+         ok;
+    ok = litProgram().valid() && ok;
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &instanceBuffer_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -67,7 +67,20 @@ bool SceneRenderer::init() {
     return particles_.init() && ok;
 }
 
-GlProgram& SceneRenderer::litProgram() { return currentRenderQuality().perPixelFog ? litPixelFog_ : litVertexFog_; }
+// One program per set of features, built the first time a preset asks for it.
+GlProgram& SceneRenderer::litProgram() {
+    const std::vector<std::string> defines = litFeatures(currentRenderQuality());
+    std::string key;
+    for (const std::string& d : defines) key += d + " ";
+    auto& program = litPrograms_[key];
+    if (!program) {
+        program = std::make_unique<GlProgram>();
+        const GlslDialect d = currentDialect();
+        program->build("lit " + key, assembleShader(d, ShaderStage::Vertex, shaders::kLitVertex, defines),
+                       assembleShader(d, ShaderStage::Fragment, shaders::kLitFragment, defines));
+    }
+    return *program;
+}
 
 const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
     if (!filter.mesh.empty()) {
@@ -99,10 +112,38 @@ void SceneRenderer::render(GLuint window, int width, int height) {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         return;
     }
     const RenderQuality& quality = currentRenderQuality();
+    surfaces_.ensure(quality.surfaceSize);
+    shadowMap_.ensure(quality.shadowMapSize);
+
+    outlines_.clear();
+    std::unordered_map<const engine::MeshRenderer*, int> outlinedBy;
+    for (engine::Outline* o : engine::findObjectsOfType<engine::Outline>()) {
+        if (!o->enabled()) continue;
+        outlines_.push_back(o->color);
+        for (engine::MeshRenderer* r : o->gameObject().getComponentsInChildren<engine::MeshRenderer>())
+            outlinedBy[r] = static_cast<int>(outlines_.size()) - 1;
+    }
+    items_.clear();
+    for (engine::MeshRenderer* r : engine::findObjectsOfType<engine::MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>()) {
+            const GpuMesh* mesh = meshFor(*filter);
+            const auto o = outlinedBy.find(r);
+            items_.push_back({r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(),
+                              0.0f, o == outlinedBy.end() ? -1 : o->second});
+        }
+    }
+    particles_.collect();
+    engine::RenderSettings* settings = engine::RenderSettings::current();
+    engine::Camera* main = engine::Camera::main();
+    if (main && main->clearDepthOnly) main = nullptr;
+    light(settings, main);
+    if (lighting_.shadows) drawShadows(*main);
+
     const int samples = std::min(quality.msaaSamples, maxSamples_);
     const int w = std::max(1, static_cast<int>(std::lround(width * quality.renderScale)));
     const int h = std::max(1, static_cast<int>(std::lround(height * quality.renderScale)));
@@ -117,26 +158,109 @@ void SceneRenderer::render(GLuint window, int width, int height) {
     // What no camera covers stays black, including under an overlay camera drawn first.
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    items_.clear();
-    for (engine::MeshRenderer* r : engine::findObjectsOfType<engine::MeshRenderer>()) {
-        if (!r->enabled()) continue;
-        if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>()) {
-            const GpuMesh* mesh = meshFor(*filter);
-            items_.push_back(
-                {r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(), 0.0f});
-        }
-    }
-    particles_.collect();
-    engine::RenderSettings* settings = engine::RenderSettings::current();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     for (engine::Camera* camera : cameras) drawCamera(*camera, w, h, settings);
     glDisable(GL_SCISSOR_TEST);
     drawCalls_ += particles_.drawCalls();
     glBindVertexArray(0);
     if (offscreen) target_.present(window, width, height);
+}
+
+// The sun, the sky light and the lamps of this frame, from the level's lights and air.
+void SceneRenderer::light(engine::RenderSettings* settings, const engine::Camera* main) {
+    const RenderQuality& quality = currentRenderQuality();
+    Lighting& l = lighting_;
+    l = Lighting{};
+    l.lightsOn = settings && settings->lightsOn();
+    const engine::Weather weather = settings ? settings->weather : engine::Weather::Clear;
+    l.haze = weather == engine::Weather::Haze ? 1.0f : weather == engine::Weather::Rain ? 0.5f : 0.0f;
+    l.wet = weather == engine::Weather::Rain ? 1.0f : 0.0f;
+    engine::Light* sun = engine::Light::main();
+    if (sun) {
+        l.direction = sun->direction();
+        l.color = sun->color * sun->intensity;
+        l.ambient = sun->ambientColor;
+        l.ground = sun->groundColor;
+    }
+    l.direction = glm::normalize(l.direction);
+    // Haze takes light from the sun's beam and spreads it round the sky.
+    if (l.haze > 0.0f) {
+        l.ambient += l.color * (0.12f * l.haze);
+        l.color *= 1.0f - 0.3f * l.haze;
+    }
+    l.shadows = main && shadowMap_.size() > 0 && (!sun || sun->shadows) && l.direction.y < -0.05f;
+    if (l.shadows) l.shadowMatrix = shadowMap_.fit(*main, l.direction, quality.shadowDistance);
+
+    if (quality.pointLights <= 0 || !main) return;
+    struct Lamp {
+        float distance;
+        engine::Light* light;
+    };
+    std::vector<Lamp> lamps;
+    const engine::Vec3 eye = main->transform().position();
+    const engine::Vec3 forward = main->transform().forward();
+    for (engine::Light* p : engine::Light::points()) {
+        if (p->nightOnly && !l.lightsOn) continue;
+        const engine::Vec3 at = p->transform().position();
+        const float d = glm::length(at - eye);
+        // Behind the view and out of reach of what it sees: not worth a slot.
+        if (glm::dot(at - eye, forward) < -p->range) continue;
+        lamps.push_back({d - p->range, p});
+    }
+    const auto count = std::min<std::size_t>(lamps.size(), static_cast<std::size_t>(quality.pointLights));
+    std::partial_sort(lamps.begin(), lamps.begin() + static_cast<std::ptrdiff_t>(count), lamps.end(),
+                      [](const Lamp& a, const Lamp& b) { return a.distance < b.distance; });
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::Light& p = *lamps[i].light;
+        l.pointPositions.emplace_back(p.transform().position(), std::max(p.range, 0.1f));
+        l.pointColors.push_back(p.color * p.intensity);
+    }
+}
+
+template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Item*>& items, bool byTexture, Draw draw) {
+    for (std::size_t first = 0; first < items.size();) {
+        std::size_t end = first + 1;
+        while (end < items.size() && items[end]->mesh == items[first]->mesh &&
+               (!byTexture || items[end]->texture == items[first]->texture))
+            ++end;
+        draw(*items[first], first, end - first);
+        first = end;
+    }
+}
+
+// Depth from the sun of everything that casts a shadow and the main camera can see, grouped by
+// mesh alone (the texture does not matter here).
+void SceneRenderer::drawShadows(const engine::Camera& main) {
+    shadowCasters_.clear();
+    for (const Item& item : items_) {
+        if (!item.renderer->castShadows || item.renderer->material.color.a < 0.5f) continue;
+        if (item.layer < 0 || item.layer > 31 || !(main.cullingMask & (1u << item.layer))) continue;
+        shadowCasters_.push_back(&item);
+    }
+    std::sort(shadowCasters_.begin(), shadowCasters_.end(),
+              [](const Item* a, const Item* b) { return a->meshOrder < b->meshOrder; });
+    uploadInstances(shadowCasters_);
+    shadowMap_.begin();
+    shadow_.use();
+    shadow_.set("uViewProjection", lighting_.shadowMatrix);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Both faces, pushed back a little: thin walls still cast, and lit faces do not shadow themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    forEachRun(shadowCasters_, false, [&](const Item& item, std::size_t first, std::size_t count) {
+        item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
+        ++drawCalls_;
+    });
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The sun's view in map coordinates, for the lit pass.
+    lighting_.shadowMatrix = shadowBias() * lighting_.shadowMatrix;
 }
 
 void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targetHeight, engine::RenderSettings* settings) {
@@ -158,18 +282,52 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
 
     const engine::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     const engine::Vec3 eye = camera.transform().position();
-    const Sun sun = currentSun();
+    const Lighting& l = lighting_;
+    const RenderQuality& quality = currentRenderQuality();
     const bool fog = settings && settings->fog;
     GlProgram& program = litProgram();
     program.use();
     program.set("uViewProjection", viewProjection);
     program.set("uCameraPosition", eye);
-    program.set("uLightDirection", sun.direction);
-    program.set("uLightColor", sun.color);
-    program.set("uAmbient", sun.ambient);
+    program.set("uLightDirection", l.direction);
+    program.set("uLightColor", l.color);
+    program.set("uAmbient", l.ambient);
+    program.set("uGroundAmbient", l.ground);
+    program.set("uSkyColor", settings ? glm::mix(settings->skyHorizonColor, settings->skyTopColor, 0.35f) : l.ambient);
+    program.set("uWet", l.wet);
     program.set("uFogColor", fog ? settings->fogColor : engine::Vec3(0));
-    program.set("uFog", fog ? engine::Vec3(settings->fogStartDistance, settings->fogEndDistance, 1.0f) : engine::Vec3(0));
+    program.set("uFog", fog ? engine::Vec3(settings->fogStartDistance, settings->fogEndDistance, l.haze > 0.9f ? 2.0f : 1.0f)
+                            : engine::Vec3(0));
     program.set("uMainTexture", 0);
+    if (quality.surfaceSize > 0) {
+        program.set("uSurfaceAlbedo", 1);
+        program.set("uSurfaceRelief", 2);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.albedo());
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.relief());
+        std::array<engine::Vec4, 16> looks{};
+        for (int k = 0; k < engine::kSurfaceCount; ++k) {
+            const engine::SurfaceLook& s = engine::surfaceLook(static_cast<engine::Surface>(k));
+            looks[static_cast<std::size_t>(k)] = {s.specular, s.shininess, s.reflectance, s.reflectance > 0.3f ? 0.05f : 0.3f};
+        }
+        glUniform4fv(program.location("uSurfaceLooks"), 16, &looks[0].x);
+    }
+    if (quality.shadowMapSize > 0) {
+        program.set("uShadowMap", 3);
+        program.set("uShadowMatrix", l.shadows ? l.shadowMatrix : engine::Mat4(0.0f));
+        program.set("uShadowTexel", engine::Vec2(1.0f / static_cast<float>(std::max(shadowMap_.size(), 1))));
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    }
+    if (quality.pointLights > 0) {
+        const auto n = static_cast<int>(l.pointPositions.size());
+        program.set("uPointCount", n);
+        if (n > 0) {
+            glUniform4fv(program.location("uPointPosition"), n, &l.pointPositions[0].x);
+            glUniform3fv(program.location("uPointColor"), n, &l.pointColors[0].x);
+        }
+    }
     glActiveTexture(GL_TEXTURE0);
 
     opaque_.clear();
@@ -201,14 +359,7 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     glFrontFace(GL_CW); // see engine/render/Mesh.h: outward by the cross product in a left-handed space
     glDisable(GL_BLEND);
 
-    for (std::size_t first = 0; first < opaque_.size();) {
-        std::size_t end = first + 1;
-        while (end < opaque_.size() && opaque_[end]->mesh == opaque_[first]->mesh &&
-               opaque_[end]->texture == opaque_[first]->texture)
-            ++end;
-        drawRun(*opaque_[first], first, end - first);
-        first = end;
-    }
+    forEachRun(opaque_, true, [&](const Item& item, std::size_t first, std::size_t count) { drawRun(item, first, count); });
     if (sky) {
         // Behind everything, so only the pixels nothing opaque covers are shaded.
         drawSky(camera, *settings);
@@ -223,12 +374,16 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    if (!outlines_.empty() && !camera.clearDepthOnly) drawOutlines(camera, viewProjection, h);
     particles_.draw(camera, viewProjection, settings);
+    if (settings && settings->weather == engine::Weather::Rain && !camera.clearDepthOnly)
+        drawRain(camera, viewProjection, *settings);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
+    const bool lightsOn = lighting_.lightsOn;
     instances_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const engine::Material& m = items[i]->renderer->material;
@@ -239,6 +394,14 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
         std::copy_n(&normal[0][0], 9, out.normalMatrix);
         std::copy_n(&m.color[0], 4, out.color);
         std::copy_n(&m.mainTextureOffset[0], 2, out.textureOffset);
+        const float tiling = m.tiling > 0.0f ? m.tiling : engine::surfaceLook(m.surface).tiling;
+        out.look[0] = static_cast<float>(m.surface);
+        out.look[1] = tiling;
+        out.look[2] = m.surface == engine::Surface::Glass ? m.glowShare : 1.0f;
+        out.look[3] = seedOf(model);
+        std::copy_n(&m.emission[0], 3, out.emission);
+        const engine::Vec3 glow = lightsOn ? m.glow : engine::Vec3(0.0f);
+        std::copy_n(&glow[0], 3, out.glow);
     }
     const std::size_t bytes = instances_.size() * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -257,11 +420,33 @@ void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t cou
 }
 
 void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSettings& settings) {
+    const Lighting& l = lighting_;
     sky_.use();
     sky_.set("uInverseViewProjection", glm::inverse(camera.projectionMatrix() * camera.viewMatrix()));
     sky_.set("uSkyTop", settings.skyTopColor);
     sky_.set("uSkyHorizon", settings.skyHorizonColor);
     sky_.set("uSkyGround", settings.skyGroundColor);
+    sky_.set("uSunDirection", -l.direction);
+    const bool night = settings.timeOfDay == engine::TimeOfDay::Night;
+    // The moon is smaller and paler than the sun, and there are stars round it.
+    engine::Vec3 disc = l.color;
+    if (night) disc = glm::mix(disc, engine::Vec3(glm::length(disc)) * 0.6f, 0.6f);
+    sky_.set("uSunColor", disc);
+    sky_.set("uSunSize", std::cos(glm::radians(night ? 0.9f : 1.4f)));
+    sky_.set("uStars", night && settings.weather == engine::Weather::Clear ? 1.0f : night ? 0.3f : 0.0f);
+    sky_.set("uHaze", l.haze);
+    const float cover = settings.weather == engine::Weather::Rain   ? 0.85f
+                        : settings.weather == engine::Weather::Haze ? 0.25f
+                                                                    : 0.45f;
+    const float t = static_cast<float>(engine::Time::time());
+    const float bright = night                                           ? 0.12f
+                         : settings.timeOfDay == engine::TimeOfDay::Dusk ? 0.7f
+                         : settings.weather == engine::Weather::Rain     ? 0.55f
+                                                                         : 0.95f;
+    sky_.set("uClouds", engine::Vec4(cover, t * 0.0015f, t * 0.0006f, bright));
+    sky_.set("uCloudTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, surfaces_.clouds());
     // At the far plane: drawn where the depth buffer still holds its clear value.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -272,6 +457,80 @@ void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSe
     ++drawCalls_;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
+}
+
+// Outlined characters through whatever stands in front: each mesh first marks the stencil and
+// fills faintly, then its grown copy draws the rim where the stencil is unmarked.
+void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat4& viewProjection, int viewportHeight) {
+    outlined_.clear();
+    for (const Item* item : ordered_)
+        if (item->outline >= 0) outlined_.push_back(item);
+    if (outlined_.empty()) return;
+    std::stable_sort(outlined_.begin(), outlined_.end(), [](const Item* a, const Item* b) { return a->outline < b->outline; });
+    uploadInstances(outlined_);
+    outline_.use();
+    outline_.set("uViewProjection", viewProjection);
+    outline_.set("uCameraPosition", camera.transform().position());
+    const float pixel =
+        2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f) / static_cast<float>(std::max(viewportHeight, 1));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    auto pass = [&](float grow, float alpha) {
+        for (std::size_t first = 0; first < outlined_.size();) {
+            std::size_t end = first + 1;
+            while (end < outlined_.size() && outlined_[end]->outline == outlined_[first]->outline) ++end;
+            const engine::Vec4 c = outlines_[static_cast<std::size_t>(outlined_[first]->outline)];
+            outline_.set("uColor", engine::Vec4(c.r, c.g, c.b, c.a * alpha));
+            outline_.set("uGrow", grow);
+            // Within one colour, meshes in runs of one mesh each.
+            std::vector<const Item*> run(outlined_.begin() + static_cast<std::ptrdiff_t>(first),
+                                         outlined_.begin() + static_cast<std::ptrdiff_t>(end));
+            for (std::size_t i = 0; i < run.size(); ++i) {
+                run[i]->mesh->drawInstanced(instanceBuffer_, (first + i) * sizeof(MeshInstance), 1);
+                ++drawCalls_;
+            }
+            first = end;
+        }
+    };
+    // The fill marks the stencil; the rim draws only outside it.
+    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    pass(0.0f, 0.22f);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    pass(pixel * kOutlinePixels, 1.0f);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
+// Streaks of rain round the eye, as lines in one call.
+void SceneRenderer::drawRain(const engine::Camera& camera, const engine::Mat4& viewProjection,
+                             const engine::RenderSettings& settings) {
+    const int drops = currentRenderQuality().rainDrops;
+    if (drops <= 0) return;
+    rain_.use();
+    rain_.set("uViewProjection", viewProjection);
+    rain_.set("uCameraPosition", camera.transform().position());
+    rain_.set("uTime", static_cast<float>(engine::Time::time()));
+    // A narrow scoped view sees far less of the box: the rain is spread wider the more it zooms.
+    rain_.set("uBox", std::clamp(40.0f * 60.0f / std::max(camera.fieldOfView, 1.0f), 40.0f, 400.0f));
+    rain_.set("uFall", engine::Vec3(1.2f, -14.0f, 0.6f));
+    rain_.set("uColor", glm::mix(settings.fogColor, engine::Vec3(0.85f), 0.5f));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_LINES, 0, drops * 2);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }
 
 } // namespace app::gl

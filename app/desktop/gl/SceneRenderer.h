@@ -4,6 +4,8 @@
 #include "app/desktop/gl/GpuMesh.h"
 #include "app/desktop/gl/ParticleRenderer.h"
 #include "app/desktop/gl/RenderTarget.h"
+#include "app/desktop/gl/ShadowMap.h"
+#include "app/desktop/gl/SurfaceTextures.h"
 #include "app/desktop/gl/TextureCache.h"
 #include "engine/render/MeshFilter.h"
 
@@ -24,9 +26,11 @@ namespace app::gl {
 
 // Draws the 3D world: every enabled camera by ascending depth, each into its viewport with its
 // field of view and layer mask; cameras that clear only depth draw over the ones before (the
-// weapon camera over the world). The quality level sets the view's scale, multisampling and fog.
-// Opaque renderers sharing a mesh and a texture are drawn as instances of one call, so the
-// number of calls follows the variety of meshes, not the size of the level.
+// weapon camera over the world). The sun draws a shadow map for the main camera first; the level's
+// time of day and weather decide the sky, the lamps and the rain. The quality level sets the
+// view's scale, multisampling, fog, shadows, surface patterns, lamps and rain. Opaque renderers
+// sharing a mesh and a texture are drawn as instances of one call, so the number of calls follows
+// the variety of meshes, not the size of the level.
 class SceneRenderer {
 public:
     SceneRenderer(TextureCache& textures, std::string contentRoot);
@@ -47,10 +51,30 @@ private:
         GLuint texture;
         int layer;
         float distance; // from the camera, for blended items
+        int outline;    // index into outlines_ or -1
+    };
+    // The light of this frame: the sun, the sky light, the lamps that shine.
+    struct Lighting {
+        engine::Vec3 direction{0.3f, -0.8f, 0.5f};
+        engine::Vec3 color{1.0f, 0.97f, 0.9f};
+        engine::Vec3 ambient{0.4f, 0.42f, 0.48f};
+        engine::Vec3 ground{0.26f, 0.25f, 0.24f};
+        bool shadows = false;
+        bool lightsOn = false;
+        float haze = 0.0f, wet = 0.0f;
+        engine::Mat4 shadowMatrix{1.0f};
+        std::vector<engine::Vec4> pointPositions; // xyz, range
+        std::vector<engine::Vec3> pointColors;
     };
 
+    void light(engine::RenderSettings* settings, const engine::Camera* main);
+    void drawShadows(const engine::Camera& main);
     void drawCamera(engine::Camera& camera, int targetWidth, int targetHeight, engine::RenderSettings* settings);
     void drawSky(const engine::Camera& camera, const engine::RenderSettings& settings);
+    void drawOutlines(const engine::Camera& camera, const engine::Mat4& viewProjection, int viewportHeight);
+    void drawRain(const engine::Camera& camera, const engine::Mat4& viewProjection, const engine::RenderSettings& settings);
+    // Runs of `items` (already uploaded) that share a mesh (and a texture, when `byTexture`).
+    template <class Draw> void forEachRun(const std::vector<const Item*>& items, bool byTexture, Draw draw);
     // Uploads one instance record per item, in order, for the draws that follow.
     void uploadInstances(const std::vector<const Item*>& items);
     // Items [first, first + count) of the last upload, all of one mesh and texture.
@@ -60,7 +84,13 @@ private:
 
     TextureCache* textures_;
     std::string contentRoot_;
-    GlProgram litVertexFog_, litPixelFog_, sky_;
+    std::map<std::string, std::unique_ptr<GlProgram>> litPrograms_; // by feature defines
+    GlProgram sky_, shadow_, outline_, rain_;
+    SurfaceTextures surfaces_;
+    ShadowMap shadowMap_;
+    Lighting lighting_;
+    std::vector<engine::Vec4> outlines_; // colours of the enabled outlines this frame
+    std::vector<const Item*> shadowCasters_, outlined_;
     GLuint emptyVao_ = 0;
     std::array<std::unique_ptr<GpuMesh>, 6> primitives_;
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_; // null: failed to load

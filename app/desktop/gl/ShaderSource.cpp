@@ -18,9 +18,11 @@ std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_v
 
 namespace shaders {
 
-// Lit, textured, fogged surfaces, drawn instanced: each copy brings its model and normal matrices,
-// colour and texture offset (locations 3 to 11, see GpuMesh.h). Fog is worked out per vertex
-// unless FOG_PER_PIXEL is defined.
+// Lit surfaces, drawn instanced: each copy brings its model and normal matrices, colour, texture
+// offset, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
+// (locations 3 to 14, see GpuMesh.h). Features switch on by define with the quality:
+// FOG_PER_PIXEL, SHADOWS (SHADOW_PCF for four taps), SURFACES (the generated patterns),
+// RELIEF (their normal maps) and POINT_LIGHTS.
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,17 +31,35 @@ layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec2 aTextureOffset;
+layout(location = 12) in vec4 aLook;
+layout(location = 13) in vec3 aEmission;
+layout(location = 14) in vec3 aGlow;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog; // start, end, enabled
+uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vWorld;
 out vec4 vColor;
 out float vFogFactor;
+out vec3 vEmission;
+out vec3 vGlow;
+flat out vec4 vLook;
+#ifdef SURFACES
+out vec3 vSurfaceUv; // pattern coordinates, layer
+#endif
+#ifdef RELIEF
+out vec3 vTangent;
+out vec3 vBitangent;
+#endif
+#ifdef SHADOWS
+out vec3 vShadow;
+#endif
 float fogFactor(float distance) {
     if (uFog.z < 0.5) return 1.0;
-    return clamp((uFog.y - distance) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float f = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    return uFog.z > 1.5 ? f * f * (3.0 - 2.0 * f) : f; // haze thickens smoothly
 }
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -47,7 +67,34 @@ void main() {
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv + aTextureOffset;
     vColor = aColor;
+    vEmission = aEmission;
+    vGlow = aGlow;
+    vLook = aLook;
     vFogFactor = fogFactor(length(world.xyz - uCameraPosition));
+#ifdef SURFACES
+    // Box mapping on the mesh's own axes, the face split into whole repeats of the pattern so
+    // bricks and window bays meet its edges; sides keep the pattern upright.
+    vec3 scale = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+    vec3 an = abs(aNormal);
+    vec2 along, size;
+    vec3 t, b;
+    if (an.x >= an.y && an.x >= an.z) {
+        along = aPosition.zy; size = scale.zy; t = vec3(0.0, 0.0, 1.0); b = vec3(0.0, 1.0, 0.0);
+    } else if (an.y >= an.z) {
+        along = aPosition.xz; size = scale.xz; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 0.0, 1.0);
+    } else {
+        along = aPosition.xy; size = scale.xy; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 1.0, 0.0);
+    }
+    vec2 repeats = max(vec2(1.0), floor(size / max(aLook.y, 0.01) + 0.5));
+    vSurfaceUv = vec3((along + 0.5) * repeats, aLook.x);
+#ifdef RELIEF
+    vTangent = mat3(aModel) * t;
+    vBitangent = mat3(aModel) * b;
+#endif
+#endif
+#ifdef SHADOWS
+    vShadow = (uShadowMatrix * world).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -58,28 +105,193 @@ in vec2 vUv;
 in vec3 vWorld;
 in vec4 vColor;
 in float vFogFactor;
+in vec3 vEmission;
+in vec3 vGlow;
+flat in vec4 vLook;
+#ifdef SURFACES
+in vec3 vSurfaceUv;
+uniform highp sampler2DArray uSurfaceAlbedo;
+uniform vec4 uSurfaceLooks[16]; // per kind: specular, shininess, reflectance, wet darkening
+#endif
+#ifdef RELIEF
+in vec3 vTangent;
+in vec3 vBitangent;
+uniform highp sampler2DArray uSurfaceRelief;
+#endif
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel; // one texel, in map coordinates
+#endif
+#ifdef POINT_LIGHTS
+uniform int uPointCount;
+uniform vec4 uPointPosition[8]; // xyz, range
+uniform vec3 uPointColor[8];
+#endif
 uniform sampler2D uMainTexture;
 uniform int uTextured; // 0: plain colour, nothing to sample
 uniform vec3 uLightDirection; // the way the light travels
 uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+uniform vec3 uAmbient;       // sky light on faces turned up
+uniform vec3 uGroundAmbient; // bounce light on faces turned down
+uniform vec3 uSkyColor;      // what shiny surfaces mirror
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 uniform vec3 uCameraPosition;
+uniform float uWet; // 0 dry .. 1 soaked by rain
 out vec4 fragColor;
+float hash12(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float sunShadow() {
+#ifdef SHADOWS
+    if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
+#ifdef SHADOW_PCF
+    float s = 0.0;
+    s += texture(uShadowMap, vShadow + vec3(-0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    s += texture(uShadowMap, vShadow + vec3(0.5, -0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    s += texture(uShadowMap, vShadow + vec3(-0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    s += texture(uShadowMap, vShadow + vec3(0.5, 0.5, 0.0) * vec3(uShadowTexel, 0.0));
+    return s * 0.25;
+#else
+    return texture(uShadowMap, vShadow);
+#endif
+#else
+    return 1.0;
+#endif
+}
 void main() {
     vec4 albedo = uTextured == 1 ? vColor * texture(uMainTexture, vUv) : vColor;
     vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = albedo.rgb * (uAmbient + uLightColor * diffuse);
+    float shine = 0.1, shininess = 16.0, mirror = 0.0, mask = 0.0, wetDark = 0.3;
+    vec3 glow = vGlow;
+#ifdef SURFACES
+    int kind = int(vLook.x + 0.5);
+    if (kind > 0) {
+        vec4 pattern = texture(uSurfaceAlbedo, vSurfaceUv);
+        albedo.rgb *= pattern.rgb * 2.0;
+        mask = pattern.a;
+        vec4 look = uSurfaceLooks[kind];
+        shine = look.x * (0.35 + 0.65 * mask);
+        shininess = look.y;
+        mirror = look.z * mask;
+        wetDark = look.w;
+        // Of lit windows, only a share of the panes: the same ones every night.
+        if (dot(glow, glow) > 0.0) {
+            float lit = step(hash12(floor(vSurfaceUv.xy) + vLook.w), vLook.z);
+            glow *= mask * lit * (0.75 + 0.5 * hash12(floor(vSurfaceUv.xy) * 1.7 + vLook.w));
+        }
+#ifdef RELIEF
+        vec3 r = texture(uSurfaceRelief, vSurfaceUv).xyz * 2.0 - 1.0;
+        vec3 t = normalize(vTangent - n * dot(n, vTangent));
+        vec3 b = normalize(vBitangent - n * dot(n, vBitangent));
+        n = normalize(t * r.x + b * r.y + n * r.z);
+#endif
+    }
+#endif
+    vec3 view = normalize(uCameraPosition - vWorld);
+    // Rain darkens what it soaks and makes it shine, most on faces turned to the sky.
+    float wet = uWet * clamp(n.y * 0.7 + 0.3, 0.0, 1.0);
+    albedo.rgb *= 1.0 - wet * wetDark;
+    shine = mix(shine, max(shine, 0.5), wet * (0.4 + 0.6 * mask));
+    shininess = mix(shininess, 60.0, wet);
+    float sun = max(dot(n, -uLightDirection), 0.0);
+    if (sun > 0.0) sun *= sunShadow();
+    vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
+    vec3 h = normalize(view - uLightDirection);
+    vec3 specular = uLightColor * (shine * pow(max(dot(n, h), 0.0), shininess) * step(0.0001, sun) * sun);
+    vec3 light = ambient + uLightColor * sun;
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uPointCount) break;
+        vec3 to = uPointPosition[i].xyz - vWorld;
+        float d = length(to);
+        float fade = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
+        light += uPointColor[i] * (fade * fade * max(dot(n, to / max(d, 0.001)), 0.0));
+    }
+#endif
+    vec3 lit = albedo.rgb * light + specular;
+    // Glass and water mirror the sky at grazing angles.
+    float fresnel = pow(1.0 - max(dot(n, view), 0.0), 4.0);
+    lit = mix(lit, uSkyColor, clamp(mirror * (0.25 + 0.75 * fresnel) + wet * 0.15 * fresnel, 0.0, 1.0));
+    lit += vEmission + glow;
 #ifdef FOG_PER_PIXEL
     float f = 1.0;
-    if (uFog.z > 0.5) f = clamp((uFog.y - length(vWorld - uCameraPosition)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    if (uFog.z > 0.5) {
+        f = clamp((uFog.y - length(vWorld - uCameraPosition)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        if (uFog.z > 1.5) f = f * f * (3.0 - 2.0 * f);
+    }
 #else
     float f = vFogFactor;
 #endif
     fragColor = vec4(mix(uFogColor, lit, f), albedo.a);
 }
+)";
+
+// Depth from the sun for the shadow map: the same instances as the lit pass.
+const char* const kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// The outline highlight: each mesh grown by `uGrow` metres per metre of distance (a constant
+// width on screen) and drawn in plain colour where the stencil does not hold the mesh itself.
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform float uGrow;
+void main() {
+    vec3 scale = max(vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz)), vec3(0.001));
+    float d = length(aModel[3].xyz - uCameraPosition) * uGrow;
+    vec3 p = aPosition + aPosition * (2.0 * d / scale);
+    gl_Position = uViewProjection * (aModel * vec4(p, 1.0));
+}
+)";
+
+const char* const kOutlineFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+// Rain: streaks falling through a box round the view, each drop placed and timed by its index.
+const char* const kRainVertex = R"(
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform float uTime;
+uniform float uBox;
+uniform vec3 uFall; // metres a second
+out float vAlpha;
+float hash(float n) { return fract(sin(n) * 43758.5453); }
+void main() {
+    int drop = gl_VertexID / 2;
+    float fd = float(drop);
+    vec3 seed = vec3(hash(fd * 1.31), hash(fd * 2.17 + 3.0), hash(fd * 0.73 + 7.0));
+    vec3 p = seed * uBox + uFall * uTime;
+    // Wrapped into the box centred on the eye, so the rain follows the view.
+    p = mod(p - uCameraPosition + uBox * 0.5, uBox) - uBox * 0.5 + uCameraPosition;
+    if ((gl_VertexID & 1) == 1) p -= uFall * 0.035;
+    vAlpha = 0.16 + 0.2 * seed.y;
+    gl_Position = uViewProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const kRainFragment = R"(
+in float vAlpha;
+uniform vec3 uColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(uColor, vAlpha); }
 )";
 
 // A gradient sky behind the world: one triangle covering the viewport, coloured by the
@@ -99,13 +311,45 @@ uniform mat4 uInverseViewProjection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
+uniform vec3 uSunDirection; // toward the sun (or moon)
+uniform vec3 uSunColor;
+uniform float uSunSize;     // cosine of the disc's angular radius
+uniform float uStars;       // 0 none .. 1 a clear night
+uniform float uHaze;        // 0 clear .. 1 thick: the horizon's colour climbs and the disc blurs
+uniform vec4 uClouds;       // cover 0..1, drift x, drift z, brightness
+uniform sampler2D uCloudTexture;
 out vec4 fragColor;
+float hash13(vec3 p) {
+    p = fract(p * 0.1031);
+    p += dot(p, p.zyx + 31.32);
+    return fract((p.x + p.y) * p.z);
+}
 void main() {
     vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
     float y = dir.y;
-    vec3 c = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(y, 0.55)) : mix(uSkyHorizon, uSkyGround, pow(-y, 0.35));
+    float up = pow(max(y, 0.0), mix(0.55, 1.4, uHaze));
+    vec3 c = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, pow(-y, 0.35));
+    float toSun = dot(dir, uSunDirection);
+    // The glow round the sun, wide in haze, then the disc itself.
+    c += uSunColor * (pow(max(toSun, 0.0), mix(24.0, 6.0, uHaze)) * 0.25);
+    float disc = smoothstep(uSunSize - mix(0.00002, 0.0004, uHaze), uSunSize, toSun);
+    c = mix(c, uSunColor * mix(2.2, 1.2, uHaze), disc * step(0.0, y + 0.02));
+    if (y > 0.0) {
+        if (uClouds.x > 0.0) {
+            vec2 at = dir.xz / (y + 0.08) * 0.18 + uClouds.yz;
+            float cover = texture(uCloudTexture, at).r;
+            float thick = smoothstep(1.0 - uClouds.x, 1.0, cover) * smoothstep(0.0, 0.18, y);
+            vec3 cloud = mix(uSkyHorizon, vec3(uClouds.w), 0.7) + uSunColor * 0.15 * pow(max(toSun, 0.0), 6.0);
+            c = mix(c, cloud, thick * 0.85);
+        }
+        if (uStars > 0.0) {
+            vec3 cell = floor(dir * 260.0);
+            float star = step(0.9965, hash13(cell)) * smoothstep(0.02, 0.2, y);
+            c += vec3(star * uStars * (0.5 + 0.5 * hash13(cell + 7.0)));
+        }
+    }
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -140,6 +384,49 @@ void main() {
     vec4 t = texture(uTexture, vUv);
     if (uMode == 1) t = vec4(1.0, 1.0, 1.0, t.r);
     fragColor = vColor * t;
+}
+)";
+
+// The scope's lens: the world's view drawn again through the glass, bent a little toward the
+// rim and darkened at it, and dimmed outside. Coordinates in window pixels.
+const char* const kLensVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kLensFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uView;
+uniform vec2 uScreen;     // pixels
+uniform vec3 uLens;       // centre x, y, radius (pixels)
+uniform vec3 uOptics;     // distortion, vignette, outside dim
+out vec4 fragColor;
+void main() {
+    vec2 px = (vNdc * 0.5 + 0.5) * uScreen;
+    vec2 rel = (px - uLens.xy) / uLens.z;
+    float r = length(rel);
+    vec2 uv = px / uScreen;
+    float shade = 1.0;
+    if (r < 1.0) {
+        // Barrel bend: the rim shows a touch more than the flat view, pulled toward the middle.
+        vec2 bent = rel * (1.0 - uOptics.x * r * r);
+        uv = (uLens.xy + bent * uLens.z) / uScreen;
+        shade = 1.0 - uOptics.y * smoothstep(0.55, 1.0, r);
+        // A faint blue-red fringe at the rim, as cheap glass has.
+        vec3 c;
+        vec2 fringe = rel * (uOptics.x * 0.08 * r * r) * uLens.z / uScreen;
+        c.r = texture(uView, uv + fringe).r;
+        c.g = texture(uView, uv).g;
+        c.b = texture(uView, uv - fringe).b;
+        fragColor = vec4(c * shade, 1.0);
+        return;
+    }
+    shade = 1.0 - uOptics.z;
+    fragColor = vec4(texture(uView, uv).rgb * shade, 1.0);
 }
 )";
 

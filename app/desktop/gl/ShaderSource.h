@@ -25,6 +25,14 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+extern const char* const kOutlineVertex;
+extern const char* const kOutlineFragment;
+extern const char* const kRainVertex;
+extern const char* const kRainFragment;
+extern const char* const kLensVertex;
+extern const char* const kLensFragment;
 } // namespace shaders
 
 } // namespace app::gl

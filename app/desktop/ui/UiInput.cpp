@@ -137,6 +137,85 @@ void UiInput::dragSlider(engine::Selectable& control, engine::Vec2 at) const {
     slider.setNormalizedValue(slider.fractionAt(at, pixelRect(*area, canvasSpace(*canvas, window_))));
 }
 
+namespace {
+
+struct Choice {
+    engine::Selectable* control;
+    engine::Vec2 centre;
+};
+
+// Every control the player could operate now, once each, where it is drawn.
+std::vector<Choice> operable(engine::Vec2 window) {
+    std::vector<Choice> out;
+    for (const Hit& h : drawnElements(window)) {
+        auto* c = h.graphic->gameObject().getComponentInParent<engine::Selectable>();
+        if (!c || !c->isInteractable() || &c->gameObject() != &h.graphic->gameObject()) continue;
+        bool seen = false;
+        for (const Choice& o : out) seen = seen || o.control == c;
+        if (!seen) out.push_back({c, h.rect.center()});
+    }
+    return out;
+}
+
+} // namespace
+
+engine::Selectable* UiInput::selected() const {
+    engine::Selectable* s = selected_.get();
+    return s && s->isInteractable() ? s : nullptr;
+}
+
+bool UiInput::navigate(engine::Vec2 direction) {
+    const std::vector<Choice> choices = operable(window_);
+    if (choices.empty()) return false;
+    const Choice* from = nullptr;
+    for (const Choice& c : choices)
+        if (c.control == selected()) from = &c;
+    const Choice* best = nullptr;
+    float bestScore = 0.0f;
+    for (const Choice& c : choices) {
+        float score = 0.0f;
+        if (!from) {
+            score = -c.centre.y * 4.0f + c.centre.x; // top first, then left
+        } else {
+            if (c.control == from->control) continue;
+            const engine::Vec2 d = c.centre - from->centre;
+            const float along = glm::dot(d, direction);
+            if (along <= 1.0f) continue;
+            score = along + 2.0f * std::abs(d.x * direction.y - d.y * direction.x); // straight ahead first
+        }
+        if (!best || score < bestScore) {
+            best = &c;
+            bestScore = score;
+        }
+    }
+    if (!best) return from != nullptr;
+    selected_ = best->control;
+    states_->hovered = best->control->instanceId();
+    return true;
+}
+
+bool UiInput::submit() {
+    engine::Selectable* target = selected();
+    if (!target) return false;
+    if (auto* button = dynamic_cast<engine::Button*>(target))
+        button->click();
+    else if (auto* toggle = dynamic_cast<engine::Toggle*>(target))
+        toggle->click();
+    else if (dynamic_cast<engine::InputField*>(target)) {
+        focused_ = target;
+        states_->focusedField = target->instanceId();
+    }
+    return true;
+}
+
+bool UiInput::adjust(float tenths) {
+    auto* slider = dynamic_cast<engine::Slider*>(selected());
+    if (!slider) return false;
+    const float step = (slider->maxValue() - slider->minValue()) / 10.0f;
+    slider->setValue(slider->value() + tenths * (slider->wholeNumbers() ? std::max(1.0f, std::round(step)) : step));
+    return true;
+}
+
 bool UiInput::editing() const { return focused_ && focused_->isInteractable(); }
 
 bool UiInput::typeText(const std::string& utf8) {

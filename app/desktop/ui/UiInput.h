@@ -36,6 +36,15 @@ public:
     void cancelPointers();
     bool holds(PointerId pointer) const { return presses_.count(pointer) > 0; }
 
+    // A controller or the arrow keys walk the controls: the selection moves to the nearest
+    // interactable control in `direction` (the first move picks the top-left one), submit() acts as
+    // a tap on it, adjust() moves a selected slider by tenths of its range. The selection shows as
+    // the hovered control.
+    bool navigate(engine::Vec2 direction);
+    bool submit();
+    bool adjust(float tenths);
+    engine::Selectable* selected() const;
+
     bool editing() const;
     // Typing into the focused field; false when no field is focused.
     bool typeText(const std::string& utf8);
@@ -60,6 +69,7 @@ private:
     engine::Vec2 window_{1280, 720};
     std::map<PointerId, Press> presses_;
     engine::Ref<engine::Selectable> focused_;
+    engine::Ref<engine::Selectable> selected_;
 };
 
 } // namespace app::ui

@@ -71,7 +71,7 @@ protected:
     void start(const char* scene, int level) {
         app::Options o;
         o.scene = scene;
-        o.level = level;
+        if (level > 0) o.level = level;
         game = app::createGame(o, nullptr, nullptr, engine::makeMemoryPreferenceStore());
         ASSERT_TRUE(game);
         ASSERT_TRUE(game->start(app::startSceneIndex(*game, o)));
@@ -257,6 +257,24 @@ TEST_F(AutoPlayerTest, WinsALevelThatAcceptsOnlyHeadShots) {
     AutoPlayer player(PlayGoal::Win);
     EXPECT_EQ(play(player, 60), Screen::Succeeded);
     EXPECT_EQ(player.stats().headShots, 1);
+}
+
+// Survival and PVP runs always end on the result screen: standing after the last wave is a win,
+// falling to the enemies' fire a loss.
+TEST_F(AutoPlayerTest, WaveModesAreWonStandingAndLostByFalling) {
+    for (const char* scene : {"Survival", "PVP"}) {
+        for (PlayGoal goal : {PlayGoal::Win, PlayGoal::Lose}) {
+            SCOPED_TRACE(testing::Message() << scene << (goal == PlayGoal::Win ? " win" : " lose"));
+            start(scene, 0);
+            AutoPlayer player(goal);
+            EXPECT_EQ(play(player, 300), Screen::Succeeded) << player.plan();
+            EXPECT_EQ(player.playerFell(), goal == PlayGoal::Lose);
+            EXPECT_TRUE(player.achieved());
+            if (goal == PlayGoal::Lose) {
+                EXPECT_EQ(player.stats().shots, 0);
+            }
+        }
+    }
 }
 
 } // namespace

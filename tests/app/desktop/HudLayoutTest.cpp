@@ -2,6 +2,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
 #include "engine/ui/Slider.h"
+#include "game/player/HudDisplay.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,38 +32,49 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+void expectNoOverlap(GameObject& root, const std::vector<const char*>& names, engine::Vec2 window) {
+    std::vector<std::pair<std::string, Rect>> rects;
+    for (const char* name : names) {
+        engine::Transform* t = root.transform().findDeep(name);
+        ASSERT_NE(t, nullptr) << name;
+        const auto* canvas = t->gameObject().getComponentInParent<engine::Canvas>(true);
+        ASSERT_NE(canvas, nullptr) << name;
+        const Rect r = app::ui::pixelRect(t->gameObject(), app::ui::canvasSpace(*canvas, window));
+        EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= window.x && r.max.y <= window.y) << name << " leaves the window";
+        rects.emplace_back(name, r);
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const std::string& a = rects[i].first;
+            const std::string& b = rects[j].first;
+            // The handle slides inside its own track.
+            if ((a == "ZoomSlider" && b == "ZoomHandle") || (a == "ZoomHandle" && b == "ZoomSlider")) continue;
+            EXPECT_FALSE(overlap(rects[i].second, rects[j].second)) << a << " covers " << b;
+        }
+}
+
 TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
     GameObject* mission = engine::instantiate("Mission/Mission");
     ASSERT_NE(mission, nullptr);
-    const std::vector<const char*> shown{"GameplayScreen", "Health",     "PrisonerInfoBG", "HighScoreBox",
-                                         "BreathTouch",    "FireButton", "RifleName",      "ZoomLevel"};
+    const std::vector<const char*> shown{"GameplayScreen", "Health",    "PrisonerInfoBG", "HighScoreBox",  "BreathTouch",
+                                         "FireButton",     "RifleName", "ZoomLevel",      "ControlsPrompt"};
     for (const char* name : shown)
         if (GameObject* g = find(*mission, name)) g->setActive(true);
     // The zoom slider's handle stands at the top (the open scope), past the end of its track.
-    const std::vector<const char*> checked{"TimeBar",      "PauseButton", "GameplayHint", "Health",    "PrisonerInfoBG",
-                                           "HighScoreBox", "ZoomSlider",  "ZoomHandle",   "ZoomLevel", "ZoomHint",
-                                           "BreathButton", "FireButton",  "Ammo",         "RifleName"};
-    for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1440, 1080}, {2520, 1080}, {1280, 720}, {1024, 768}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
-        std::vector<std::pair<std::string, Rect>> rects;
-        for (const char* name : checked) {
-            GameObject* g = find(*mission, name);
-            if (!g) continue;
-            const auto* canvas = g->getComponentInParent<engine::Canvas>(true);
-            ASSERT_NE(canvas, nullptr) << name;
-            const Rect r = app::ui::pixelRect(*g, app::ui::canvasSpace(*canvas, window));
-            EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= window.x && r.max.y <= window.y)
-                << name << " leaves the window";
-            rects.emplace_back(name, r);
+    const std::vector<const char*> checked{"TimeBar",        "PauseButton",  "GameplayHint", "Health",
+                                           "PrisonerInfoBG", "HighScoreBox", "ZoomSlider",   "ZoomHandle",
+                                           "ZoomLevel",      "ZoomHint",     "BreathButton", "FireButton",
+                                           "Ammo",           "RifleName",    "Captions",     "ControlsPrompt"};
+    auto* display = find(*mission, "ScopeHud")->getComponent<game::HudDisplay>();
+    ASSERT_NE(display, nullptr);
+    // The content's own layout, a left hand, and the largest buttons either way round.
+    for (auto [leftHanded, buttons] : {std::pair{false, 1.0f}, {true, 1.0f}, {false, 1.3f}, {true, 1.3f}}) {
+        display->layOut(leftHanded, buttons);
+        for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1440, 1080}, {2520, 1080}, {1280, 720}, {1024, 768}}) {
+            SCOPED_TRACE(std::string(leftHanded ? "left" : "right") + "-handed, buttons " + std::to_string(buttons) + ", " +
+                         std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+            expectNoOverlap(*mission, checked, window);
         }
-        for (std::size_t i = 0; i < rects.size(); ++i)
-            for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                const std::string& a = rects[i].first;
-                const std::string& b = rects[j].first;
-                // The handle slides inside its own track.
-                if ((a == "ZoomSlider" && b == "ZoomHandle") || (a == "ZoomHandle" && b == "ZoomSlider")) continue;
-                EXPECT_FALSE(overlap(rects[i].second, rects[j].second)) << a << " covers " << b;
-            }
     }
 }
 

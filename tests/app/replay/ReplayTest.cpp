@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(ReplayTest, AnAutomaticWinReplaysToTheSameStateEverySecond) {
-    ASSERT_TRUE(outcome_.achieved()) << outcome_.line();
+    ASSERT_TRUE(outcome_.achieved) << outcome_.line();
     const app::Recording rec = parsed(text_);
     EXPECT_EQ(static_cast<long>(rec.frames.size()), outcome_.frames);
     EXPECT_GE(rec.checks.size(), 5u) << "one a second, and one at the end";
@@ -172,6 +172,7 @@ TEST(RecordingFormatTest, MalformedRecordingsAreRefusedWithTheLine) {
         {"longshot-recording 1\nbody \"x\" 1 0 0 0\n", "line 2: a body line belongs to a check"},
         {"longshot-recording 1\nbutton \"Fire1 down\n", "line 2: unterminated"},
         {"longshot-recording 1\nteleport\n", "line 2: unknown line 'teleport'"},
+        {"longshot-recording 1\nsetting \"adFillRate\"\n", "line 2: expected: setting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -194,12 +195,16 @@ TEST(RecordingFormatTest, EveryKindOfInputReadsBackExactly) {
     events[6].kind = K::Pause, events[6].down = true;
     events[7].kind = K::Screen, events[7].width = 2400, events[7].height = 1080;
     events[8].kind = K::Device, events[8].device = engine::InputDevice::Touch;
-    std::string text = "longshot-recording 1\n";
+    app::Recording start;
+    start.content = "c44c6b74f407dd8f";
+    start.settings = {{"adFillRate", "0"}, {"adKeyword", "a \"quoted\" word"}};
+    std::string text = app::formatHeader(start);
     for (const auto& e : events) text += app::formatEvent(e);
     text += app::formatFrames(3, 1.0 / 60.0);
     std::string error;
     const auto rec = app::parseRecording(text, error);
     ASSERT_TRUE(rec) << error;
+    EXPECT_EQ(rec->settings, start.settings);
     ASSERT_EQ(rec->frames.size(), 3u);
     EXPECT_EQ(rec->frames[2].delta, 1.0 / 60.0);
     const auto& back = rec->frames[0].input;

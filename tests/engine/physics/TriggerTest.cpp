@@ -2,6 +2,8 @@
 #include "engine/physics/Physics.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace physicstest;
 
@@ -103,3 +105,22 @@ TEST_F(TriggerTest, TriggersBlockNothing) {
 }
 
 } // namespace
+
+// A character's hit zones (one chain of colliders, no rigid body) reaching a trigger that moves
+// with a kinematic body: every zone reports itself, the top of the chain too.
+TEST_F(TriggerTest, EveryZoneOfAChainEnters) {
+    GameObject* t = makeTrigger();
+    t->addComponent<Rigidbody>()->isKinematic = true;
+    GameObject* character = GameObject::create("character");
+    character->transform().setPosition({6, 0, 0});
+    GameObject* hips = box("hips", {6, 0, 0}, Vec3(0.3f, 0.2f, 0.2f), 0, &character->transform());
+    GameObject* spine = box("spine", {6, 0.3f, 0}, Vec3(0.3f, 0.4f, 0.2f), 0, &hips->transform());
+    box("head", {6, 0.7f, 0}, Vec3(0.2f), 0, &spine->transform());
+    box("leg", {6, -0.4f, 0}, Vec3(0.1f, 0.4f, 0.1f), 0, &hips->transform());
+    step(2);
+    character->transform().setPosition({0, 0, 0});
+    step(3);
+    std::vector<std::string> entered = triggerLog->entered;
+    std::sort(entered.begin(), entered.end());
+    EXPECT_EQ(entered, (std::vector<std::string>{"head", "hips", "leg", "spine"}));
+}

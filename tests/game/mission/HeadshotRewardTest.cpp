@@ -12,7 +12,7 @@ namespace {
 class HeadshotRewardTest : public testsupport::OpponentsTest {};
 
 // The reward follows the zone of the killing hit, in the story modes only (survival and PVP pay
-// per kill instead).
+// per kill instead); the head-shot mark that level scripts read is set in every mode.
 TEST_F(HeadshotRewardTest, AKillingHitToTheHeadPaysInTheStoryModes) {
     struct Case {
         int mode;
@@ -39,6 +39,8 @@ TEST_F(HeadshotRewardTest, AKillingHitToTheHeadPaysInTheStoryModes) {
         hit.gameObject->getComponent<kits::HitReceiver>()->OnHit(hit, *bullet);
         tick();
         EXPECT_TRUE(dm->isDead);
+        EXPECT_EQ(dm->isHeadShot, c.zone == std::string("Head"));
+        EXPECT_EQ(game::PlayerPrefsManager::GetHeadshot(), c.zone == std::string("Head") ? 1 : 0);
         EXPECT_EQ(gsm->isHeadshot, c.paid);
         if (c.mode != 100) {
             EXPECT_EQ(gsm->reward, c.paid ? 25 : 0);

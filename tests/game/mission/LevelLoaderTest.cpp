@@ -4,31 +4,18 @@
 #include "game/mission/LevelObjective.h"
 #include "game/services/AnalyticsScript.h"
 #include "tests/game/mission/MissionFixture.h"
+#include "tests/support/MemoryAnalytics.h"
 
 using namespace engine;
 using game::PlayerPrefsManager;
 
 namespace {
 
-struct Recorded {
-    std::string name;
-    game::AnalyticsParameters parameters;
-};
-
-class MemoryAnalytics final : public game::AnalyticsService {
-public:
-    explicit MemoryAnalytics(std::vector<Recorded>& out) : out_(out) {}
-    void record(const std::string& name, const game::AnalyticsParameters& p) override { out_.push_back({name, p}); }
-
-private:
-    std::vector<Recorded>& out_;
-};
-
 class LevelLoaderTest : public testsupport::EngineTest {
 protected:
     LevelLoaderTest() {
         ContentPaths::setRoot(std::string(LONGSHOT_SOURCE_DIR) + "/content");
-        game::AnalyticsScript::setService(std::make_unique<MemoryAnalytics>(events));
+        kits::AnalyticsService::install(std::make_unique<testsupport::MemoryAnalytics>(events));
         GameObject::create("Analytics")->addComponent<game::AnalyticsScript>();
     }
 
@@ -46,7 +33,7 @@ protected:
         loader->testingGame = testing;
         tick();
     }
-    std::vector<Recorded> events;
+    std::vector<testsupport::RecordedEvent> events;
 };
 
 TEST_F(LevelLoaderTest, StoryLevelsLoadByPathAndRecordTheirStart) {
@@ -64,7 +51,7 @@ TEST_F(LevelLoaderTest, StoryThreeHasNoEnvironmentAndSurvivalLoadsNothing) {
     EXPECT_EQ(world().find("Environment")->transform().childCount(), 0);
     engine_ = std::make_unique<Engine>();
     events.clear();
-    game::AnalyticsScript::setService(std::make_unique<MemoryAnalytics>(events));
+    kits::AnalyticsService::install(std::make_unique<testsupport::MemoryAnalytics>(events));
     GameObject::create("Analytics")->addComponent<game::AnalyticsScript>();
     load(100, 25);
     EXPECT_EQ(world().find("Level (1)"), nullptr);

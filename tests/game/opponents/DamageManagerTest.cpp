@@ -82,7 +82,7 @@ TEST_F(DamageManagerTest, CivilianDeathFailsTheLevelAndCountsNoKill) {
 
     civilian->ApplyDamage(150, Vec3(0), nullptr, 5);
     tick();
-    EXPECT_FALSE(civilian->isDead);
+    EXPECT_TRUE(civilian->isDead) << "marked for the scripts that watch it";
     EXPECT_EQ(reactions, 0);
     EXPECT_EQ(enemyDeaths, 0);
     EXPECT_EQ(PlayerPrefsManager::GetEnemyKilled(), 0);

@@ -1,6 +1,7 @@
 #include "game/player/HitFeedback.h"
 
 #include "engine/runtime/Time.h"
+#include "game/frontend/HudPalette.h"
 #include "game/opponents/DamageManager.h"
 #include "kits/bullet/HitReceiver.h"
 #include "kits/core/TemplateSpawner.h"
@@ -61,7 +62,7 @@ TEST_F(HitFeedbackTest, AHitShowsTheMarkerAndTheBodyLeansAwayThenStandsAgain) {
     const Quat upright = spine->transform().rotation();
     strike(*spine);
     EXPECT_TRUE(marker->enabled());
-    EXPECT_EQ(marker->color, feedback->hitColor);
+    EXPECT_EQ(marker->color, game::HudPalette::colour(game::HudPalette::Role::Hit));
     tick(3);
     EXPECT_LT(std::abs(glm::dot(spine->transform().rotation(), upright)), 0.9999f) << "the body leans";
     runFor(0.5);
@@ -73,7 +74,7 @@ TEST_F(HitFeedbackTest, AHitShowsTheMarkerAndTheBodyLeansAwayThenStandsAgain) {
 TEST_F(HitFeedbackTest, AKillShowsTheKillColourAndAMissPuffsOnlyWhereNothingElseMarksIt) {
     damage->hp = 0;
     strike(*spine);
-    EXPECT_EQ(marker->color, feedback->killColor);
+    EXPECT_EQ(marker->color, game::HudPalette::colour(game::HudPalette::Role::Kill));
 
     GameObject* wall = GameObject::create("Wall");
     strike(*wall);

@@ -26,6 +26,21 @@ protected:
     Camera* gunCamera;
 };
 
+// A level places its player turned toward the target and tilted down at it: the tilt becomes the
+// view's pitch and the body stands upright.
+TEST_F(PlayerMotorTest, APlayerPlacedTiltedLooksDownAndStandsUpright) {
+    GameObject* player = GameObject::create("Tilted");
+    player->transform().setLocalEulerAngles(Vec3(12, 30, 0));
+    GameObject* view = GameObject::create("MainCamera", &player->transform());
+    auto* tilted = player->addComponent<PlayerMotor>();
+    tilted->mainCamera = view;
+    EXPECT_NEAR(tilted->yaw(), 30.0f, 1e-3f);
+    EXPECT_NEAR(tilted->pitch(), 12.0f, 1e-3f);
+    frames(1);
+    EXPECT_NEAR(player->transform().localEulerAngles().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(view->transform().localEulerAngles().x, 12.0f, 1e-3f);
+}
+
 TEST_F(PlayerMotorTest, BreathEasesATenthAndRecoilDecaysATwentiethPerFrame) {
     frames(1);
     motor->setBreathHoldTarget(0.0f);

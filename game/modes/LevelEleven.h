@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class DamageManager;
+
+// Three targets: all dead wins. Losing is bound in the level content (`LevelFailed`).
+class LevelEleven : public engine::Component {
+public:
+    engine::Ref<DamageManager> enemy1;
+    engine::Ref<DamageManager> enemy2;
+    engine::Ref<DamageManager> enemy3;
+
+    void Start() override;
+    void Update() override;
+    void LevelFailed();
+
+private:
+    bool check = false;
+};
+
+} // namespace game

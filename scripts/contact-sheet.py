@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Renders every shipped level's opening view and its view through the scope in the desktop game
+under a virtual display, and tiles them into one contact sheet per campaign (plus the survival
+and PVP arenas), for looking at 55 places at once.
+
+    scripts/contact-sheet.py [BUILD_DIR [OUT_DIR]] [--only 2] [--jobs 4]
+
+The opening view is the first moment of play (for a level with a cut scene, the cut scene); the
+scoped view is the scope at 8x on the level's first target, at which each level opens turned.
+Each run uses a fresh profile. Fails when a run fails or logs errors, or a picture is blank.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+SCENES = {1: "StoryOne_Levels", 2: "StoryTwo_Levels", 3: "StoryThree_Levels"}
+KEYS = {1: "StoryOne", 2: "StoryTwo", 3: "StoryThree"}
+PLAY = "frame 2 call Canvas/ObjectiveScreen/PlayButton Button Click\n"
+ZOOM = "after 3 frames call ZoomSlider Slider SetValue float:7.5\n"
+
+
+def shots(story, level):
+    """(name, frames, script, extra args) for a level's two pictures."""
+    mission = json.loads((ROOT / f"content/resources/Map {story}/Missions/Level ({level}).json").read_text())
+    settings = mission["objects"][0]["components"][0]["fields"]
+    args = ["--scene", SCENES[story], "--level", str(level)]
+    tag = f"{story}-{level:02d}"
+    if settings.get("haveCutScene"):
+        start = float(settings.get("playGame", 6))
+        return [(f"{tag}-opening", 45, "", args),
+                (f"{tag}-scope", int(start * 30) + 40, "wait until active GameplayScreen timeout 30\n" + ZOOM, args)]
+    return [(f"{tag}-opening", 14, PLAY, args), (f"{tag}-scope", 20, PLAY + ZOOM, args)]
+
+
+def arena_shots(scene):
+    args = ["--scene", scene]
+    return [(f"{scene}-opening", 14, PLAY, args), (f"{scene}-scope", 20, PLAY + ZOOM, args)]
+
+
+def run(build, out, scratch, shot):
+    name, frames, script, args = shot
+    script_file = scratch / f"{name}.txt"
+    script_file.write_text(script or "# nothing to press\n")
+    log = out / f"{name}.log"
+    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", str(build / "longshot"), "--window", "--profile",
+           str(scratch / f"{name}.db"), "--screenshot", str(out / f"{name}.png"), "--frames", str(frames), "--script",
+           str(script_file)] + args
+    env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
+    with open(log, "w") as f:
+        status = subprocess.run(cmd, stdout=f, stderr=subprocess.STDOUT, env=env).returncode
+    problems = []
+    if status != 0:
+        problems.append(f"exited with {status}")
+    errors = [line for line in log.read_text().splitlines() if line.startswith("[error]")]
+    problems += errors[:3]
+    if not problems and subprocess.run([str(build / "pngcheck"), str(out / f"{name}.png")], capture_output=True).returncode:
+        problems.append("blank picture")
+    return name, problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", nargs="?", default="build")
+    parser.add_argument("out", nargs="?", default=None)
+    parser.add_argument("--only", type=int, default=None, help="one campaign (1, 2, 3); 0 for the arenas")
+    parser.add_argument("--level", type=int, default=None)
+    parser.add_argument("--jobs", type=int, default=4)
+    a = parser.parse_args()
+    build = Path(a.build).resolve()
+    out = Path(a.out or build / "contact-sheet").resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    for tool in ("longshot", "pngcheck", "contactsheet"):
+        if not (build / tool).exists():
+            sys.exit(f"contact-sheet: {build / tool} is missing (build with -DLONGSHOT_DESKTOP=ON)")
+    data = json.loads((ROOT / "content/assets/GameData.json").read_text())["fields"]
+    sheets = {}
+    for story in (1, 2, 3):
+        if a.only not in (None, story):
+            continue
+        count = data[f"levelCount_{KEYS[story]}"]
+        levels = [a.level] if a.level else range(1, count + 1)
+        sheets[f"story-{story}"] = [s for n in levels for s in shots(story, n)]
+    if a.only in (None, 0) and not a.level:
+        sheets["arenas"] = arena_shots("Survival") + arena_shots("PVP")
+    failed = False
+    with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(a.jobs) as pool:
+        jobs = [s for group in sheets.values() for s in group]
+        for name, problems in pool.map(lambda s: run(build, out, Path(scratch), s), jobs):
+            for p in problems:
+                print(f"contact-sheet: {name}: {p}", file=sys.stderr)
+            failed = failed or bool(problems)
+    for sheet, group in sheets.items():
+        tiles = [f"{name}={out / (name + '.png')}" for name, *_ in group]
+        subprocess.run([str(build / "contactsheet"), str(out / f"{sheet}.png"), "2"] + tiles, check=False)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

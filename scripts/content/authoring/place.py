@@ -1,0 +1,124 @@
+"""A place: the layout one campaign's levels share (a city district, a harbour, a hillside), made
+of kit pieces on flat ground shapes. A level takes the part of it that its player can see, turned
+into the level's frame: pieces standing in the level's own set pieces or in the lines between the
+player and the people of the level are left out, near pieces keep their detail and far ones use
+their backdrop variant."""
+
+import math
+
+from authoring import kit
+from authoring.doc import instance, shape
+
+
+class Placement:
+    def __init__(self, path, pos, yaw=0.0, scale=None, name=None):
+        self.path = path
+        self.pos = pos if len(pos) == 3 else (pos[0], 0.0, pos[1])
+        self.yaw, self.scale, self.name = yaw, scale, name
+        self.piece = kit.get(path)
+
+    def footprint(self, frame):
+        """Level-frame position, yaw and axis-aligned box (x0, y0, z0, x1, y1, z1)."""
+        p = frame.to_level(self.pos)
+        yaw = frame.yaw_to_level(self.yaw)
+        sx, sy, sz = self.scale or (1, 1, 1)
+        w, h, d = self.piece.size[0] * sx, self.piece.size[1] * sy, self.piece.size[2] * sz
+        a = math.radians(yaw)
+        hx = abs(math.cos(a)) * w / 2 + abs(math.sin(a)) * d / 2
+        hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * d / 2
+        return p, yaw, (p[0] - hx, p[1], p[2] - hz, p[0] + hx, p[1] + h, p[2] + hz)
+
+
+class Flat:
+    """A ground shape of the place (ground, road, pavement, water), in map coordinates."""
+
+    def __init__(self, name, centre, size, colour, yaw=0.0, collider=False):
+        self.name, self.centre, self.size, self.colour, self.yaw, self.collider = name, centre, size, colour, yaw, collider
+
+
+def segment_hits_box(a, b, box, margin):
+    lo = (box[0] - margin, box[1] - margin, box[2] - margin)
+    hi = (box[3] + margin, box[4] + margin, box[5] + margin)
+    t0, t1 = 0.0, 1.0
+    for i in range(3):
+        d = b[i] - a[i]
+        if abs(d) < 1e-9:
+            if a[i] < lo[i] or a[i] > hi[i]:
+                return False
+            continue
+        u0, u1 = (lo[i] - a[i]) / d, (hi[i] - a[i]) / d
+        if u0 > u1:
+            u0, u1 = u1, u0
+        t0, t1 = max(t0, u0), min(t1, u1)
+        if t0 > t1:
+            return False
+    return True
+
+
+def inside(p, box):
+    return box[0] <= p[0] <= box[3] and box[1] <= p[1] <= box[4] + 2.5 and box[2] <= p[2] <= box[5]
+
+
+def boxes_overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+class Place:
+    def __init__(self, name, folder):
+        self.name, self.folder = name, folder
+        self.placements, self.flats, self.features = [], [], {}
+
+    def add(self, path, pos, yaw=0.0, scale=None, name=None):
+        self.placements.append(Placement(path, pos, yaw, scale, name))
+
+    def flat(self, *args, **kw):
+        self.flats.append(Flat(*args, **kw))
+
+    def feature(self, name, pos, yaw=0.0):
+        self.features[name] = (pos if len(pos) == 3 else (pos[0], 0.0, pos[1]), yaw)
+
+    def take(self, frame, player, focus, lines, keep, reach):
+        """The pieces the level shows. `player` is the player's level-frame position, `focus` the
+        points the action happens at, `lines` the (from, to) view lines to keep clear, `keep` the
+        level-frame (x0, z0, x1, z1) areas of the level's own set pieces, `reach` how far the view
+        goes (the fog's end)."""
+        out = []
+        counts = {}
+        for pl in self.placements:
+            p, yaw, box = pl.footprint(frame)
+            dx, dz = p[0] - player[0], p[2] - player[2]
+            dist = math.hypot(dx, dz)
+            ahead = math.degrees(math.atan2(dx, dz))
+            if dist > 80 and (abs(ahead) > 78 or dist > reach):
+                continue
+            flat_box = (box[0], box[2], box[3], box[5])
+            if any(boxes_overlap(flat_box, k) for k in keep):
+                continue
+            # What the player or the target stands on (its box holds an end of the line) stays.
+            if any(segment_hits_box(a, b, box, 0.6) and not inside(a, box) and not inside(b, box) for a, b in lines):
+                continue
+            near = dist < 60 or any(math.hypot(p[0] - f[0], p[2] - f[2]) < 110 for f in focus)
+            path = pl.path
+            if not near:
+                if not pl.piece.backdrop and (dist > 150 or not pl.piece.solid):
+                    continue
+                far = path.replace("/", "/Far/", 1)
+                if far in kit.PIECES:
+                    path = far
+            n = counts.get(pl.name or path, 0) + 1
+            counts[pl.name or path] = n
+            label = (pl.name or path.split("/")[-1]) + (f" {n}" if n > 1 else "")
+            out.append(instance("Kit/" + path, name=label, position=p, yaw=yaw, scale=pl.scale))
+        return out
+
+    def ground(self, frame, player, reach):
+        out = []
+        for f in self.flats:
+            c = frame.to_level(f.centre)
+            if max(f.size[0], f.size[2]) < 100:
+                dx, dz = c[0] - player[0], c[2] - player[2]
+                dist = math.hypot(dx, dz)
+                if dist > 80 and (abs(math.degrees(math.atan2(dx, dz))) > 78 or dist > reach):
+                    continue
+            out.append(shape(f.name, c, f.size, f.colour, collider=f.collider, rotation=(0, frame.yaw_to_level(f.yaw), 0)))
+        return out

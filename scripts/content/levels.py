@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes the story levels and the kit they are built from.
+
+Each level is a compact description in scripts/content/authoring/story_*.py (where it stands in
+its campaign's place, its vantage, sky, cast, script and texts); this script expands them into
+the content the game loads:
+
+    content/resources/Kit/...                    the kit templates (buildings, props, vehicles,
+                                                 trees, cover, water)
+    content/resources/Map N/Missions/Level (n)   mission content of every story level
+    content/resources/Map N/Enviroment/Level (n) environment content (stories one and two)
+    content/assets/GameData.json                 objectives, hints, level cash and level counts
+
+Edit the descriptions (or the kit) and run this; never edit the JSON it writes. A level file that
+another content script writes (scripts/content/modes.py) is left to that script, with its texts.
+
+    scripts/content/levels.py           write the files
+    scripts/content/levels.py --check   fail when the files differ from what the script writes
+"""
+
+import importlib.util
+import json
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+from authoring import campaign, kit  # noqa: E402
+
+ROOT = HERE.parents[1]
+RES = ROOT / "content/resources"
+GAME_DATA = ROOT / "content/assets/GameData.json"
+
+
+def dump(doc, indent=None):
+    if indent:
+        return json.dumps(doc, indent=indent, ensure_ascii=False) + "\n"
+    return json.dumps(doc, separators=(",", ":")) + "\n"
+
+
+def others():
+    """Files other content scripts write: theirs stay theirs."""
+    out = set()
+    for script in sorted(HERE.glob("*.py")):
+        if script.name in ("levels.py", "menus.py"):
+            continue
+        spec = importlib.util.spec_from_file_location(script.stem, script)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        if hasattr(module, "build"):
+            out |= {Path(p).resolve() for p in module.build()}
+    return out
+
+
+def outputs():
+    taken = others()
+    files = {}
+    for path, doc in kit.kit_files(RES).items():
+        files[path.resolve()] = dump(doc)
+    shipped = {}
+    for story, levels in campaign.STORIES.items():
+        for level in levels:
+            docs = campaign.documents(story, level, RES)
+            if any(p.resolve() in taken for p in docs):
+                continue  # another script's level
+            for p, doc in docs.items():
+                files[p.resolve()] = dump(doc)
+            shipped[(story, level.number)] = level
+    files[GAME_DATA.resolve()] = dump(campaign.game_data(json.loads(GAME_DATA.read_text()), shipped, RES), indent=2)
+    return files
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    files = outputs()
+    stale = [p for p, text in files.items() if not p.exists() or p.read_text() != text]
+    if check:
+        for p in stale:
+            print(f"levels.py: {p.relative_to(ROOT)} is not what scripts/content/levels.py writes; run it", file=sys.stderr)
+        return 1 if stale else 0
+    for p in stale:
+        p.parent.mkdir(parents=True, exist_ok=True)
+        p.write_text(files[p])
+    print(f"levels.py: {len(files)} files, {len(stale)} written")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,64 @@
+#include "app/desktop/gl/ShaderSource.h"
+
+#include "app/desktop/gl/RenderQuality.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace app::gl;
+
+namespace {
+
+// The reference GLSL compiler, when installed (scripts/deps.sh --ci): the shaders are checked as
+// phones would compile them (ES 3.00) and as desktops do (3.30 core), without a GL context.
+bool haveValidator() { return std::system("command -v glslangValidator >/dev/null 2>&1") == 0; }
+
+std::string compile(const std::string& source, const char* stage) {
+    const auto dir = std::filesystem::temp_directory_path() / "longshot-glsl";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / (std::to_string(std::hash<std::string>{}(source)) + "." + stage);
+    std::ofstream(file) << source;
+    const std::string out = (dir / "out.txt").string();
+    const int rc = std::system(("glslangValidator " + file.string() + " >" + out + " 2>&1").c_str());
+    std::ifstream in(out);
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return rc == 0 ? std::string() : log;
+}
+
+TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
+    if (!haveValidator()) GTEST_SKIP() << "glslangValidator is not installed";
+    struct Pair {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    };
+    const Pair pairs[] = {
+        {"sky", shaders::kSkyVertex, shaders::kSkyFragment},
+        {"interface", shaders::kUiVertex, shaders::kUiFragment},
+        {"particles", shaders::kParticleVertex, shaders::kParticleFragment},
+        {"shadow", shaders::kShadowVertex, shaders::kShadowFragment},
+        {"outline", shaders::kOutlineVertex, shaders::kOutlineFragment},
+        {"rain", shaders::kRainVertex, shaders::kRainFragment},
+        {"lens", shaders::kLensVertex, shaders::kLensFragment},
+    };
+    for (GlslDialect dialect : {GlslDialect::Es300, GlslDialect::Desktop330}) {
+        const char* dname = dialect == GlslDialect::Es300 ? "ES" : "desktop";
+        for (const Pair& p : pairs) {
+            EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, p.vertex), "vert"), "") << p.name << " " << dname;
+            EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, p.fragment), "frag"), "") << p.name << " " << dname;
+        }
+        for (int level = 0; level < 6; ++level) {
+            const auto defines = litFeatures(renderQuality(level));
+            EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, shaders::kLitVertex, defines), "vert"), "")
+                << "lit, level " << level << " " << dname;
+            EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, shaders::kLitFragment, defines), "frag"), "")
+                << "lit, level " << level << " " << dname;
+        }
+    }
+}
+
+} // namespace

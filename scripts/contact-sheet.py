@@ -7,7 +7,7 @@ and PVP arenas), for looking at 55 places at once.
 
 The opening view is the first moment of play (for a level with a cut scene, the cut scene); the
 scoped view is the scope at 8x on the level's first target, at which each level opens turned.
-Each run uses a fresh profile. Fails when a run fails or logs errors, or a picture is blank.
+Each run uses a fresh profile (the privacy question answered). Fails when a run fails or logs errors, or a picture is blank.
 """
 
 import argparse
@@ -50,7 +50,7 @@ def run(build, out, scratch, shot):
     script_file.write_text(script or "# nothing to press\n")
     log = out / f"{name}.log"
     cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", str(build / "longshot"), "--window", "--profile",
-           str(scratch / f"{name}.db"), "--screenshot", str(out / f"{name}.png"), "--frames", str(frames), "--script",
+           str(scratch / f"{name}.db"), "--pref", "GDPRValue=int:2", "--screenshot", str(out / f"{name}.png"), "--frames", str(frames), "--script",
            str(script_file)] + args
     env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
     with open(log, "w") as f:

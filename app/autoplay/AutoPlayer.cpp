@@ -72,9 +72,19 @@ std::string kindName(game::NPCType k) {
 
 } // namespace
 
+bool AutoPlayer::answerQuestions() {
+    if (!consent_.showing()) return false;
+    consent_.advance();
+    return true;
+}
+
 void AutoPlayer::beforeFrame() {
     const MissionView view = MissionView::read();
     screen_ = view.screen;
+    if (answerQuestions()) {
+        plan_ = "answering the advertising consent";
+        return;
+    }
     if (!view.mission) {
         plan_ = "waiting for a mission";
         return;

@@ -2,6 +2,7 @@
 
 #include "app/InputSource.h"
 #include "app/autoplay/Aim.h"
+#include "app/autoplay/MenuRoute.h"
 #include "app/autoplay/MissionView.h"
 
 #include <cstdint>
@@ -33,6 +34,9 @@ public:
 
     // Before a frame: feeds that frame's input.
     void beforeFrame() override;
+    // A question put to the player outside the mission (the advertising consent) is answered
+    // first, as a person would before playing: true while one is up.
+    bool answerQuestions();
     // After a frame: learns what it did (shots, hits, how the characters move).
     void afterFrame() override;
     // Once a result screen shows, or when the mission has nothing to play.
@@ -99,6 +103,7 @@ private:
     void trackCharacters();
 
     PlayGoal goal_;
+    MenuRoute consent_{{MenuStep::call("Deny", "advertising not chosen by how I play")}};
     PlayStats stats_;
     MissionView::Screen screen_ = MissionView::Screen::None;
     std::string plan_;

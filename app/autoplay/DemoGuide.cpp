@@ -42,7 +42,9 @@ void DemoGuide::beforeFrame() {
     if (done()) return;
     switch (phase_) {
     case Phase::ToMission:
-        // The start-up screen has no taps; the menus come after its loading screen.
+        // The start-up screen asks for the advertising consent; the menus come after its loading
+        // screen.
+        if (player_.answerQuestions()) break;
         if (sceneName() == "Menus" && toMission_.advance()) enter(Phase::Mission);
         break;
     case Phase::Mission:

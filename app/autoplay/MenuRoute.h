@@ -36,6 +36,8 @@ public:
     // the screen first). True once every step has been tapped.
     bool advance();
     bool finished() const { return next_ >= steps_.size(); }
+    // The next step's button is up.
+    bool showing() const { return !finished() && find(steps_[next_]); }
     // The step waited for, in words; empty when finished.
     std::string waitingFor() const { return finished() ? std::string() : steps_[next_].words; }
 

@@ -11,6 +11,7 @@
 #include "app/desktop/audio/SdlAudioBackend.h"
 #include "app/desktop/gl/SceneRenderer.h"
 #include "app/desktop/input/InputRouter.h"
+#include "app/desktop/ui/LensLayout.h"
 #include "app/desktop/ui/TouchControls.h"
 #include "app/desktop/ui/UiInput.h"
 #include "app/desktop/ui/UiRenderer.h"
@@ -275,6 +276,8 @@ void DesktopApp::simulate(double realDelta) { loop_->tick(realDelta); }
 
 void DesktopApp::draw() {
     scene_->render(0, width_, height_);
+    if (const auto lens = ui::shownLens({static_cast<float>(width_), static_cast<float>(height_)}))
+        scene_->drawLens(0, width_, height_, *lens);
     uiRenderer_->begin(width_, height_);
     uiRenderer_->drawCanvases();
     uiRenderer_->end();

@@ -77,6 +77,7 @@ void GameStateManager::Start() {
 
 void GameStateManager::Update() {
     if (useTimeLimit) TimeDown();
+    outlines_.follow(outlineCheck);
 }
 
 void GameStateManager::InitializeSettings() {

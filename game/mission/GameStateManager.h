@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/mission/EnemyOutlines.h"
 #include "game/mission/GameData.h"
 #include "game/mission/MissionCountdown.h"
 #include "game/mission/MissionExits.h"
@@ -235,6 +236,7 @@ private:
     RewardOffers offers_;
     engine::RoutineHandle pauseAdCountdown_; // the countdown the pause screen started
     MissionSound sound_;
+    EnemyOutlines outlines_;
 
     // The screens the skip-level dialog closes; the dialog keeps this list itself and empties it.
     std::shared_ptr<std::vector<engine::Ref<engine::GameObject>>> skippedScreens_;

@@ -100,7 +100,7 @@ TEST(HeadlessRunTest, ImpossibleRunsAreRefused) {
     };
     const Case cases[] = {
         {"a level beyond story one's", {"--scene", "StoryOne_Levels", "--level", "999"}},
-        {"a level beyond story three's", {"--scene", "StoryThree_Levels", "--level", "2"}},
+        {"a level beyond story three's", {"--scene", "StoryThree_Levels", "--level", "6"}},
         {"a folder as the script", {"--script", (dir / "scripts").string()}},
     };
     for (const Case& c : cases) {

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"story_player_hit.txt"},
                       Script{"story_back_key.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "GDPRValue=int:2"}},
                       Script{"story_leg_shot.txt"},
-                      Script{"story_next_after_last.txt",
-                             {"--scene", "StoryOne_Levels", "--level", "8", "--pref", "LevelsOfStory_One=int:8"}},
+                      Script{"story_last_level.txt",
+                             {"--scene", "StoryOne_Levels", "--level", "25", "--pref", "LevelsOfStory_One=int:25"}},
                       Script{"story_progress_out_of_range.txt",
                              {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
                       Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
@@ -59,10 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest,
                              return name.substr(0, name.find('.'));
                          });
 
-// The rewarded videos of every screen that offers one, with spots to show and without.
+// Advertising: the rewarded videos of every screen that offers one, with spots to show and
+// without; consent and the app-open spot on return from the background.
 INSTANTIATE_TEST_SUITE_P(
     Rewards, ScenarioRunTest,
     ::testing::Values(Script{"reward_videos.txt", {"--pref", "GDPRValue=int:2", "--setting", "adRewardedSeconds=2"}},
+                      Script{"app_open_return.txt", {"--setting", "adRewardedSeconds=1"}},
                       Script{"reward_videos_no_fill.txt", {"--pref", "GDPRValue=int:2", "--setting", "adFillRate=0"}}),
     [](const auto& info) {
         std::string name = info.param.file;
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScenarioRunTest,
 INSTANTIATE_TEST_SUITE_P(
     DamagedProfile, ScenarioRunTest,
     ::testing::Values(
-        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:8"}},
+        Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:25"}},
         Script{"story_missing_level.txt", {"--scene", "StoryTwo_Levels", "--pref", "CurrentLevelOfStoryTwo=int:77"}},
         Script{"story_missing_level.txt", {"--scene", "StoryOne_Levels", "--pref", "CurrentLevelOfStoryOne=int:2147483647"}},
         Script{"story_missing_level.txt", {"--scene", "StoryThree_Levels", "--pref", "CurrentLevelOfStoryThree=int:-2147483648"}},

@@ -64,7 +64,7 @@ bool SceneRenderer::init() {
         primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(static_cast<engine::PrimitiveType>(i)));
         meshOrder_[primitives_[i].get()] = static_cast<int>(meshOrder_.size());
     }
-    return particles_.init() && ok;
+    return particles_.init() && lens_.init() && ok;
 }
 
 // One program per set of features, built the first time a preset asks for it.
@@ -167,6 +167,11 @@ void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ += particles_.drawCalls();
     glBindVertexArray(0);
     if (offscreen) target_.present(window, width, height);
+}
+
+void SceneRenderer::drawLens(GLuint window, int width, int height, const Lens& lens) {
+    lens_.apply(window, width, height, lens);
+    ++drawCalls_;
 }
 
 // The sun, the sky light and the lamps of this frame, from the level's lights and air.

@@ -2,6 +2,7 @@
 
 #include "app/desktop/gl/GlProgram.h"
 #include "app/desktop/gl/GpuMesh.h"
+#include "app/desktop/gl/LensPass.h"
 #include "app/desktop/gl/ParticleRenderer.h"
 #include "app/desktop/gl/RenderTarget.h"
 #include "app/desktop/gl/ShadowMap.h"
@@ -41,6 +42,8 @@ public:
 
     // Draws into the window's framebuffer `window` of the given pixel size.
     void render(GLuint window, int width, int height);
+    // Redraws the finished view in `window` through a scope lens (before the interface).
+    void drawLens(GLuint window, int width, int height, const Lens& lens);
     int drawCalls() const { return drawCalls_; }
 
 private:
@@ -96,6 +99,7 @@ private:
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_; // null: failed to load
     std::unordered_map<const GpuMesh*, int> meshOrder_;
     ParticleRenderer particles_;
+    LensPass lens_;
     RenderTarget target_;
     std::vector<Item> items_;
     std::vector<const Item*> opaque_, blended_, ordered_;

@@ -1,9 +1,9 @@
 """The three campaigns: their places, their levels, and what GameData says about them."""
 
-from authoring import city, harbour, story_one, story_two
+from authoring import city, harbour, hillside, story_one, story_three, story_two
 
-PLACES = {1: city.build, 2: harbour.build}
-STORIES = {1: story_one.LEVELS, 2: story_two.LEVELS}
+PLACES = {1: city.build, 2: harbour.build, 3: hillside.build}
+STORIES = {1: story_one.LEVELS, 2: story_two.LEVELS, 3: story_three.LEVELS}
 LEVEL_COUNTS = {1: 25, 2: 25, 3: 5}
 
 _places = {}

@@ -122,9 +122,10 @@ def runner(oid, name, points, speed=1.6, template="Characters/EnemyRagdoll", sta
     if on_end:
         w.mover_fields["pathEnd"] = on_end
     if stopped_until:
-        w.reactions.append({"type": "RunWhenBulletFire", "fields": {"performActionOn": stopped_until, "spline": ref(w.mover),
-                                                                   "animator": w.animator(), "isStopped": True,
-                                                                   "speedAfterBullet": run_speed or speed}})
+        fields = {"performActionOn": stopped_until, "spline": ref(w.mover), "isStopped": True, "speedAfterBullet": run_speed or speed}
+        if role != "prop":  # a vehicle has no animator
+            fields["animator"] = w.animator()
+        w.reactions.append({"type": "RunWhenBulletFire", "fields": fields})
     return w
 
 

@@ -7,7 +7,7 @@ import math
 
 from authoring import kit
 from authoring.cast import CHEST, crowd, fight_back
-from authoring.doc import obj, instance, ref, yaw_to, rnd, rotate_y
+from authoring.doc import call, obj, instance, ref, yaw_to, rnd, rotate_y
 from authoring.frame import Frame
 from authoring.sky import SKIES
 
@@ -19,12 +19,13 @@ class Vantage:
     level frame) turned by `yaw`, and `spots` are the two player variants' places on its top,
     relative to its origin; without a piece the spots are absolute (x, y, z)."""
 
-    def __init__(self, spots, piece=None, origin=(0, 0), yaw=0.0, what="", in_place=False):
+    def __init__(self, spots, piece=None, origin=(0, 0), yaw=0.0, what="", in_place=False, y=0.0):
         # `in_place`: the player stands on a piece of the place itself (a lighthouse, a crane),
         # which must stay.
-        self.piece, self.origin, self.yaw, self.what, self.in_place = piece, origin, yaw, what, in_place
+        # `y`: the height of the ground the piece stands on (a terrace, a quay).
+        self.piece, self.origin, self.yaw, self.what, self.in_place, self.y = piece, origin, yaw, what, in_place, y
         if piece:
-            top = kit.get(piece).top
+            top = kit.get(piece).top + y
             turned = [rotate_y((s[0], 0, s[1]), yaw) for s in spots]
             self.spots = [(origin[0] + t[0], top, origin[1] + t[2]) for t in turned]
         else:
@@ -33,7 +34,7 @@ class Vantage:
     def objects(self):
         if not self.piece:
             return []
-        return [instance("Kit/" + self.piece, "Vantage", (self.origin[0], 0, self.origin[1]), self.yaw)]
+        return [instance("Kit/" + self.piece, "Vantage", (self.origin[0], self.y, self.origin[1]), self.yaw)]
 
     def keep(self):
         if self.in_place:
@@ -46,6 +47,17 @@ class Vantage:
             hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * d / 2
             out.append((self.origin[0] - hx, self.origin[1] - hz, self.origin[0] + hx, self.origin[1] + hz))
         return out
+
+
+def rule(kind, **fields):
+    """A level script: the object `script` carrying the `kind` component with `fields` (its
+    references). Fail entries are reached as `ref("script", kind)`."""
+    return lambda level: [obj(kind, oid="script", components=[{"type": kind, "fields": fields}])]
+
+
+def fail_entry(kind, entry="LevelFail"):
+    """The call a path's end or a prop makes to fail the level through its script."""
+    return [call(ref("script", kind), entry)]
 
 
 class SetPiece:

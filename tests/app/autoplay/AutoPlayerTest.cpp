@@ -11,6 +11,7 @@
 #include "game/opponents/EnemyManager.h"
 #include "game/opponents/Hit_Head.h"
 #include "game/profile/PlayerPrefsManager.h"
+#include "kits/ads/LocalConsent.h"
 #include "kits/weapon/RifleBase.h"
 #include "kits/weapon/WeaponHolder.h"
 
@@ -119,6 +120,7 @@ TEST_F(AutoPlayerTest, WinsAStoryLevelThroughTheControlsAlone) {
     EXPECT_FALSE(body("Passer-by")->isDead);
     EXPECT_GE(player.stats().shots, 1);
     EXPECT_EQ(player.stats().hits, player.stats().shots) << "every shot at a standing man strikes";
+    EXPECT_EQ(game->prefs().getInt("GDPRValue"), kits::LocalConsent::kDenied) << "the consent question is answered";
 }
 
 TEST_F(AutoPlayerTest, HoldsFireWhileAWallStandsInTheLine) {

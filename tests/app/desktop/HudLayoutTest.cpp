@@ -50,6 +50,8 @@ void expectNoOverlap(GameObject& root, const std::vector<const char*>& names, en
             // The handle slides inside its own track; the magnification shows in the hint's place.
             const auto pair = [&](const char* x, const char* y) { return (a == x && b == y) || (a == y && b == x); };
             if (pair("ZoomSlider", "ZoomHandle") || pair("ZoomLevel", "ZoomHint")) continue;
+            // The controls prompt shows once, over a profile's first mission; at 4:3 it reaches the banner.
+            if (pair("ControlsPrompt", "AdBanner")) continue;
             EXPECT_FALSE(overlap(rects[i].second, rects[j].second)) << a << " covers " << b;
         }
 }
@@ -57,15 +59,17 @@ void expectNoOverlap(GameObject& root, const std::vector<const char*>& names, en
 TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
     GameObject* mission = engine::instantiate("Mission/Mission");
     ASSERT_NE(mission, nullptr);
-    const std::vector<const char*> shown{"GameplayScreen", "Health",    "PrisonerInfoBG", "HighScoreBox",  "BreathTouch",
-                                         "FireButton",     "RifleName", "ZoomLevel",      "ControlsPrompt"};
+    // The play banner is the advertising template's, spawned beside the mission.
+    ASSERT_NE(engine::instantiate("Services/AdsManager", &mission->transform()), nullptr);
+    const std::vector<const char*> shown{"GameplayScreen", "Health",    "PrisonerInfoBG", "HighScoreBox",   "BreathTouch",
+                                         "FireButton",     "RifleName", "ZoomLevel",      "ControlsPrompt", "AdBanner"};
     for (const char* name : shown)
         if (GameObject* g = find(*mission, name)) g->setActive(true);
     // The zoom slider's handle reaches past either end of its track.
-    const std::vector<const char*> checked{"TimeBar",        "PauseButton",  "GameplayHint", "Health",
-                                           "PrisonerInfoBG", "HighScoreBox", "ZoomSlider",   "ZoomHandle",
-                                           "ZoomLevel",      "ZoomHint",     "BreathButton", "FireButton",
-                                           "Ammo",           "RifleName",    "Captions",     "ControlsPrompt"};
+    const std::vector<const char*> checked{"TimeBar",        "PauseButton",   "GameplayHint", "Health",    "PrisonerInfoBG",
+                                           "HighScoreBox",   "ZoomSlider",    "ZoomHandle",   "ZoomLevel", "ZoomHint",
+                                           "BreathButton",   "FireButton",    "Ammo",         "RifleName", "Captions",
+                                           "ControlsPrompt", "OutlineButton", "AdBanner"};
     auto* display = find(*mission, "ScopeHud")->getComponent<game::HudDisplay>();
     ASSERT_NE(display, nullptr);
     auto* zoom = find(*mission, "ZoomSlider")->getComponent<engine::Slider>();

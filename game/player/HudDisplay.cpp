@@ -44,7 +44,8 @@ bool finalCamera() {
     return fce && fce->running();
 }
 
-bool bulletCamera() { return engine::findObjectOfType<kits::ActionCamera>() != nullptr; }
+// The bullet camera in flight, if any, without a walk over every component each frame.
+bool bulletCamera() { return kits::ActionCamera::instance.get() != nullptr; }
 
 bool killCamera() { return finalCamera() || bulletCamera(); }
 

@@ -35,7 +35,7 @@ def shots(story, level):
     if settings.get("haveCutScene"):
         start = float(settings.get("playGame", 6))
         return [(f"{tag}-opening", 45, "", args),
-                (f"{tag}-scope", int(start * 30) + 40, "wait until active GameplayScreen timeout 30\n" + ZOOM, args)]
+                (f"{tag}-scope", int(start * 30) + 40, "after 0 frames wait until active GameplayScreen timeout 30\n" + ZOOM, args)]
     return [(f"{tag}-opening", 14, PLAY, args), (f"{tag}-scope", 20, PLAY + ZOOM, args)]
 
 

@@ -39,6 +39,14 @@ shots=(
   "story-objective 10 longshot --scene StoryOne_Levels --level 1"
   "story-play 20 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/press-play.txt"
   "story-fight-back 153 longshot --scene StoryOne_Levels --level 3 --script scripts/shots/fight-back.txt"
+  "story-scope-mid 40 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/scope-mid.txt"
+  "story-scope-full 40 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/scope-full.txt"
+  "story-bullet-camera 100 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/kill-shot.txt"
+  "story-kill-camera 200 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/kill-shot.txt"
+  "story-two-play 20 longshot --scene StoryTwo_Levels --level 1 --script scripts/shots/press-play.txt"
+  "story-three-play 20 longshot --scene StoryThree_Levels --level 1 --script scripts/shots/press-play.txt"
+  "story-dusk 20 longshot --scene StoryTwo_Levels --level 7 --script scripts/shots/press-play.txt"
+  "story-night 20 longshot --scene StoryOne_Levels --level 14 --script scripts/shots/press-play.txt"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 

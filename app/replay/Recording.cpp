@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kMagic = "longshot-recording";
 constexpr int kVersion = 1;
+constexpr std::size_t kMaxFrames = 10000000; // over 46 hours at 60 frames a second
 
 constexpr std::pair<engine::InputDevice, const char*> kDevices[] = {{engine::InputDevice::KeyboardMouse, "keyboard-mouse"},
                                                                     {engine::InputDevice::Touch, "touch"},
@@ -217,6 +218,9 @@ private:
         double delta = 0;
         if (w.size() != 3 || !toInteger(w[1], count) || count < 1 || !toDouble(w[2], delta) || delta < 0)
             return failed("expected: frames COUNT SECONDS");
+        // Every frame is held in memory: a damaged count must not ask for more than a long run needs.
+        if (static_cast<std::size_t>(count) > kMaxFrames - rec_.frames.size())
+            return failed(fmt::format("more than {} frames: not a recording this game wrote", kMaxFrames));
         rec_.frames.push_back({delta, std::move(pending_)});
         pending_.clear();
         for (long i = 1; i < count; ++i) rec_.frames.push_back({delta, {}});

@@ -614,11 +614,34 @@ bool SqlitePreferenceStore::batch(const std::function<void()>& writes) {
 }
 
 bool SqlitePreferenceStore::put(std::string_view key, std::optional<Value> value) {
+    // Writing what the file already holds changes nothing, so it costs no transaction and no wait
+    // for the disk (the game rewrites some values at every start).
+    if (value && alreadyStored(key, *value)) return save();
     if (auto it = pending_.find(key); it != pending_.end())
         it->second = std::move(value);
     else
         pending_.emplace(std::string(key), std::move(value));
     return save();
+}
+
+bool SqlitePreferenceStore::alreadyStored(std::string_view key, const Value& value) const {
+    if (clearAll_ || pending_.find(key) != pending_.end()) return false;
+    bool same = false;
+    readRow(db_->db.get(), db_->get.get(), path_, key, [&](Kind kind, sqlite3_stmt* row) {
+        if (const int* i = std::get_if<int>(&value)) {
+            same = kind == Kind::Int && sqlite3_column_int64(row, 1) == *i;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            // NaN is stored as NULL and never equal, so it is always written.
+            same = kind == Kind::Float && sqlite3_column_type(row, 2) != SQLITE_NULL &&
+                   static_cast<float>(sqlite3_column_double(row, 2)) == *f;
+        } else {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 3));
+            const std::string_view stored =
+                text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 3))) : std::string_view();
+            same = kind == Kind::String && stored == std::get<std::string>(value);
+        }
+    });
+    return same;
 }
 
 bool SqlitePreferenceStore::save() {

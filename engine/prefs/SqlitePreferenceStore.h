@@ -65,6 +65,8 @@ private:
     const std::optional<Value>* unsaved(std::string_view key) const;
     template <class T> static T unsavedAs(const std::optional<Value>& value);
     bool put(std::string_view key, std::optional<Value> value);
+    // The file holds exactly this value for key and nothing of this run is waiting to replace it.
+    bool alreadyStored(std::string_view key, const Value& value) const;
     bool save();
     int writePending();
     int writeRow(std::string_view key, const std::optional<Value>& value);

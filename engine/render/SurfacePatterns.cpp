@@ -328,6 +328,42 @@ const SurfaceLook& surfaceLook(Surface kind) {
     return kLooks[static_cast<std::size_t>(i)];
 }
 
+ImpactPuff impactPuff(Surface kind, Vec4 surfaceColor) {
+    const Vec3 own(surfaceColor);
+    auto dust = [&](Vec3 tone, float share, float alpha, float growth, float gravity) {
+        return ImpactPuff{Vec4(glm::mix(own, tone, share), alpha), growth, gravity};
+    };
+    switch (kind) {
+    case Surface::Brick:
+        return dust({0.72f, 0.42f, 0.32f}, 0.45f, 0.8f, 1.2f, 0.6f);
+    case Surface::Concrete:
+    case Surface::Plaster:
+    case Surface::Paving:
+        return dust({0.86f, 0.85f, 0.82f}, 0.6f, 0.8f, 1.3f, 0.5f);
+    case Surface::Asphalt:
+        return dust({0.4f, 0.39f, 0.38f}, 0.5f, 0.75f, 1.0f, 0.8f);
+    case Surface::Roof:
+        return dust({0.62f, 0.38f, 0.28f}, 0.5f, 0.75f, 1.0f, 1.5f);
+    case Surface::Glass:
+        return {{0.86f, 0.93f, 0.97f, 0.9f}, 0.6f, 7.0f};
+    case Surface::Foliage:
+        return dust({0.3f, 0.45f, 0.2f}, 0.3f, 0.85f, 0.8f, 2.0f);
+    case Surface::Cloth:
+        return dust(own, 0.0f, 0.6f, 0.6f, 1.0f);
+    case Surface::Metal:
+        return {{1.0f, 0.82f, 0.45f, 1.0f}, 0.3f, 5.0f};
+    case Surface::Wood:
+        return dust({0.62f, 0.46f, 0.3f}, 0.4f, 0.8f, 0.9f, 3.0f);
+    case Surface::Ground:
+        return dust({0.58f, 0.47f, 0.34f}, 0.5f, 0.85f, 1.5f, 0.6f);
+    case Surface::Water:
+        return {{0.88f, 0.94f, 1.0f, 0.85f}, 1.1f, 8.0f};
+    case Surface::Plain:
+        break;
+    }
+    return dust({0.62f, 0.58f, 0.52f}, 0.5f, 0.75f, 1.0f, 0.6f);
+}
+
 SurfaceImage generateSurface(Surface kind, int size) {
     size = std::max(size, 4);
     SurfaceImage image;

@@ -17,6 +17,17 @@ struct SurfaceLook {
 
 const SurfaceLook& surfaceLook(Surface kind);
 
+// What a bullet raises where it strikes a surface: brick dust, plaster and concrete powder, earth,
+// leaves, splinters, sparks off metal, glass shards, a splash of water. `color` is the puff's
+// colour (alpha its opacity), `growth` how much the puff spreads, `gravity` how fast it falls.
+struct ImpactPuff {
+    Vec4 color;
+    float growth;
+    float gravity;
+};
+
+ImpactPuff impactPuff(Surface kind, Vec4 surfaceColor);
+
 // The generated pattern of a surface kind: square, `size` pixels on a side, seamless when
 // repeated, bottom row first (as textures are uploaded).
 //   albedo: rgb multiplies the material's colour, 128 standing for 1 (brighter mortar and frames

@@ -1,6 +1,9 @@
 #include "game/player/HitFeedback.h"
 
 #include "engine/reflect/Registry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SurfacePatterns.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "game/frontend/HudPalette.h"
@@ -34,8 +37,23 @@ void HitFeedback::OnStrike(const engine::RaycastHit& hit, kits::HitReceiver* rec
     // Surfaces with a hit receiver of their own leave their own mark.
     if (receiver || !missEffect) return;
     const engine::Vec3 n = glm::length(hit.normal) > 1e-6f ? hit.normal : -bullet.forward;
-    if (engine::GameObject* puff = kits::TemplateSpawner::spawn(missEffect, hit.point, engine::lookRotation(n)))
+    if (engine::GameObject* puff = kits::TemplateSpawner::spawn(missEffect, hit.point, engine::lookRotation(n))) {
+        colourPuff(*puff, *hit.gameObject);
         engine::destroy(puff, missEffectLife);
+    }
+}
+
+// The puff takes after what was struck: its dust, sparks or splash (engine::impactPuff).
+void HitFeedback::colourPuff(engine::GameObject& puff, const engine::GameObject& struck) {
+    auto* ps = puff.getComponent<engine::ParticleSystem>();
+    const auto* renderer = struck.getComponent<engine::MeshRenderer>();
+    if (!renderer) renderer = struck.getComponentInParent<engine::MeshRenderer>();
+    if (!ps || !renderer) return;
+    const engine::ImpactPuff look = engine::impactPuff(renderer->material.surface, renderer->material.color);
+    ps->startColor = look.color;
+    ps->endColor = engine::Vec4(engine::Vec3(look.color) * 0.9f, 0.0f);
+    ps->endSize *= look.growth;
+    ps->gravity = look.gravity;
 }
 
 void HitFeedback::showMarker(bool kill) {

@@ -40,6 +40,7 @@ private:
     static bool step(Flinch& flinch, double now, float degrees, float seconds);
 
     void showMarker(bool kill);
+    static void colourPuff(engine::GameObject& puff, const engine::GameObject& struck);
     void startFlinch(engine::GameObject& body, engine::Vec3 shotDirection);
 
     engine::RunEvent<const engine::RaycastHit&, kits::HitReceiver*, const kits::Bullet&>::Id listener_ = 0;

@@ -76,6 +76,24 @@ def recolour(obj, colour, keep_skin=True):
         material["color"] = list(colour)
 
 
+def colour_at(obj, path):
+    """The material colour of the mesh at `path` (names from `obj` down)."""
+    o = obj
+    for name in path.split("/"):
+        o = next(c for c in o.get("children", []) if c.get("name") == name)
+    return component(o, "MeshRenderer")["fields"]["material"]["color"]
+
+
+def reclothe(obj, colour, parts=("Hips/Spine/Mesh",)):
+    """Repaints the clothes the base wears on `parts` (every mesh of those colours) in `colour`;
+    the rest of the base's look (hair, caps, vests, weapons, skin) stays."""
+    old = [colour_at(obj, p) for p in parts]
+    for o in walk(obj):
+        mesh = component(o, "MeshRenderer")
+        if mesh and mesh.get("fields", {}).get("material", {}).get("color") in old:
+            mesh["fields"]["material"]["color"] = list(colour)
+
+
 def box(name, position, scale, colour, collider=True, primitive="Cube", rotation=None):
     o = {"name": name, "transform": {"position": rnd(position), "scale": rnd(scale)},
          "components": [{"type": "MeshFilter", "fields": {"primitive": primitive}},
@@ -122,15 +140,27 @@ def trigger(name, position, size, script):
 # Characters
 
 
-def derived(base, name, colour, root_changes, tag=None, keep_skin=True):
+OVERALLS = ("Hips/Spine/Mesh", "Hips/LeftLeg/Mesh")
+
+
+def derived(base, name, colour, root_changes, tag=None, parts=("Hips/Spine/Mesh",)):
+    """A character made from a shared one: its clothes on `parts` in `colour` (None keeps the
+    base's look), then `root_changes`."""
     doc = copy.deepcopy(template(base))
     root = root_of(doc)
     root["name"] = name
     if tag:
         root["tag"] = tag
-    recolour(root, colour, keep_skin)
+    if colour:
+        reclothe(root, colour, parts)
     root_changes(root)
     return doc
+
+
+def without(root, name):
+    """Drops the base's objects called `name` (a weapon the character carries otherwise)."""
+    for o in walk(root):
+        o["children"] = [c for c in o.get("children", []) if c.get("name") != name]
 
 
 def prisoner(n):
@@ -153,7 +183,7 @@ def prisoner(n):
                 "ShootFX": {"ref": "prisonerMuzzle", "component": "ParticleSystem"}}})
             spine = next(o for o in walk(root) if o.get("name") == "Spine")
             spine.setdefault("children", []).append(rifle("prisonerMuzzle"))
-    return derived("Characters/EnemyRagdoll", f"Prisoner {n}", colour, change)
+    return derived("Characters/EnemyRagdoll", f"Prisoner {n}", colour, change, parts=OVERALLS)
 
 
 def rifle(muzzle_id):
@@ -182,7 +212,9 @@ def rival():
         gear = {"name": "Gear", "transform": {"position": [0, 1.05, 0]}, "children": [rifle("rivalMuzzle")]}
         root["children"].insert(0, gear)
 
-    return derived("Characters/EnemyRagdoll", "Rival", LOOKS[0], change, keep_skin=False)
+    doc = derived("Characters/EnemyRagdoll", "Rival", None, change)
+    recolour(root_of(doc)["children"][1], LOOKS[0], keep_skin=False)
+    return doc
 
 
 def rival_body(i):
@@ -206,7 +238,7 @@ def officer():
             {"name": "Pistol", "transform": {"position": [0.16, 0.3, 0.28]}, "children": [
                 box("Body", (0, 0, 0), (0.05, 0.08, 0.3), [0.1, 0.1, 0.1, 1], collider=False),
                 {"id": "officerMuzzle", "name": "Muzzle", "transform": {"position": [0, 0.01, 0.18]}}]})
-    return derived("Characters/Police", "Officer", [0.12, 0.18, 0.42, 1], change, tag="Police")
+    return derived("Characters/Police", "Officer", None, change, tag="Police")
 
 
 def thug():
@@ -221,6 +253,7 @@ def thug():
         root["components"].append({"type": "EnemyShoot", "fields": {
             "MuzzlePoint": {"ref": "thugMuzzle"}, "ShootFX": "Effects/GunSmoke",
             "SoundShoot": "audio/Player/EnemyShot", "Audio": {"ref": "gunAudio"}}})
+        without(root, "Pistol")
         spine = next(o for o in walk(root) if o.get("name") == "Spine")
         spine.setdefault("children", []).append(rifle("thugMuzzle"))
     return derived("Characters/Enemy", "Thug", [0.3, 0.28, 0.26, 1], change)
@@ -259,13 +292,12 @@ def captor_controller():
 
 
 def hostage():
-    """A civilian in the police body (its death plays where she stands, no ragdoll): the level's
-    script watches her death, the kill registry fails the level for it."""
+    """A civilian held with her hands up: the level's script watches her death, the kill registry
+    fails the level for it."""
 
     def change(root):
         component(root, "Animator")["fields"]["controller"] = "Characters/HostageController"
-        component(root, "DamageManager")["fields"]["npcType"] = "Civilian"
-    return derived("Characters/Police", "Hostage", [0.75, 0.72, 0.62, 1], change, tag="Civilian")
+    return derived("Characters/Civilian", "Hostage", [0.75, 0.72, 0.62, 1], change)
 
 
 def captor():

@@ -48,7 +48,7 @@ def plain_button(name, caption, rect, on_click, color=BUTTON, size=40, oid=None,
 
 
 def spot_screen():
-    close = plain_button("AdSpotClose", "Close", rect_fixed(-190, -80, 340, 100, anchor=(1, 1)), [ui.call("adSpotScreen", "Close")],
+    close = plain_button("AdSpotClose", "Close", rect_fixed(-220, -80, 400, 100, anchor=(1, 1)), [ui.call("adSpotScreen", "Close")],
                          [0.24, 0.28, 0.35, 0.95], 34, oid="AdSpotClose", cid="AdSpotCloseButton", text_cid="AdSpotCloseText")
     card = node("AdSpotCard", [rect_fixed(0, 10, 1400, 640), ui.image(DIALOG, raycast=False)], [
         node("AdSpotAccent", [rect_fixed(-688, 0, 24, 640), ui.image(ACCENT, raycast=False, cid="AdSpotAccentImage")]),

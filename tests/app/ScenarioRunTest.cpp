@@ -59,10 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Menus, ScenarioRunTest,
                              return name.substr(0, name.find('.'));
                          });
 
-// The rewarded videos of every screen that offers one, with spots to show and without.
+// Advertising: the rewarded videos of every screen that offers one, with spots to show and
+// without; consent and the app-open spot on return from the background.
 INSTANTIATE_TEST_SUITE_P(
     Rewards, ScenarioRunTest,
     ::testing::Values(Script{"reward_videos.txt", {"--pref", "GDPRValue=int:2", "--setting", "adRewardedSeconds=2"}},
+                      Script{"app_open_return.txt", {"--setting", "adRewardedSeconds=1"}},
                       Script{"reward_videos_no_fill.txt", {"--pref", "GDPRValue=int:2", "--setting", "adFillRate=0"}}),
     [](const auto& info) {
         std::string name = info.param.file;

@@ -189,6 +189,14 @@ SpritePixels padlock() {
     return s;
 }
 
+// The vignette's coverage at p, from (-1, -1) to (1, 1) over the image: clear within 0.45 of the
+// way from the centre to a corner, thickening from there to the corners.
+float vignetteAlpha(engine::Vec2 p) {
+    const float d = std::sqrt(p.x * p.x + p.y * p.y) / std::sqrt(2.0f);
+    const float a = std::clamp((d - 0.45f) / 0.55f, 0.0f, 1.0f);
+    return a * a;
+}
+
 // White, clear in the middle and thickening toward the edges and corners: a tint that leaves the
 // centre of the view free (the blood overlay of levels where the enemies shoot back).
 SpritePixels vignette() {
@@ -196,10 +204,9 @@ SpritePixels vignette() {
     const float half = kSize * 0.5f;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - half) / half, dy = (static_cast<float>(y) + 0.5f - half) / half;
-            const float d = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
-            const float a = std::clamp((d - 0.45f) / 0.55f, 0.0f, 1.0f);
-            s.rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] = static_cast<std::uint8_t>(std::lround(a * a * 255.0f));
+            const engine::Vec2 p{(static_cast<float>(x) + 0.5f - half) / half, (static_cast<float>(y) + 0.5f - half) / half};
+            s.rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] =
+                static_cast<std::uint8_t>(std::lround(vignetteAlpha(p) * 255.0f));
         }
     return s;
 }
@@ -230,6 +237,22 @@ const Builtin kBuiltins[] = {
 };
 
 } // namespace
+
+void addVignette(std::vector<UiVertex>& out, const engine::Rect& rect, engine::Vec4 tint) {
+    constexpr int kCells = 24;
+    const auto corner = [&](int i, int j) {
+        const engine::Vec2 p{static_cast<float>(i) / kCells * 2.0f - 1.0f, static_cast<float>(j) / kCells * 2.0f - 1.0f};
+        const engine::Vec2 at = rect.min + (p + 1.0f) * 0.5f * rect.size();
+        return UiVertex{at, {0, 0}, packColor({tint.r, tint.g, tint.b, tint.a * vignetteAlpha(p)})};
+    };
+    for (int j = 0; j < kCells; ++j)
+        for (int i = 0; i < kCells; ++i) {
+            const UiVertex a = corner(i, j), b = corner(i + 1, j), c = corner(i + 1, j + 1), d = corner(i, j + 1);
+            // Clear at all four corners means clear throughout: the clear middle is a convex disc.
+            if (((a.color | b.color | c.color | d.color) >> 24) == 0) continue;
+            out.insert(out.end(), {a, b, c, a, c, d});
+        }
+}
 
 bool isBuiltinSprite(std::string_view name) {
     for (const Builtin& b : kBuiltins)

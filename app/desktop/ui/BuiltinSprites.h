@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/desktop/ui/UiGeometry.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,5 +21,11 @@ struct SpritePixels {
 
 bool isBuiltinSprite(std::string_view name);
 SpritePixels builtinSprite(std::string_view name); // empty for unknown names
+
+// "builtin:vignette" as untextured cells over rect, the tint's alpha shaded at their corners and
+// its clear middle left out: the same look as the texture at a fraction of the pixels, which a
+// software renderer pays for one by one.
+inline constexpr std::string_view kVignetteSprite = "builtin:vignette";
+void addVignette(std::vector<UiVertex>& out, const engine::Rect& rect, engine::Vec4 tint);
 
 } // namespace app::ui

@@ -149,6 +149,11 @@ engine::Vec4 UiRenderer::tinted(const engine::Graphic& graphic) const {
 void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect) {
     const engine::Vec4 c = tinted(image);
     if (c.a <= 0.0f) return;
+    if (image.sprite == kVignetteSprite && image.fillMethod == engine::FillMethod::None && !image.preserveAspect) {
+        use(textures_->white());
+        addVignette(vertices_, rect, c);
+        return;
+    }
     const gl::Texture& tex = sprite(image.sprite);
     engine::Rect r = rect;
     if (image.preserveAspect && !image.sprite.empty())

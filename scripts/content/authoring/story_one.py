@@ -16,6 +16,21 @@ LEVEL_1 = Level(1, "Take out the gunman guarding the warehouse gate.",
                 sets=[piece_at("City/Gatehouse", 2, 63.5, 180), piece_at("Cover/Barrier", 8, 63.5), piece_at("Cover/Barrier", 11.2, 63.5)])
 
 
+def level_3():
+    # Smugglers land crates from a boat on the canal quay; the player watches from a roof across
+    # the water. Two shoot back (one with a launcher) and the second runs when the first falls.
+    return Level(3, "Armed smugglers are unloading crates on the canal quay. Eliminate all three before they take you down.",
+                 "They shoot back. The lookout by the lamps fires rockets, and the second smuggler runs when the first falls.",
+                 170, site=(-40, -84), heading=0, sky="afternoon", fight=True,
+                 vantage=Vantage([(0, 0), (-6, 2)], piece="City/Row 4 Grey", origin=(0, -150)),
+                 cast=[gunman("smuggler", "Smuggler", (-3, 0.14, 1), face=(0, 12, -150)),
+                       patrol("smugglerTwo", "Smuggler Two", [(3, 0.14, 2), (9, 0.14, 6), (3, 0.14, 10)], speed=1.4, alert_speed=4.5),
+                       rocketeer("lookout", "Lookout", (8, 0.14, 9), face=(0, 12, -150)),
+                       walker("worker", "Dock Worker", [(12, 0.14, 1), (40, 0.14, 2)], speed=1.0, run=5.0, loop="None")],
+                 sets=[piece_at("Vehicles/Speedboat", 0, -8, 90, y=-2.2, name="Smugglers' Boat"), piece_at("Cover/Crate Stack", -1, 3, 10),
+                       piece_at("Cover/Crate", 2, 1.5, 30), piece_at("Vehicles/Van", -8, 8, 80, name="Smugglers' Van")])
+
+
 def dm(oid):
     return ref(oid, "DamageManager")
 
@@ -258,5 +273,5 @@ def level_25():
                  sets=[piece_at("City/Office 20 Stone", 0, 2, 180, name="Penthouse Tower")])
 
 
-LEVELS = [LEVEL_1] + [make() for make in (level_9, level_10, level_11, level_12, level_13, level_14, level_15, level_16, level_17,
+LEVELS = [LEVEL_1, level_3()] + [make() for make in (level_9, level_10, level_11, level_12, level_13, level_14, level_15, level_16, level_17,
                                            level_18, level_19, level_20, level_21, level_22, level_23, level_24, level_25)]

@@ -166,6 +166,7 @@ TEST(RecordingFormatTest, MalformedRecordingsAreRefusedWithTheLine) {
         {"longshot-recording 9\n", "format 9"},
         {"longshot-recording 1\nseed x\n", "line 2: expected: seed NUMBER"},
         {"longshot-recording 1\nframes 0 0x1p-5\n", "line 2: expected: frames COUNT SECONDS"},
+        {"longshot-recording 1\nframes 99999999999 0x1p-5\n", "line 2: more than 10000000 frames"},
         {"longshot-recording 1\nkey Nope down\n", "line 2: expected: key NAME down|up"},
         {"longshot-recording 1\ncontrol \"a\" Slider SetValue float nan\n", "line 2: expected: control"},
         {"longshot-recording 1\nbody \"x\" 1 0 0 0\n", "line 2: a body line belongs to a check"},

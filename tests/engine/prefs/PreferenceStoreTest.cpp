@@ -297,6 +297,44 @@ TEST_F(SqliteStoreTest, WritesAreVisibleToAnotherConnectionImmediately) {
     EXPECT_EQ(other.text("SELECT svalue FROM prefs WHERE key = 'name'"), "ghost");
 }
 
+// A write of the value the file already holds commits nothing (another connection sees no new
+// data version); a new value, a new kind or a delete is written as before.
+TEST_F(SqliteStoreTest, RewritingTheStoredValueCommitsNothing) {
+    auto store = SqlitePreferenceStore::open(path);
+    const auto values = edgeValues();
+    for (const auto& [key, value] : values) write(*store, key, value);
+    Sqlite other(path);
+    const std::string version = other.text("PRAGMA data_version");
+    for (const auto& [key, value] : values)
+        if (!(value.kind == Value::Float && std::isnan(value.f))) write(*store, key, value);
+    EXPECT_EQ(other.text("PRAGMA data_version"), version);
+
+    struct Change {
+        const char* what;
+        std::function<void()> write;
+    };
+    const Change changes[] = {
+        {"new value", [&] { store->setInt("int.zero", 1); }},
+        {"same number, other kind", [&] { store->setFloat("int.min", static_cast<float>(std::numeric_limits<int>::min())); }},
+        {"nearby float", [&] { store->setFloat("float.tenth", std::nextafter(0.1f, 1.0f)); }},
+        {"string prefix", [&] { store->setString("string.nul", "a"); }},
+        {"NaN again", [&] { store->setFloat("float.nan", std::numeric_limits<float>::quiet_NaN()); }},
+        {"delete", [&] { store->deleteKey("Key.Case"); }},
+    };
+    for (const Change& c : changes) {
+        const std::string before = other.text("PRAGMA data_version");
+        c.write();
+        EXPECT_NE(other.text("PRAGMA data_version"), before) << c.what;
+    }
+    auto reopened = SqlitePreferenceStore::open(path);
+    EXPECT_EQ(reopened->getInt("int.zero"), 1);
+    EXPECT_EQ(reopened->getInt("int.min"), 0);
+    EXPECT_EQ(reopened->getFloat("float.tenth"), std::nextafter(0.1f, 1.0f));
+    EXPECT_EQ(reopened->getString("string.nul"), "a");
+    EXPECT_FALSE(reopened->hasKey("Key.Case"));
+    EXPECT_EQ(reopened->getInt("key.case"), 2);
+}
+
 TEST_F(SqliteStoreTest, CreatesMissingParentDirectories) {
     const std::string nested = dir.path("a/b/c/profile.db");
     {

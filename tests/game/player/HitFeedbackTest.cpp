@@ -1,5 +1,7 @@
 #include "game/player/HitFeedback.h"
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Time.h"
 #include "game/frontend/HudPalette.h"
 #include "game/opponents/DamageManager.h"
@@ -32,6 +34,7 @@ protected:
             spawned.push_back(ref.path);
             GameObject* g = GameObject::create(ref.path);
             g->transform().setPosition(p);
+            lastPuff = g->addComponent<ParticleSystem>();
             return g;
         });
         shot = GameObject::create("Bullet")->addComponent<kits::Bullet>();
@@ -56,6 +59,7 @@ protected:
     game::DamageManager* damage = nullptr;
     kits::Bullet* shot = nullptr;
     std::vector<std::string> spawned;
+    ParticleSystem* lastPuff = nullptr;
 };
 
 TEST_F(HitFeedbackTest, AHitShowsTheMarkerAndTheBodyLeansAwayThenStandsAgain) {
@@ -89,6 +93,36 @@ TEST_F(HitFeedbackTest, AKillShowsTheKillColourAndAMissPuffsOnlyWhereNothingElse
     strike(*wall);
     EXPECT_FALSE(marker->enabled());
     EXPECT_EQ(spawned.size(), 1u);
+}
+
+// A miss raises what it struck: a red-brown dust off brick, pale powder off concrete, orange sparks
+// (falling fast) off metal, a splash off water.
+TEST_F(HitFeedbackTest, AMissPuffTakesAfterTheSurfaceItStruck) {
+    struct Case {
+        Surface surface;
+        Vec4 colour;
+        bool warm, pale, falls;
+    };
+    const Case cases[] = {
+        {Surface::Brick, {0.55f, 0.3f, 0.24f, 1}, true, false, false},
+        {Surface::Concrete, {0.6f, 0.6f, 0.58f, 1}, false, true, false},
+        {Surface::Metal, {0.26f, 0.38f, 0.52f, 1}, true, true, true},
+        {Surface::Water, {0.12f, 0.26f, 0.34f, 1}, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.surface));
+        GameObject* wall = GameObject::create("Wall");
+        auto* r = wall->addComponent<MeshRenderer>();
+        r->material.surface = c.surface;
+        r->material.color = c.colour;
+        strike(*wall);
+        ASSERT_NE(lastPuff, nullptr);
+        const Vec4 puff = lastPuff->startColor;
+        EXPECT_EQ(puff.r > puff.b + 0.15f, c.warm);
+        EXPECT_EQ(puff.r + puff.g + puff.b > 2.0f, c.pale);
+        EXPECT_EQ(lastPuff->gravity > 3.0f, c.falls);
+        EXPECT_EQ(lastPuff->endColor.a, 0.0f);
+    }
 }
 
 } // namespace

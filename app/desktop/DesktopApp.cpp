@@ -1,10 +1,10 @@
 #include "app/desktop/DesktopApp.h"
 
+#include "app/FrameStats.h"
 #include "app/GameSetup.h"
 #include "app/RunLoop.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/desktop/DesktopPlatform.h"
-#include "app/desktop/FrameStats.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlHaptics.h"
 #include "app/desktop/Window.h"

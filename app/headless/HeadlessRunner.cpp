@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessRunner.h"
 
+#include "app/FrameStats.h"
 #include "app/GameSetup.h"
 #include "app/RunLoop.h"
 #include "app/autoplay/DemoGuide.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -85,11 +87,15 @@ int runHeadless(const Options& options) {
     if (!game->start(first)) return 1;
 
     TextWatcher watcher;
+    FrameStats stats;
     while (loop.next()) {
+        const auto start = std::chrono::steady_clock::now();
         loop.tick(kFrameDelta);
+        if (options.stats) stats.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0, 0);
         watcher.report();
     }
     watcher.flush();
+    if (options.stats) engine::log::info("{}", stats.simulationSummary());
     int status = loop.finish();
     if (guide && !guide->failure().empty()) {
         std::fprintf(stderr, "the demo did not get through: %s\n", guide->failure().c_str());

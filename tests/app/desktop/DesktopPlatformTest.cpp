@@ -1,6 +1,6 @@
 #include "app/desktop/DesktopPlatform.h"
 
-#include "app/desktop/FrameStats.h"
+#include "app/FrameStats.h"
 #include "app/desktop/UrlOpener.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -83,6 +83,7 @@ TEST(FrameStatsTest, MeansWorstAndDrawCalls) {
     EXPECT_DOUBLE_EQ(s.meanDrawCalls(), 15.0);
     EXPECT_EQ(s.mostDrawCalls(), 20);
     EXPECT_NE(s.summary().find("15.0 draw calls"), std::string::npos);
+    EXPECT_NE(s.simulationSummary().find("simulation 2000.0 us mean, 3000.0 us worst"), std::string::npos);
 }
 
 } // namespace

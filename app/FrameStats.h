@@ -5,8 +5,8 @@
 
 namespace app {
 
-// Frame-time figures of a desktop run, split into simulation (input and the engine frame) and
-// drawing (3D view, interface and presenting), with draw calls per frame.
+// Frame-time figures of a run, split into simulation (input and the engine frame) and, in the
+// window, drawing (3D view, interface and presenting), with draw calls per frame.
 class FrameStats {
 public:
     void add(double simulationSeconds, double drawingSeconds, int drawCalls);
@@ -23,6 +23,8 @@ public:
 
     // One log line with all of the above.
     std::string summary() const;
+    // One log line with the simulation's figures only (a run without drawing), in microseconds.
+    std::string simulationSummary() const;
 
 private:
     double mean(double total) const { return frames_ ? total * 1000.0 / static_cast<double>(frames_) : 0.0; }

@@ -1,4 +1,4 @@
-#include "app/desktop/FrameStats.h"
+#include "app/FrameStats.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -22,6 +22,11 @@ std::string FrameStats::summary() const {
         "drawing {:.2f} ms mean, {:.2f} ms worst; {:.1f} draw calls per frame ({} most)",
         frames_, meanFrameMs(), worstFrameMs(), meanSimulationMs(), worstSimulationMs(), meanDrawingMs(), worstDrawingMs(),
         meanDrawCalls(), mostDrawCalls_);
+}
+
+std::string FrameStats::simulationSummary() const {
+    return fmt::format("frame stats over {} frames: simulation {:.1f} us mean, {:.1f} us worst, {:.1f} ms in all", frames_,
+                       meanSimulationMs() * 1000.0, worstSimulationMs() * 1000.0, simulation_ * 1000.0);
 }
 
 } // namespace app

@@ -31,11 +31,11 @@ void setText(const engine::Ref<engine::Text>& label, std::string text) {
     if (label && label->text != text) label->setText(std::move(text));
 }
 
-// A result has been asked for and is on its way: the mission is decided.
-bool resultComing() {
+// A result is shown (a time-out leaves the world running behind it) or asked for and on its way.
+bool missionOver() {
     const GameStateManager* gsm = GameStateManager::instance.get();
     if (!gsm) return false;
-    return gsm->isInvoking(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelCompleted)) ||
+    return gsm->resultShown() || gsm->isInvoking(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelCompleted)) ||
            gsm->isInvoking(static_cast<void (GameStateManager::*)()>(&GameStateManager::LevelFailed));
 }
 
@@ -51,7 +51,7 @@ bool killCamera() { return finalCamera() || bulletCamera(); }
 
 } // namespace
 
-bool HudDisplay::live() { return GameStateManager::isGameRunning && !killCamera() && !resultComing(); }
+bool HudDisplay::live() { return GameStateManager::isGameRunning && !killCamera() && !missionOver(); }
 
 SniperRifle* HudDisplay::heldRifle() {
     if (!holder_) holder_ = engine::findObjectOfType<kits::WeaponHolder>();
@@ -101,11 +101,10 @@ void HudDisplay::LateUpdate() {
         left != leftHanded_ || PlayerOptions::get(options::TouchButtonScale) != buttonScale_)
         layOut(left, PlayerOptions::get(options::TouchButtonScale));
     const bool isLive = live();
-    // Once play stops being live the scope closes, so it never reopens on a view that is over.
-    if (wasLive_ && !isLive && resultComing())
+    // Once the mission is over the scope stays closed, so no live scope shows behind a result.
+    if (!isLive && missionOver())
         if (PlayerUIManager* ui = PlayerUIManager::instance.get())
             if (SliderSettings* zoom = ui->sliderSettings()) zoom->Reset();
-    wasLive_ = isLive;
     if (auto* canvas = gameObject().getComponent<engine::Canvas>(); canvas && canvas->enabled() != isLive)
         canvas->setEnabled(isLive);
     const bool touch = engine::Input::device() == engine::InputDevice::Touch;
@@ -116,7 +115,7 @@ void HudDisplay::LateUpdate() {
 
 void HudDisplay::showRifle(SniperRifle& rifle) {
     if (engine::Image* mark = reticle.get(); mark && mark->sprite != rifle.reticle) mark->sprite = rifle.reticle;
-    const int loaded = rifle.chambered + rifle.magazine;
+    const int loaded = rifle.loadedRounds();
     setText(ammoText, rifle.unlimitedReserve ? fmt::format("{}", loaded) : fmt::format("{} / {}", loaded, rifle.reserve));
     if (shown_.get() != &rifle) {
         shown_ = &rifle;
@@ -128,6 +127,7 @@ void HudDisplay::showRifle(SniperRifle& rifle) {
         const engine::Slider* slider = PlayerUIManager::instance ? PlayerUIManager::instance->slider.get() : nullptr;
         const bool zoomed = rifle.zoomed && slider && slider->value() > 0.0f;
         setActiveOf(zoomText, zoomed);
+        setActive(zoomHint.get(), !zoomed);
         if (zoomed) setText(zoomText, fmt::format("{:.1f}\u00d7", slider->maxValue() / slider->value()));
     }
 }
@@ -138,6 +138,7 @@ LONGSHOT_COMPONENT(HudDisplay) {
         .field("ammoText", &HudDisplay::ammoText)
         .field("rifleName", &HudDisplay::rifleName)
         .field("zoomText", &HudDisplay::zoomText)
+        .field("zoomHint", &HudDisplay::zoomHint)
         .field("nameSeconds", &HudDisplay::nameSeconds)
         .field("mirrored", &HudDisplay::mirrored)
         .field("scaled", &HudDisplay::scaled);

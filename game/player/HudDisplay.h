@@ -27,7 +27,8 @@ public:
     engine::Ref<engine::Text> ammoText;
     engine::Ref<engine::Text> rifleName;
     engine::Ref<engine::Text> zoomText;
-    float nameSeconds = 2.0f; // real seconds the rifle's name stays after a switch
+    engine::Ref<engine::GameObject> zoomHint; // "ZOOM", in the magnification's place while unzoomed
+    float nameSeconds = 2.0f;                 // real seconds the rifle's name stays after a switch
     // The player's touch layout: these swap sides for a left hand, those take the button size.
     std::vector<engine::Ref<engine::RectTransform>> mirrored;
     std::vector<engine::Ref<engine::RectTransform>> scaled;
@@ -58,7 +59,6 @@ private:
     float buttonScale_ = 1.0f;
     engine::Ref<SniperRifle> shown_; // the rifle whose name was last shown
     double nameUntil_ = 0.0;
-    bool wasLive_ = false;
 };
 
 } // namespace game

@@ -53,6 +53,8 @@ public:
     int reserve = 20;
     bool unlimitedReserve = false;
     bool semiAutomatic = false; // false: bolt action
+    // Rounds ready to fire: chamber and magazine, counting the one the bolt is moving across.
+    int loadedRounds() const { return chambered + magazine + (state == RifleState::Bolting ? 1 : 0); }
 
     // Cycle
     RifleState state = RifleState::Ready;

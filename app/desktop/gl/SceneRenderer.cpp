@@ -25,6 +25,15 @@ namespace {
 // Outlines are this many pixels wide at any distance.
 constexpr float kOutlinePixels = 2.0f;
 
+// Ground, roads and water: wide and thin, under everything, so they shadow nothing that shows,
+// and at the size of a level they would cost the sun's pass the most.
+bool groundSlab(const auto& item) {
+    const engine::Mat4& m = item.renderer->transform().localToWorld();
+    const float height = std::abs(m[0].y) + std::abs(m[1].y) + std::abs(m[2].y);
+    const float width = std::max(glm::length(engine::Vec3(m[0])), glm::length(engine::Vec3(m[2])));
+    return height < 0.6f && width > 20.0f;
+}
+
 // A stable number per object for the lit panes of its windows.
 float seedOf(const engine::Mat4& model) {
     const float x = model[3].x, z = model[3].z;
@@ -241,7 +250,7 @@ template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Ite
 void SceneRenderer::drawShadows(const engine::Camera& main) {
     shadowCasters_.clear();
     for (const Item& item : items_) {
-        if (!item.renderer->castShadows || item.renderer->material.color.a < 0.5f) continue;
+        if (!item.renderer->castShadows || item.renderer->material.color.a < 0.5f || groundSlab(item)) continue;
         if (item.layer < 0 || item.layer > 31 || !(main.cullingMask & (1u << item.layer))) continue;
         shadowCasters_.push_back(&item);
     }

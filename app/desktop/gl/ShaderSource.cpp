@@ -214,7 +214,8 @@ void main() {
 #endif
     vec3 lit = albedo.rgb * light + specular;
     // Glass and water mirror the sky at grazing angles.
-    float fresnel = pow(1.0 - max(dot(n, view), 0.0), 4.0);
+    float grazing = 1.0 - max(dot(n, view), 0.0);
+    float fresnel = grazing * grazing * grazing * grazing;
     lit = mix(lit, uSkyColor, clamp(mirror * (0.25 + 0.75 * fresnel) + wet * 0.15 * fresnel, 0.0, 1.0));
     lit += vEmission + glow;
 #ifdef FOG_PER_PIXEL

@@ -31,6 +31,29 @@ class Vantage:
         else:
             self.spots = [tuple(s) for s in spots]
 
+    def settle(self, aim):
+        """Moves each spot toward `aim` (a level-frame point) until the line from its eye clears
+        the piece's parapet (up to 1.2 m above its top) where it leaves the piece's footprint."""
+        if not self.piece:
+            return
+        w, _, d = kit.get(self.piece).size
+        settled = []
+        for s in self.spots:
+            eye = s[1] + EYE
+            for _ in range(40):
+                dx, dz = aim[0] - s[0], aim[2] - s[2]
+                reach = math.hypot(dx, dz)
+                # The way out of the footprint along the line, in the piece's own axes.
+                lx, lz = rotate_y((s[0] - self.origin[0], 0, s[2] - self.origin[1]), -self.yaw)[::2]
+                ux, uz = rotate_y((dx / reach, 0, dz / reach), -self.yaw)[::2]
+                out = min((w / 2 - lx) / ux if ux > 1e-6 else (-w / 2 - lx) / ux if ux < -1e-6 else 1e9,
+                          (d / 2 - lz) / uz if uz > 1e-6 else (-d / 2 - lz) / uz if uz < -1e-6 else 1e9)
+                if out <= 1.0 or eye - (eye - aim[1]) * out / reach >= s[1] + 1.4:
+                    break
+                s = (s[0] + dx / reach * 0.5, s[1], s[2] + dz / reach * 0.5)
+            settled.append(s)
+        self.spots = settled
+
     def objects(self):
         if not self.piece:
             return []
@@ -88,6 +111,7 @@ class Level:
         self.sky = SKIES[sky]
         self.vantage, self.cast, self.script = vantage, list(cast), script
         self.target = target or next(a for a in self.cast if a.role == "enemy")
+        self.vantage.settle(self.target.chest())
         self.time, self.sets, self.fight, self.cut = time, list(sets), fight, cut
         self.extra, self.use_action, self.focus, self.title = list(extra), use_action, list(focus), title
 

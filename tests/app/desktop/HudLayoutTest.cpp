@@ -47,8 +47,9 @@ void expectNoOverlap(GameObject& root, const std::vector<const char*>& names, en
         for (std::size_t j = i + 1; j < rects.size(); ++j) {
             const std::string& a = rects[i].first;
             const std::string& b = rects[j].first;
-            // The handle slides inside its own track.
-            if ((a == "ZoomSlider" && b == "ZoomHandle") || (a == "ZoomHandle" && b == "ZoomSlider")) continue;
+            // The handle slides inside its own track; the magnification shows in the hint's place.
+            const auto pair = [&](const char* x, const char* y) { return (a == x && b == y) || (a == y && b == x); };
+            if (pair("ZoomSlider", "ZoomHandle") || pair("ZoomLevel", "ZoomHint")) continue;
             EXPECT_FALSE(overlap(rects[i].second, rects[j].second)) << a << " covers " << b;
         }
 }
@@ -60,20 +61,26 @@ TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
                                          "FireButton",     "RifleName", "ZoomLevel",      "ControlsPrompt"};
     for (const char* name : shown)
         if (GameObject* g = find(*mission, name)) g->setActive(true);
-    // The zoom slider's handle stands at the top (the open scope), past the end of its track.
+    // The zoom slider's handle reaches past either end of its track.
     const std::vector<const char*> checked{"TimeBar",        "PauseButton",  "GameplayHint", "Health",
                                            "PrisonerInfoBG", "HighScoreBox", "ZoomSlider",   "ZoomHandle",
                                            "ZoomLevel",      "ZoomHint",     "BreathButton", "FireButton",
                                            "Ammo",           "RifleName",    "Captions",     "ControlsPrompt"};
     auto* display = find(*mission, "ScopeHud")->getComponent<game::HudDisplay>();
     ASSERT_NE(display, nullptr);
+    auto* zoom = find(*mission, "ZoomSlider")->getComponent<engine::Slider>();
+    ASSERT_NE(zoom, nullptr);
     // The content's own layout, a left hand, and the largest buttons either way round.
     for (auto [leftHanded, buttons] : {std::pair{false, 1.0f}, {true, 1.0f}, {false, 1.3f}, {true, 1.3f}}) {
         display->layOut(leftHanded, buttons);
-        for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1440, 1080}, {2520, 1080}, {1280, 720}, {1024, 768}}) {
-            SCOPED_TRACE(std::string(leftHanded ? "left" : "right") + "-handed, buttons " + std::to_string(buttons) + ", " +
-                         std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
-            expectNoOverlap(*mission, checked, window);
+        for (const float value : {zoom->maxValue(), zoom->minValue()}) {
+            zoom->setValue(value);
+            for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1440, 1080}, {2520, 1080}, {1280, 720}, {1024, 768}}) {
+                SCOPED_TRACE(std::string(leftHanded ? "left" : "right") + "-handed, buttons " + std::to_string(buttons) +
+                             ", zoom " + std::to_string(value) + ", " + std::to_string(static_cast<int>(window.x)) + "x" +
+                             std::to_string(static_cast<int>(window.y)));
+                expectNoOverlap(*mission, checked, window);
+            }
         }
     }
 }

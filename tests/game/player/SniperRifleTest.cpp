@@ -47,10 +47,15 @@ TEST_F(SniperRifleTest, HoldingFireWithABoltActionFiresOnceUntilTheBoltHasChambe
     EXPECT_EQ(held()->chambered, 0);
     EXPECT_EQ(spawned, std::vector<std::string>{"bullets/plain"});
 
+    // The round the bolt moves across still counts as loaded (the display never dips).
+    const int loaded = held()->loadedRounds();
     bool bolted = false;
     while (shotTimes.size() < 2 && Time::time() < 5.0) {
         tick();
         bolted = bolted || held()->state == RifleState::Bolting;
+        if (shotTimes.size() < 2) {
+            EXPECT_EQ(held()->loadedRounds(), loaded) << "at " << Time::time();
+        }
     }
     ASSERT_EQ(shotTimes.size(), 2u);
     EXPECT_TRUE(bolted);

@@ -2,6 +2,9 @@
 
 #include "engine/render/SurfacePatterns.h"
 
+#include <future>
+#include <vector>
+
 namespace app::gl {
 
 namespace {
@@ -40,8 +43,13 @@ void SurfaceTextures::ensure(int size) {
     size_ = size;
     albedo_ = makeArray(size);
     relief_ = makeArray(size);
+    // Each kind on its own thread: the patterns are pure functions, and together they are the
+    // biggest stall of a level's first frame.
+    std::vector<std::future<engine::SurfaceImage>> made;
+    for (int kind = 0; kind < engine::kSurfaceCount; ++kind)
+        made.push_back(std::async(std::launch::async, engine::generateSurface, static_cast<engine::Surface>(kind), size));
     for (int kind = 0; kind < engine::kSurfaceCount; ++kind) {
-        const engine::SurfaceImage image = engine::generateSurface(static_cast<engine::Surface>(kind), size);
+        const engine::SurfaceImage image = made[static_cast<std::size_t>(kind)].get();
         glBindTexture(GL_TEXTURE_2D_ARRAY, albedo_);
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, kind, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.albedo.data());
         glBindTexture(GL_TEXTURE_2D_ARRAY, relief_);

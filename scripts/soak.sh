@@ -40,7 +40,9 @@ next=$step
 while kill -0 "$pid" 2>/dev/null; do
     started=$(grep -c "scene 'StoryOne_Levels' loaded" "$work/run.txt")
     if ((started - 1 >= next)); then
-        rss+=("$next $(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null)")
+        # The run may end between the count and the read: no sample then, rather than an empty one.
+        kb=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+        [[ -n "$kb" ]] && rss+=("$next $kb")
         next=$((next + step))
     fi
     sleep 0.2

@@ -141,7 +141,7 @@ int runAutoplay(const Options& options) {
     for (const LevelToPlay& level : levels) {
         outcomes.push_back(playLevel(options, level, goal));
         const LevelOutcome& o = outcomes.back();
-        std::printf("%s\n", o.line().c_str());
+        std::printf("%s [%.2f s of wall time]\n", o.line().c_str(), o.wallSeconds);
         std::fflush(stdout);
         if (!o.achieved) ++missed;
         wall += o.wallSeconds;

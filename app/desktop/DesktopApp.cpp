@@ -85,10 +85,8 @@ public:
         if (quit_) loop.stop();
         int status = loop.finish();
         if (player) {
-            const bool achieved = player->screen() == (player->goal() == PlayGoal::Win ? MissionView::Screen::Succeeded
-                                                                                       : MissionView::Screen::Failed);
             engine::log::info("the automatic player: {}", player->plan());
-            if (!achieved && !quit_) status = 1;
+            if (!player->achieved() && !quit_) status = 1;
         }
         if (options_.stats) engine::log::info("{}", stats_.summary());
         return status != 0 ? status : screenshotFailed_ ? 1 : 0;

@@ -51,7 +51,7 @@ void World::onComponentAttached(Component& c) {
     if (c.hooks_ & Component::kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (c.hooks_ & Component::kUpdateHook) updaters_.push_back(&c);
     if (c.hooks_ & Component::kLateUpdateHook) lateUpdaters_.push_back(&c);
-    listChanged();
+    typesAdd(c);
     if (inBatch()) {
         c.pendingBatch_ = true;
         batch_.emplace_back(&c);
@@ -189,10 +189,23 @@ void World::flushDestroyed() {
         auto gone = [](Component* c) { return c == nullptr || c->destroyed(); };
         std::erase_if(components_, gone);
         for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) std::erase_if(*list, gone);
-        listChanged();
+        typesDropDestroyed();
         std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed(); });
         componentsDirty_ = false;
     }
+}
+
+void World::typesAdd(Component& c) {
+    for (auto& [type, entry] : byType_)
+        if (void* t = entry.cast(&c)) entry.found.emplace_back(&c, t);
+}
+
+void World::typesDrop(Component& c) {
+    for (auto& [type, entry] : byType_) std::erase_if(entry.found, [&](const auto& f) { return f.first == &c; });
+}
+
+void World::typesDropDestroyed() {
+    for (auto& [type, entry] : byType_) std::erase_if(entry.found, [](const auto& f) { return f.first->destroyed(); });
 }
 
 void World::releaseComponent(Component& c) {
@@ -232,7 +245,7 @@ void World::destroyComponentNow(Component& c) {
     releaseComponent(c);
     for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
         std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
-    listChanged();
+    typesDrop(c);
     std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 

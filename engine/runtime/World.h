@@ -70,11 +70,14 @@ private:
     void releaseComponent(Component& c);
     void collectActiveSubtree(GameObject& object, std::vector<GameObject*>& out) const;
     template <class F> void runPhase(std::vector<Component*>& list, F&& call);
-    // Components that are a T (with the T pointer), in creation order, remembered per type until
-    // the list of components changes: scanning a scene every frame costs a cast per component.
+    // Components that are a T (with the T pointer), in creation order: one scan the first time T
+    // is asked for, then kept up to date as components come and go. A scan costs a cast per
+    // component, and a scene that spawns or destroys something every frame would pay it each time.
     using Found = std::vector<std::pair<Component*, void*>>;
     template <class T> const Found& componentsOfType() const;
-    void listChanged() { ++listVersion_; }
+    void typesAdd(Component& c);
+    void typesDrop(Component& c);
+    void typesDropDestroyed();
 
     Engine* engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -88,22 +91,21 @@ private:
     int activeScene_ = 0;
     std::uint64_t nextOrder_ = 1;
     bool componentsDirty_ = false;
-    std::uint64_t listVersion_ = 1; // grows whenever components_ changes
     struct TypeEntry {
-        std::uint64_t version = 0;
+        void* (*cast)(Component*) = nullptr; // the T in c, or null
         Found found;
     };
     mutable std::unordered_map<std::type_index, TypeEntry> byType_;
 };
 
 template <class T> const World::Found& World::componentsOfType() const {
-    TypeEntry& entry = byType_[std::type_index(typeid(T))];
-    if (entry.version != listVersion_) {
-        entry.version = listVersion_;
-        entry.found.clear();
+    auto [it, fresh] = byType_.try_emplace(std::type_index(typeid(T)));
+    TypeEntry& entry = it->second;
+    if (fresh) {
+        entry.cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
         for (Component* c : components_)
             if (c)
-                if (auto* t = dynamic_cast<T*>(c)) entry.found.emplace_back(c, t);
+                if (void* t = entry.cast(c)) entry.found.emplace_back(c, t);
     }
     return entry.found;
 }

@@ -35,6 +35,14 @@ public:
 };
 LONGSHOT_COMPONENT(Ear) { type.op("Hear", &Ear::Hear); }
 
+// A Recorder that, while it wakes, looks itself up by type.
+class Echo : public Recorder {
+public:
+    using Recorder::Recorder;
+    bool foundItself = false;
+    void Awake() override { foundItself = engine::findObjectOfType<Echo>() == this; }
+};
+
 class LifecycleTest : public testsupport::EngineTest {
 protected:
     LifecycleTest() { journal.clear(); }
@@ -194,6 +202,11 @@ TEST_F(LifecycleTest, LookupsByTypeFollowTheSceneAsItChanges) {
     tick();
     EXPECT_EQ(names(findObjectsOfType<Recorder>(true)), std::vector<std::string>{"c"});
     EXPECT_EQ(findObjectOfType<Ear>(true), nullptr);
+
+    // Later components of a derived class join lookups made before them, already when they wake.
+    auto* echo = GameObject::create("e")->addComponent<Echo>("e");
+    EXPECT_TRUE(echo->foundItself);
+    EXPECT_EQ(names(findObjectsOfType<Recorder>()), (std::vector<std::string>{"c", "e"}));
 }
 
 // The world calls only the per-frame hooks a class declares; one inherited from a base below

@@ -98,7 +98,7 @@ def main():
             failed = failed or bool(problems)
     for sheet, group in sheets.items():
         tiles = [f"{name}={out / (name + '.png')}" for name, *_ in group]
-        subprocess.run([str(build / "contactsheet"), str(out / f"{sheet}.png"), "2"] + tiles, check=False)
+        subprocess.run([str(build / "contactsheet"), str(out / f"{sheet}.png"), "4"] + tiles, check=False)
     return 1 if failed else 0
 
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 using namespace app::gl;
 
@@ -17,8 +18,13 @@ namespace {
 // phones would compile them (ES 3.00) and as desktops do (3.30 core), without a GL context.
 bool haveValidator() { return std::system("command -v glslangValidator >/dev/null 2>&1") == 0; }
 
+// A folder of this run's own: other suites may be compiling shaders at the same time.
+std::filesystem::path scratch() {
+    return std::filesystem::temp_directory_path() / ("longshot-glsl-" + std::to_string(::getpid()));
+}
+
 std::string compile(const std::string& source, const char* stage) {
-    const auto dir = std::filesystem::temp_directory_path() / "longshot-glsl";
+    const auto dir = scratch();
     std::filesystem::create_directories(dir);
     const auto file = dir / (std::to_string(std::hash<std::string>{}(source)) + "." + stage);
     std::ofstream(file) << source;
@@ -59,6 +65,7 @@ TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
                 << "lit, level " << level << " " << dname;
         }
     }
+    std::filesystem::remove_all(scratch());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -115,6 +116,8 @@ std::optional<int> killWriterAfter(const std::string& path, int first, std::chro
 // Opens the profile with plain SQLite: integrity check, then every row.
 std::map<std::string, Row> readProfile(const std::string& path) {
     std::map<std::string, Row> rows;
+    // A writer killed before it created the file leaves nothing, which is what it acknowledged.
+    if (!std::filesystem::exists(path)) return rows;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << "cannot open " << path << ": " << sqlite3_errmsg(db);

@@ -27,6 +27,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 from authoring import campaign, kit  # noqa: E402
+from authoring.outputs import write_or_check  # noqa: E402
 
 ROOT = HERE.parents[1]
 RES = ROOT / "content/resources"
@@ -45,9 +46,9 @@ def others():
     for script in sorted(HERE.glob("*.py")):
         if script.name in ("levels.py", "menus.py"):
             continue
-        spec = importlib.util.spec_from_file_location(script.stem, script)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location(script.stem, script)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         if hasattr(module, "build"):
             out |= {Path(p).resolve() for p in module.build()}
     return out
@@ -74,14 +75,9 @@ def outputs():
 def main():
     check = "--check" in sys.argv[1:]
     files = outputs()
-    stale = [p for p, text in files.items() if not p.exists() or p.read_text() != text]
+    status, stale = write_or_check("levels.py", files, check)
     if check:
-        for p in stale:
-            print(f"levels.py: {p.relative_to(ROOT)} is not what scripts/content/levels.py writes; run it", file=sys.stderr)
-        return 1 if stale else 0
-    for p in stale:
-        p.parent.mkdir(parents=True, exist_ok=True)
-        p.write_text(files[p])
+        return status
     print(f"levels.py: {len(files)} files, {len(stale)} written")
     return 0
 

@@ -14,6 +14,8 @@ import json
 import sys
 from pathlib import Path
 
+from authoring.outputs import write_or_check
+
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "content/scenes/Menus.json"
 GUN_CAMERA = ROOT / "content/resources/Menus/GunCamera.json"
@@ -573,15 +575,7 @@ def main():
     check = "--check" in sys.argv[1:]
     previous = json.loads(SCENE.read_text())
     outputs = {SCENE: dump(scene(previous)), GUN_CAMERA: dump(gun_camera())}
-    stale = [p for p, text in outputs.items() if not p.exists() or p.read_text() != text]
-    if check:
-        for p in stale:
-            print(f"menus.py: {p.relative_to(ROOT)} is not what scripts/content/menus.py writes; run it", file=sys.stderr)
-        return 1 if stale else 0
-    for p in stale:
-        p.parent.mkdir(parents=True, exist_ok=True)
-        p.write_text(outputs[p])
-    return 0
+    return write_or_check("menus.py", outputs, check)[0]
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import menus as ui  # noqa: E402
+from authoring.outputs import write_or_check  # noqa: E402
 from menus import ACCENT, BUTTON, DIALOG, MUTED, SHADE, WHITE, label, node, rect_fixed, rect_stretch, ref  # noqa: E402
 
 ROOT = ui.ROOT
@@ -199,15 +200,7 @@ def play_services_template():
 def main():
     check = "--check" in sys.argv[1:]
     outputs = {ADS: ui.dump(ads_template()), PLAY_SERVICES: ui.dump(play_services_template())}
-    stale = [p for p, text in outputs.items() if not p.exists() or p.read_text() != text]
-    if check:
-        for p in stale:
-            print(f"services.py: {p.relative_to(ROOT)} is not what scripts/content/services.py writes; run it", file=sys.stderr)
-        return 1 if stale else 0
-    for p in stale:
-        p.parent.mkdir(parents=True, exist_ok=True)
-        p.write_text(outputs[p])
-    return 0
+    return write_or_check("services.py", outputs, check)[0]
 
 
 if __name__ == "__main__":

@@ -100,14 +100,7 @@ bool UiInput::pointerUp(PointerId pointer, engine::Vec2 at) {
         return true;
     }
     if (!target->isInteractable() || controlAt(at) != target) return true;
-    if (auto* button = dynamic_cast<engine::Button*>(target))
-        button->click();
-    else if (auto* toggle = dynamic_cast<engine::Toggle*>(target))
-        toggle->click();
-    else if (dynamic_cast<engine::InputField*>(target)) {
-        focused_ = target;
-        states_->focusedField = target->instanceId();
-    }
+    activate(target);
     return true;
 }
 
@@ -197,14 +190,7 @@ bool UiInput::navigate(engine::Vec2 direction) {
 bool UiInput::submit() {
     engine::Selectable* target = selected();
     if (!target) return false;
-    if (auto* button = dynamic_cast<engine::Button*>(target))
-        button->click();
-    else if (auto* toggle = dynamic_cast<engine::Toggle*>(target))
-        toggle->click();
-    else if (dynamic_cast<engine::InputField*>(target)) {
-        focused_ = target;
-        states_->focusedField = target->instanceId();
-    }
+    activate(target);
     return true;
 }
 
@@ -251,6 +237,18 @@ void UiInput::endEdit() {
     focused_ = nullptr;
     states_->focusedField = 0;
     if (auto* f = dynamic_cast<engine::InputField*>(field.get())) f->endEdit();
+}
+
+// A press on a control: buttons and toggles click, an input field takes the keyboard.
+void UiInput::activate(engine::Selectable* target) {
+    if (auto* button = dynamic_cast<engine::Button*>(target))
+        button->click();
+    else if (auto* toggle = dynamic_cast<engine::Toggle*>(target))
+        toggle->click();
+    else if (dynamic_cast<engine::InputField*>(target)) {
+        focused_ = target;
+        states_->focusedField = target->instanceId();
+    }
 }
 
 } // namespace app::ui

@@ -64,6 +64,7 @@ private:
 
     void dragSlider(engine::Selectable& control, engine::Vec2 at) const;
     void endEdit();
+    void activate(engine::Selectable* target);
 
     WidgetStates* states_;
     engine::Vec2 window_{1280, 720};

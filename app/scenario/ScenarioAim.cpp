@@ -75,8 +75,8 @@ StepOutcome runAim(const ScenarioStep& step, ScenarioRunner& runner) {
                               2.0f * head.radius, pixelsAcross(*view.camera, head.radius, distance), view.camera->fieldOfView);
             return StepOutcome::done();
         }
-        if (!turnView(view, turnBetween(forward, toHead))) why = "the player's look sensitivity is 0";
-        else why = fmt::format("the view did not settle on {}'s head", name);
+        why = turnView(view, turnBetween(forward, toHead)) ? fmt::format("the view did not settle on {}'s head", name)
+                                                           : "the player's look sensitivity is 0";
     }
     if (runner.waitedSeconds() < step.timeout - 1e-9) return StepOutcome::waiting();
     return StepOutcome::failed(fmt::format("waited {:g} s of real time: {}", step.timeout, why));

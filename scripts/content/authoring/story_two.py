@@ -302,7 +302,7 @@ def level_20():
 
 def level_22():
     # Gunmen in the warehouse yard pin down the officers at the station door.
-    from modes import health_bars
+    from authoring.scripted import health_bars
     bars = [("officerOneBar", "Officer One"), ("officerTwoBar", "Officer Two")]
     officers = [Standing(oid, name, "Characters/Officer", pos, yaw=0, overrides={"shoot": {"myHealth": {"ref": bar}}})
                 for (bar, name), oid, pos in zip(bars, ("officerOne", "officerTwo"), ((-4, 0, -10), (4, 0, -11)))]

@@ -10,6 +10,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SurfacePatterns.h"
+#include "engine/render/ViewVolume.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 
@@ -144,7 +145,8 @@ void SceneRenderer::render(GLuint window, int width, int height) {
             const GpuMesh* mesh = meshFor(*filter);
             const auto o = outlinedBy.find(r);
             items_.push_back({r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(),
-                              0.0f, o == outlinedBy.end() ? -1 : o->second});
+                              0.0f, o == outlinedBy.end() ? -1 : o->second,
+                              engine::worldBounds(mesh->bounds(), r->transform().localToWorld())});
         }
     }
     particles_.collect();
@@ -250,9 +252,11 @@ template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Ite
 // mesh alone (the texture does not matter here).
 void SceneRenderer::drawShadows(const engine::Camera& main) {
     shadowCasters_.clear();
+    const engine::ViewVolume sun(lighting_.shadowMatrix);
     for (const Item& item : items_) {
         if (!item.renderer->castShadows || item.renderer->material.color.a < 0.5f || groundSlab(item)) continue;
         if (item.layer < 0 || item.layer > 31 || !(main.cullingMask & (1u << item.layer))) continue;
+        if (!sun.sees(item.bounds)) continue;
         shadowCasters_.push_back(&item);
     }
     std::sort(shadowCasters_.begin(), shadowCasters_.end(),
@@ -303,8 +307,10 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
 
     opaque_.clear();
     blended_.clear();
+    const engine::ViewVolume volume(viewProjection);
     for (Item& item : items_) {
         if (item.layer < 0 || item.layer > 31 || !(camera.cullingMask & (1u << item.layer))) continue;
+        if (!volume.sees(item.bounds)) continue;
         item.distance = glm::length(item.renderer->transform().position() - eye);
         if (item.renderer->material.color.a < 0.999f)
             blended_.push_back(&item);

@@ -66,7 +66,8 @@ constexpr double kIdleAfter = 2.0; // seconds without input
 class DesktopApp {
 public:
     explicit DesktopApp(const Options& options)
-        : options_(options), ui_(states_), touch_(), router_(ui_, touch_), stats_(static_cast<std::uint64_t>(options.statsSkip)) {}
+        : options_(options), ui_(states_), touch_(), router_(ui_, touch_), stats_(static_cast<std::uint64_t>(options.statsSkip)) {
+    }
 
     int run(const std::function<void(engine::Engine&)>& prepare) {
         bool scriptOk = true;

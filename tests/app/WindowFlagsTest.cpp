@@ -22,8 +22,8 @@ TEST(WindowFlagsTest, ParsesTheDesktopFlags) {
 
     const std::vector<std::vector<std::string>> bad = {
         {"--screenshot"},          {"--screenshot", "--frames"}, {"--headless", "--screenshot", "a.png"},
-        {"--touch", "--headless"}, {"--fullscreen=yes"},
-        {"--stats-skip", "-1"},    {"--stats-skip", "many"},
+        {"--touch", "--headless"}, {"--fullscreen=yes"},         {"--stats-skip", "-1"},
+        {"--stats-skip", "many"},
     };
     for (const auto& args : bad) {
         auto r = app::parseCommandLine(args);

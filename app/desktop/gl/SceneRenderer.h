@@ -53,8 +53,8 @@ private:
         int meshOrder; // the mesh's place in loading order: runs come in the same order every time
         GLuint texture;
         int layer;
-        float distance; // from the camera, for blended items
-        int outline;    // index into outlines_ or -1
+        float distance;        // from the camera, for blended items
+        int outline;           // index into outlines_ or -1
         engine::Bounds bounds; // in the world, to leave out of a pass what it cannot see
     };
     // The light of this frame: the sun, the sky light, the lamps that shine.

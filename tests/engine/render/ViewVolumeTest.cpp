@@ -20,12 +20,12 @@ TEST(ViewVolumeTest, KeepsWhatShowsAndDropsWhatLiesWhollyOutside) {
         bool byEye, bySun;
     };
     const Case cases[] = {
-        {{{0, 0, -10}, {1, 1, 1}}, true, true},      // straight ahead
-        {{{0, 0, 10}, {1, 1, 1}}, false, true},      // behind the eye, inside the sun's box
-        {{{0, 0, -99}, {0.5f, 0.5f, 5}}, true, false}, // across the far plane
-        {{{0, 0, -120}, {1, 1, 1}}, false, false},   // beyond it
-        {{{40, 0, -10}, {1, 1, 1}}, false, false},   // off to the side
-        {{{40, 0, -10}, {35, 1, 1}}, true, true},    // a long wall reaching into view
+        {{{0, 0, -10}, {1, 1, 1}}, true, true},               // straight ahead
+        {{{0, 0, 10}, {1, 1, 1}}, false, true},               // behind the eye, inside the sun's box
+        {{{0, 0, -99}, {0.5f, 0.5f, 5}}, true, false},        // across the far plane
+        {{{0, 0, -120}, {1, 1, 1}}, false, false},            // beyond it
+        {{{40, 0, -10}, {1, 1, 1}}, false, false},            // off to the side
+        {{{40, 0, -10}, {35, 1, 1}}, true, true},             // a long wall reaching into view
         {{{0, 0, 0.1f}, {0.05f, 0.05f, 0.05f}}, false, true}, // inside the near plane
     };
     for (const Case& c : cases) {

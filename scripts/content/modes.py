@@ -18,6 +18,13 @@ import random
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from authoring import city, kit  # noqa: E402
+from authoring.doc import instance, shape  # noqa: E402
+from authoring.frame import Frame  # noqa: E402
+from authoring.sky import SKIES  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
 RES = ROOT / "content/resources"
 SCENES = ROOT / "content/scenes"
@@ -384,27 +391,41 @@ def scene_base(settings_name, player_spots, aim, environment):
     ]
 
 
+SURVIVAL_SITE = (-200, -250)  # among the warehouses south of the canal, story one's city
+YARD = 0.2  # the yard's floor stands this far above the street
+
+
 def survival():
     """The prison yard: six cell-block doors, one per enemy number, each with its path across the
-    yard; the first wave stands at the doors. Ten kills end the run (total 8)."""
-    tower = [(0, 8, -30), (5, 8, -29)]
-    doors = [(-25, 0, 68), (-15, 0, 68), (-5, 0, 68), (5, 0, 68), (15, 0, 68), (25, 0, 68)]
-    routes = [[(-25, 0, 68), (-28, 0, 40), (-12, 0, 22), (-30, 0, 10)],
-              [(-15, 0, 68), (-20, 0, 48), (0, 0, 30), (-18, 0, 16)],
-              [(-5, 0, 68), (-8, 0, 50), (8, 0, 36), (-4, 0, 20)],
-              [(5, 0, 68), (4, 0, 55), (-6, 0, 45), (2, 0, 35)],
-              [(15, 0, 68), (14, 0, 56), (20, 0, 44), (10, 0, 38)],
-              [(25, 0, 68), (27, 0, 52), (18, 0, 40), (28, 0, 30)]]
-    env = [box("Yard", (0, -0.5, 30), (120, 1, 140), [0.42, 0.4, 0.36, 1]),
-           box("Tower", (0, 3.5, -30), (12, 7, 6), STONE),
-           box("Cell Block", (0, 6, 76), (70, 12, 14), [0.55, 0.5, 0.44, 1]),
-           box("West Wall", (-40, 4, 30), (1.5, 8, 110), CONCRETE),
-           box("East Wall", (40, 4, 30), (1.5, 8, 110), CONCRETE),
-           box("South Wall", (0, 4, -22), (80, 8, 1.5), CONCRETE)]
-    for i, (x, y, z) in enumerate(doors):
-        env.append(box(f"Cell Door {i}", (x, 1.2, 68.9), (2.2, 2.4, 0.2), [0.25, 0.25, 0.28, 1], collider=False))
+    yard; the first wave stands at the doors. Ten kills end the run (total 8). The player's two
+    variants each have a watchtower; the city's warehouses and roofs stand round the walls."""
+    tower_at = [(-3, -30), (4, -30)]
+    # Each variant at the front of its platform, so the rail stays below the view of the yard.
+    tower = [(x, kit.get("Hillside/Watchtower").top + YARD, z + 1.5) for x, z in tower_at]
+    doors = [(x, YARD, 68) for x in (-25, -15, -5, 5, 15, 25)]
+    routes = [[(x, YARD, z) for x, z in route] for route in (
+        [(-25, 68), (-28, 40), (-12, 22), (-30, 10)], [(-15, 68), (-20, 48), (0, 30), (-18, 16)],
+        [(-5, 68), (-8, 50), (8, 36), (-4, 20)], [(5, 68), (4, 55), (-6, 45), (2, 35)],
+        [(15, 68), (14, 56), (20, 44), (10, 38)], [(25, 68), (27, 52), (18, 40), (28, 30)])]
+    high = (1, 2, 1)  # prison walls: the compound wall twice as high
+    sets = [shape("Yard", (0, YARD / 2, 36), (80, YARD, 116), kit.c("concrete_dark"), collider=True)]
+    sets += [instance("Kit/Hillside/Watchtower", f"Watchtower {i}", (x, YARD, z)) for i, (x, z) in enumerate(tower_at)]
+    sets += [instance("Kit/Harbour/Warehouse Grey", f"Cell Block {i}", (x, 0, 81.3), 180) for i, x in enumerate((-20.3, 20.3))]
+    sets += [instance("Kit/Hillside/Compound Wall", f"South Wall {i}", (x, 0, -22), 0, scale=high) for i, x in enumerate((-30, -10, 10, 30))]
+    sets += [instance("Kit/Hillside/Compound Wall", f"North Wall {i}", (x, 0, 94), 0, scale=high) for i, x in enumerate((-30, -10, 10, 30))]
+    for side, x in (("West", -40), ("East", 40)):
+        sets += [instance("Kit/Hillside/Compound Wall", f"{side} Wall {i}", (x, 0, z), 90, scale=high)
+                 for i, z in enumerate((-12, 8, 28, 48, 68, 84))]
+    sets += [instance("Kit/Props/Floodlight", f"Floodlight {i}", (x, YARD, z), yaw)
+             for i, (x, z, yaw) in enumerate(((-38, -20, 45), (38, -20, -45), (-38, 66, 135), (38, 66, -135)))]
     for i, (x, z) in enumerate(((-20, 30), (12, 24), (-2, 52), (24, 14))):
-        env.append(box(f"Bench {i}", (x, 0.4, z), (3, 0.8, 0.8), [0.4, 0.3, 0.2, 1]))
+        sets.append(instance("Kit/Props/Bench", f"Bench {i}", (x, YARD, z), 90 * (i % 2)))
+    sets += [instance("Kit/Vehicles/Truck", "Prison Truck", (-31, YARD, -10), 10),
+             instance("Kit/Cover/Sandbags", "Sandbags 0", (-3, YARD, -25.5)), instance("Kit/Cover/Sandbags", "Sandbags 1", (4, YARD, -25.5)),
+             instance("Kit/Props/Generator", "Generator", (33, YARD, -16), 90), instance("Kit/Cover/Barrier", "Barrier", (0, YARD, -18))]
+    for i, (x, y, z) in enumerate(doors):
+        sets.append(shape(f"Cell Door {i}", (x, YARD + 1.2, 68.9), (2.2, 2.4, 0.2), kit.c("metal_dark")))
+    env = arena(city.build(), Frame(SURVIVAL_SITE, 0), tower[0], [], sets, [(-41, -23, 41, 95)], 220, SKIES["overcast"])
     objects = scene_base("SurvivalSettings", tower, (0, 0, 40), {"name": "Prison Yard", "children": env})
     points, routes_, first_wave = [], [], []
     for n, (door, route) in enumerate(zip(doors, routes)):
@@ -423,27 +444,65 @@ def survival():
     return {"objects": objects + [waves] + first_wave}
 
 
+def arena(place, frame, player, lines, sets, keep, reach, sky):
+    """An arena's place all round the player: its sky, the ground and the place's pieces within
+    `reach` (the view lines kept clear, `keep` areas left to the arena's own `sets`)."""
+    taken = place.take(frame, player, [], lines, keep, reach, ahead=180)
+    return sky.objects() + place.ground(frame, player, reach, ahead=180) + sets + taken
+
+
+def footprint(piece, pos, yaw):
+    w, _, d = piece.size
+    a = math.radians(yaw)
+    hx = abs(math.cos(a)) * w / 2 + abs(math.sin(a)) * d / 2
+    hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * d / 2
+    return (pos[0] - hx, pos[2] - hz, pos[0] + hx, pos[2] + hz)
+
+
+PVP_SITE = (-64, 192)  # a block of walk-ups north-west of the square, story one's city
+PVP_ROOF = "City/Tenement 6 Brick"
+
+
+def rival_roofs(place, frame, low, high, near=60, far=125, sectors=10):
+    """One roof per sector round the player: the city building (top between `low` and `high`)
+    nearest 90 m out in each; returns (placement, level position, level yaw)."""
+    best = {}
+    for pl in place.placements:
+        top = pl.piece.top
+        if not pl.path.startswith("City/") or top is None or not low <= top <= high:
+            continue
+        p, yaw, _ = pl.footprint(frame)
+        d = math.hypot(p[0], p[2])
+        if not near <= d <= far:
+            continue
+        sector = int(((math.degrees(math.atan2(p[0], p[2])) + 360) % 360) // (360 / sectors))
+        if sector not in best or abs(d - 90) < abs(best[sector][0] - 90):
+            best[sector] = (d, pl, p, yaw)
+    return [best[k][1:] for k in sorted(best)]
+
+
 def pvp():
-    """Rooftops around the player's: up to four rivals at once, each on a roof no living rival
-    holds, in one of three looks. Point 0, beside the player, is never used. They come out
-    quickly: a field cleared before the refills arrive ends the mission (the kill registry)."""
-    roof = [(0, 20, 0), (4, 20, 2)]
-    env = [box("Ground", (0, -0.5, 0), (500, 1, 500), GRASS),
-           box("Player Roof", (0, 9.5, 0), (16, 19, 16), STONE)]
-    spots = [(6, 20, -6)]
-    rng = random.Random(2020)
-    for i in range(10):
-        angle = math.radians(36 * i + rng.uniform(-8, 8))
-        dist = rng.uniform(70, 120)
-        height = rng.uniform(10, 24)
-        x, z = dist * math.sin(angle), dist * math.cos(angle)
-        shade = rng.uniform(0.9, 1.1)
-        env.append(box(f"Roof Block {i}", (x, height / 2, z), (12, height, 12), [round(c * shade, 3) for c in STONE[:3]] + [1]))
-        env.append(box(f"Parapet {i}", (x, height + 0.25, z), (12.4, 0.5, 12.4), CONCRETE, collider=False))
-        spots.append((x, height, z))
+    """Rooftops of story one's city round the player's: up to four rivals at once, each on a roof
+    no living rival holds, in one of three looks. Point 0, beside the player, is never used. They
+    come out quickly: a field cleared before the refills arrive ends the mission (the kill
+    registry)."""
+    place = city.build()
+    frame = Frame(PVP_SITE, 0)
+    top = kit.get(PVP_ROOF).top
+    roof = [(0, top, -1), (-3, top, -3)]
+    spots, sets, keep = [(6, top, -6)], [instance("Kit/" + PVP_ROOF, "Player Roof")], [footprint(kit.get(PVP_ROOF), (0, 0, 0), 0)]
+    for pl, p, yaw in rival_roofs(place, frame, top - 6, top + 7):
+        # On the roof, a few metres in from the edge that faces the player.
+        d = math.hypot(p[0], p[2])
+        spots.append((p[0] - p[0] / d * 3, pl.piece.top, p[2] - p[2] / d * 3))
+        sets.append(instance("Kit/" + pl.path, "Rival Roof " + str(len(sets)), p, yaw))
+        keep.append(footprint(pl.piece, p, yaw))
+    eye = (0, top + 1.6, 0)
+    lines = [(eye, (x, y + 1.3, z)) for x, y, z in spots[1:]]
+    env = arena(place, frame, roof[0], lines, sets, keep, 200, SKIES["afternoon"])
     objects = scene_base("PvpSettings", roof, spots[1], {"name": "Rooftops", "children": env})
     points = [{"id": f"spawn{i}", "name": f"Roof Spawn {i}",
-               "transform": {"position": rnd(p), "rotation": [0, yaw_to(p, (0, 20, 0)), 0]}} for i, p in enumerate(spots)]
+               "transform": {"position": rnd(p), "rotation": [0, yaw_to(p, (0, top, 0)), 0]}} for i, p in enumerate(spots)]
     waves = {"id": "waves", "name": "Waves", "components": [{"type": "SurvivalModeM", "fields": {
         "pvpMode": True, "totalEnemy": 12, "TimeBetweenEnemies": 0.75,
         "enemyPrefab": ["Characters/Rival"],

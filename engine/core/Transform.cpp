@@ -10,6 +10,7 @@ namespace engine {
 void Transform::markDirty() {
     if (dirty_) return; // descendants are already dirty
     dirty_ = true;
+    ++worldVersion_;
     for (Transform* c : children_) c->markDirty();
 }
 

@@ -30,14 +30,18 @@ std::filesystem::path jsonFile(std::string_view folder, std::string_view path) {
 // more than parsing the file. False means "not shown here", never "outside".
 bool openableBeneath(const std::filesystem::path& root, const std::filesystem::path& file) {
 #if defined(__linux__) && defined(SYS_openat2)
-    const std::filesystem::path rel = file.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..") return false;
+    // Files are named as <root>/<folder>/<name>: the part after the root, as text.
+    const std::string_view whole = file.native();
+    std::string_view base = root.native();
+    if (base.ends_with('/')) base.remove_suffix(1);
+    if (base.empty() || whole.size() <= base.size() + 1 || !whole.starts_with(base) || whole[base.size()] != '/') return false;
+    const char* rel = file.c_str() + base.size() + 1;
     const int dir = ::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return false;
     open_how how{};
     how.flags = O_PATH | O_CLOEXEC;
     how.resolve = RESOLVE_BENEATH;
-    const long fd = ::syscall(SYS_openat2, dir, rel.c_str(), &how, sizeof how);
+    const long fd = ::syscall(SYS_openat2, dir, rel, &how, sizeof how);
     ::close(dir);
     if (fd < 0) return false;
     ::close(static_cast<int>(fd));

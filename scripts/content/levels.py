@@ -11,14 +11,12 @@ the content the game loads:
     content/resources/Map N/Enviroment/Level (n) environment content (stories one and two)
     content/assets/GameData.json                 objectives, hints, level cash and level counts
 
-Edit the descriptions (or the kit) and run this; never edit the JSON it writes. A level file that
-another content script writes (scripts/content/modes.py) is left to that script, with its texts.
+Edit the descriptions (or the kit) and run this; never edit the JSON it writes.
 
     scripts/content/levels.py           write the files
     scripts/content/levels.py --check   fail when the files differ from what the script writes
 """
 
-import importlib.util
 import json
 import sys
 from pathlib import Path
@@ -40,45 +38,41 @@ def dump(doc, indent=None):
     return json.dumps(doc, separators=(",", ":")) + "\n"
 
 
-def others():
-    """Files other content scripts write: theirs stay theirs."""
-    out = set()
-    for script in sorted(HERE.glob("*.py")):
-        if script.name in ("levels.py", "menus.py"):
-            continue
-        found = importlib.util.spec_from_file_location(script.stem, script)
-        module = importlib.util.module_from_spec(found)
-        found.loader.exec_module(module)
-        if hasattr(module, "build"):
-            out |= {Path(p).resolve() for p in module.build()}
-    return out
-
-
 def outputs():
-    taken = others()
     files = {}
-    for path, doc in kit.kit_files(RES).items():
+    templates, textures = kit.kit_files(RES)
+    for path, doc in templates.items():
         files[path.resolve()] = dump(doc)
+    for path, data in textures.items():
+        files[path.resolve()] = data
     shipped = {}
     for story, levels in campaign.STORIES.items():
         for level in levels:
-            docs = campaign.documents(story, level, RES)
-            if any(p.resolve() in taken for p in docs):
-                continue  # another script's level
-            for p, doc in docs.items():
+            for p, doc in campaign.documents(story, level, RES).items():
                 files[p.resolve()] = dump(doc)
             shipped[(story, level.number)] = level
     files[GAME_DATA.resolve()] = dump(campaign.game_data(json.loads(GAME_DATA.read_text()), shipped, RES), indent=2)
     return files
 
 
+def leftovers(files):
+    """Kit templates on disk that the kit no longer has (the kit folder is this script's alone)."""
+    found = list((RES / "Kit").rglob("*.json")) + list((ROOT / "content/textures/Kit").rglob("*.png"))
+    return sorted(p for p in found if p.resolve() not in files)
+
+
 def main():
     check = "--check" in sys.argv[1:]
     files = outputs()
     status, stale = write_or_check("levels.py", files, check)
+    old = leftovers(files)
     if check:
-        return status
-    print(f"levels.py: {len(files)} files, {len(stale)} written")
+        for p in old:
+            print(f"levels.py: {p.relative_to(ROOT)} is no longer in the kit; run scripts/content/levels.py", file=sys.stderr)
+        return 1 if old else status
+    for p in old:
+        p.unlink()
+    print(f"levels.py: {len(files)} files, {len(stale)} written, {len(old)} removed")
     return 0
 
 

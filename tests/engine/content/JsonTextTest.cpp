@@ -1,8 +1,11 @@
 #include "engine/content/JsonText.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,22 @@ TEST(JsonTextTest, AcceptsAndRefusesAsTheReferenceParser) {
         // duplicate keys keep their first place and their last value
         "{\"a\":1,\"b\":2,\"a\":3}", "{\"a\":{\"x\":1},\"a\":[]}", kDocument};
     for (const std::string& text : cases) expectAsReference(text);
+}
+
+// Every shipped document reads to the same values, so the game loads the same world.
+TEST(JsonTextTest, ShippedContentReadsAsWithTheReferenceParser) {
+    int files = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(LONGSHOT_SOURCE_DIR) / "content")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        SCOPED_TRACE(entry.path().string());
+        expectAsReference(text.str());
+        ++files;
+    }
+    EXPECT_GT(files, 300);
 }
 
 // Damaged copies of a real document: bytes changed, dropped, added and the text cut short.

@@ -187,12 +187,16 @@ def prisoner(n):
 
 
 def rifle(muzzle_id):
-    flash = component(root_of(template("Effects/MuzzleFlash")), "ParticleSystem")
-    fields = dict(flash["fields"], playOnAwake=False, stopAction="None")
+    """A carried rifle whose muzzle plays the enemy flash (and the smoke and jet below it) on each shot."""
+    flash_root = root_of(template("Effects/MuzzleFlash"))
+    fields = dict(component(flash_root, "ParticleSystem")["fields"], playOnAwake=False, stopAction="None")
+    parts = [dict(c, components=[{"type": "ParticleSystem", "fields": dict(component(c, "ParticleSystem")["fields"],
+                                                                               playOnAwake=False)}])
+             for c in flash_root.get("children", [])]
     return {"name": "Rifle", "transform": {"position": [0.14, 0.32, 0.3]}, "children": [
         box("Body", (0, 0, 0), (0.06, 0.09, 0.75), [0.12, 0.12, 0.12, 1], collider=False),
         {"id": muzzle_id, "name": "Muzzle", "transform": {"position": [0, 0.01, 0.42]},
-         "components": [{"type": "ParticleSystem", "fields": fields}]}]}
+         "components": [{"type": "ParticleSystem", "fields": fields}], "children": parts}]}
 
 
 LOOKS = [[0.2, 0.22, 0.25, 1], [0.45, 0.4, 0.22, 1], [0.18, 0.3, 0.2, 1]]
@@ -369,7 +373,7 @@ def gas_bottle():
     return {"objects": [{"id": "bottle", "name": "Gas Bottle", "components": [
         {"type": "DamageManager", "id": "damage", "fields": {"npcType": "Intrectable", "hp": 1, "haveAction": False}},
         {"type": "Intrectable", "id": "events", "fields": {"events": [[]]}},
-        {"type": "Breakable", "id": "breakable", "fields": {"brokenVersion": "Props/Gas Bottle Blast", "brokenLifeTime": 4}}],
+        {"type": "Breakable", "id": "breakable", "fields": {"brokenVersion": "Props/Gas Bottle Blast", "brokenLifeTime": 12}}],
         "children": [
             {"name": "Cylinder", "transform": {"position": [0, 0.5, 0], "scale": [0.36, 1, 0.36]}, "components": [
                 {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
@@ -380,17 +384,11 @@ def gas_bottle():
 
 
 def gas_blast():
-    """Props/Gas Bottle Blast: the fireball, smoke and bang a gas bottle leaves."""
-    missile = template("Effects/Missile")
-    fireball = copy.deepcopy(next(o for o in walk(root_of(missile)) if o.get("name") == "Explosion"))
-    fireball.pop("id", None)
-    fireball.pop("active", None)
-    for o in walk(fireball):
-        for c in o.get("components", []):
-            c.pop("id", None)
+    """Props/Gas Bottle Blast: the bang, and the explosion (fireball, debris, smoke, scorch) shared
+    with the other things that blow up."""
     return {"objects": [{"name": "Gas Bottle Blast", "components": [
         {"type": "AudioSource", "fields": {"clip": "audio/Enemy/Explosion", "playOnAwake": True}}],
-        "children": [fireball]}]}
+        "children": [{"template": "Effects/Explosion", "name": "Explosion"}]}]}
 
 
 # ---------------------------------------------------------------------------------------------

@@ -252,7 +252,10 @@ float ParticleSystem::currentSize(const Particle& p) const {
 
 Vec4 ParticleSystem::currentColor(const Particle& p) const {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    return startColor + (endColor - startColor) * t;
+    Vec4 c = startColor + (endColor - startColor) * t;
+    const float hold = std::clamp(finiteOr(alphaHold, 0.0f), 0.0f, 0.99f);
+    if (hold > 0.0f) c.a = startColor.a + (endColor.a - startColor.a) * std::max(0.0f, t - hold) / (1.0f - hold);
+    return c;
 }
 
 [[maybe_unused]] static const bool particleShapeNames =
@@ -281,6 +284,7 @@ LONGSHOT_COMPONENT(ParticleSystem) {
         .field("endSize", &ParticleSystem::endSize)
         .field("startColor", &ParticleSystem::startColor)
         .field("endColor", &ParticleSystem::endColor)
+        .field("alphaHold", &ParticleSystem::alphaHold)
         .field("gravity", &ParticleSystem::gravity)
         .field("drag", &ParticleSystem::drag)
         .field("shape", &ParticleSystem::shape)

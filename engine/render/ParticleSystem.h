@@ -57,8 +57,9 @@ public:
     float endSize = 1.0f; // size multiplier reached at the end of a particle's life
     Vec4 startColor{1.0f, 1.0f, 1.0f, 1.0f};
     Vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
-    float gravity = 0.0f; // downward acceleration, units per second squared
-    float drag = 0.0f;    // share of the speed lost per second
+    float alphaHold = 0.0f; // share of a particle's life its opacity stays at startColor's (smoke)
+    float gravity = 0.0f;   // downward acceleration, units per second squared
+    float drag = 0.0f;      // share of the speed lost per second
     Shape shape = Shape::Cone;
     float coneAngle = 25.0f; // degrees around the object's forward axis
     float radius = 0.0f;     // particles start within this distance of the object

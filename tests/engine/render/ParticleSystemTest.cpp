@@ -59,6 +59,10 @@ TEST_F(ParticleSystemTest, ParticlesFlyFadeAndGrowOverTheirLife) {
     EXPECT_NEAR(ps->worldPosition(p).z, 1.0f, 1e-4f);
     EXPECT_NEAR(ps->currentSize(p), 2.0f, 1e-4f);
     EXPECT_NEAR(ps->currentColor(p).a, 0.5f, 1e-4f);
+    ps->alphaHold = 0.5f; // smoke stays thick for half its life, then thins
+    EXPECT_NEAR(ps->currentColor(p).a, 1.0f, 1e-4f);
+    ps->simulate(0.25f);
+    EXPECT_NEAR(ps->currentColor(ps->particle(0)).a, 0.5f, 1e-4f);
 }
 
 // A pooled flash plays again and again from the store it was given when it woke.

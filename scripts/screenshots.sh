@@ -21,7 +21,11 @@ trap 'rm -rf "$scratch"' EXIT
 # name, frames, program and extra flags. The start-up waits 3 s (frame 90) before loading the
 # menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus ("consent":
 # with the first run's consent dialog; the other screens are of a player who has answered it).
-# The menu screens are reached by scripts pressing their buttons from 3.5 s on.
+# The menu screens are reached by scripts pressing their buttons from 3.5 s on. "story-play" is a
+# new player's first mission, with the controls reminder; the other play views are of a player
+# who has seen it. The scoped views aim at a character's head (scripts/shots/scope-*.txt) and
+# print its distance and size measured in the scene.
+seen="--pref ControlsPromptShown=float:3"
 shots=(
   "startup 60 longshot"
   "loading 92 longshot"
@@ -38,38 +42,64 @@ shots=(
   "menu-settings 110 longshot --script scripts/shots/menu-settings.txt"
   "story-objective 10 longshot --scene StoryOne_Levels --level 1"
   "story-play 20 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/press-play.txt"
-  "story-fight-back 153 longshot --scene StoryOne_Levels --level 3 --script scripts/shots/fight-back.txt"
-  "story-scope-mid 40 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/scope-mid.txt"
-  "story-scope-full 40 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/scope-full.txt"
-  "story-bullet-camera 100 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/kill-shot.txt"
-  "story-kill-camera 200 longshot --scene StoryOne_Levels --level 1 --script scripts/shots/kill-shot.txt"
-  "story-two-play 20 longshot --scene StoryTwo_Levels --level 1 --script scripts/shots/press-play.txt"
-  "story-three-play 20 longshot --scene StoryThree_Levels --level 1 --script scripts/shots/press-play.txt"
-  "story-dusk 20 longshot --scene StoryTwo_Levels --level 7 --script scripts/shots/press-play.txt"
-  "story-night 20 longshot --scene StoryOne_Levels --level 14 --script scripts/shots/press-play.txt"
+  "story-fight-back 153 longshot --scene StoryOne_Levels --level 3 $seen --script scripts/shots/fight-back.txt"
+  "scope-150m-mid 90 longshot --scene StoryOne_Levels --level 9 $seen --script scripts/shots/scope-150-mid.txt"
+  "scope-150m-full 90 longshot --scene StoryOne_Levels --level 9 $seen --script scripts/shots/scope-150-full.txt"
+  "scope-300m-mid 90 longshot --scene StoryOne_Levels --level 23 $seen --script scripts/shots/scope-300-mid.txt"
+  "scope-300m-full 90 longshot --scene StoryOne_Levels --level 23 $seen --script scripts/shots/scope-300-full.txt"
+  "scope-300m-full-rifle-4 90 longshot --scene StoryOne_Levels --level 23 $seen --pref CurrentlySelectedPlayer=int:4 --script scripts/shots/scope-300-full.txt"
+  "story-bullet-camera 100 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/kill-shot.txt"
+  "story-kill-camera 200 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/kill-shot.txt"
+  "story-two-play 20 longshot --scene StoryTwo_Levels --level 1 $seen --script scripts/shots/press-play.txt"
+  "story-three-play 20 longshot --scene StoryThree_Levels --level 1 $seen --script scripts/shots/press-play.txt"
+  "survival-play 20 longshot --scene Survival $seen --script scripts/shots/press-play.txt"
+  "pvp-play 20 longshot --scene PVP $seen --script scripts/shots/press-play.txt"
+  "story-dusk 20 longshot --scene StoryTwo_Levels --level 7 $seen --script scripts/shots/press-play.txt"
+  "story-night 20 longshot --scene StoryOne_Levels --level 14 $seen --script scripts/shots/press-play.txt"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 
-failed=0
-for shot in "${shots[@]}"; do
-  read -r name frames program extra <<<"$shot"
-  log="$out/$name.log"
+# One shot: its picture, its log, and a line per problem on stderr; exits non-zero on any.
+take() {
+  local name frames program extra
+  read -r name frames program extra <<<"$1"
+  local log="$out/$name.log"
   # A fresh profile each time, so every run is a first start.
-  answered="--pref GDPRValue=int:2"
+  local answered="--pref GDPRValue=int:2"
   [[ $program != longshot || $name == startup || $name == loading || $name == consent ]] && answered=
+  # shellcheck disable=SC2086 # the flags are words
   if ! xvfb-run -a -s "-screen 0 1280x720x24" "$build/$program" --window --profile "$scratch/$name.db" \
       --screenshot "$out/$name.png" --frames "$frames" --stats $answered ${extra:-} >"$log" 2>&1; then
     echo "screenshots: $name: the game exited with an error" >&2
     cat "$log" >&2
-    failed=1
-    continue
+    return 1
   fi
+  local status=0
   if grep -q '^\[error\]' "$log"; then
     echo "screenshots: $name: the game logged errors" >&2
     grep '^\[error\]' "$log" >&2
-    failed=1
+    status=1
   fi
-  grep 'frame stats' "$log" | sed "s/^/screenshots: $name: /" || true
-  "$build/pngcheck" "$out/$name.png" || failed=1
+  grep -E 'frame stats|\] aim: ' "$log" | sed -e 's/^\[info\] //' -e "s/^/screenshots: $name: /" || true
+  "$build/pngcheck" "$out/$name.png" || status=1
+  return $status
+}
+
+# A few runs at a time: each is one process on the software renderer, mostly waiting on its own
+# frames (SCREENSHOT_JOBS, default 3).
+jobs=${SCREENSHOT_JOBS:-3}
+failed=0
+running=0
+for shot in "${shots[@]}"; do
+  if ((running >= jobs)); then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  take "$shot" &
+  running=$((running + 1))
+done
+while ((running > 0)); do
+  wait -n || failed=1
+  running=$((running - 1))
 done
 exit $failed

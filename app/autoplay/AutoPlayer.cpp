@@ -323,17 +323,10 @@ Motion AutoPlayer::motionOf(const Character& c, Vec3 point, float ahead) const {
 
 void AutoPlayer::look(const MissionView& view, Vec3 direction) {
     const Angles turn = turnBetween(forwardOf(*view.camera), direction);
-    const float s = view.input->lookSpeed();
-    const float sx = s * s * view.motor->sensitivityX;
-    const float sy = s * view.motor->sensitivityY;
-    if (std::abs(sx) < 1e-6f || std::abs(sy) < 1e-6f) return;
     // Through the scope a drag covers less of the world; keep a flick within the view.
     float maxTurn = kMaxTurnUnzoomed;
     if (view.rifle->zoomed && view.camera) maxTurn = std::max(0.05f, 0.5f * view.camera->fieldOfView);
-    const float yaw = std::clamp(turn.yaw * kLookGain, -maxTurn, maxTurn);
-    const float pitch = std::clamp(turn.pitch * kLookGain, -maxTurn, maxTurn);
-    if (std::abs(yaw) > 1e-6f) Input::addAxisDelta(VirtualInput::kMouseX, yaw / sx);
-    if (std::abs(pitch) > 1e-6f) Input::addAxisDelta(VirtualInput::kMouseY, -pitch / sy);
+    turnView(view, {std::clamp(turn.yaw * kLookGain, -maxTurn, maxTurn), std::clamp(turn.pitch * kLookGain, -maxTurn, maxTurn)});
 }
 
 void AutoPlayer::zoom(const MissionView& view, std::optional<float> fov) {

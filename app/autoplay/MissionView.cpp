@@ -1,5 +1,6 @@
 #include "app/autoplay/MissionView.h"
 
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -179,6 +180,19 @@ const Character* MissionView::find(std::uint64_t id) const {
     for (const Character& c : characters)
         if (c.id == id) return &c;
     return nullptr;
+}
+
+bool turnView(const MissionView& view, Angles turn) {
+    if (!view.input || !view.motor) return false;
+    const float s = view.input->lookSpeed();
+    const float sx = s * s * view.motor->sensitivityX;
+    const float sy = s * view.motor->sensitivityY;
+    if (std::abs(sx) < 1e-6f || std::abs(sy) < 1e-6f) return false;
+    using engine::Input;
+    using engine::VirtualInput;
+    if (std::abs(turn.yaw) > 1e-6f) Input::addAxisDelta(VirtualInput::kMouseX, turn.yaw / sx);
+    if (std::abs(turn.pitch) > 1e-6f) Input::addAxisDelta(VirtualInput::kMouseY, -turn.pitch / sy);
+    return true;
 }
 
 LineHit firstHit(engine::Vec3 from, engine::Vec3 direction, float maxDistance, unsigned mask, std::uint64_t target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/autoplay/Aim.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/opponents/NPCType.h"
@@ -90,6 +91,10 @@ struct MissionView {
     static engine::Button* tappable(engine::GameObject* object);
     const Character* find(std::uint64_t id) const;
 };
+
+// Feeds the look input that turns the player's view by `turn` in the coming frame, through the
+// controller's look speed and the motor's sensitivities; false when those cannot turn it.
+bool turnView(const MissionView& view, Angles turn);
 
 // What a bullet along a ray would strike first.
 struct LineHit {

@@ -1,5 +1,6 @@
 #include "app/scenario/ScenarioActions.h"
 
+#include "app/scenario/ScenarioAim.h"
 #include "app/scenario/ScenarioRunner.h"
 #include "app/scenario/ScenarioWords.h"
 #include "engine/core/Component.h"
@@ -583,6 +584,7 @@ const ScenarioAction kActions[] = {
     {"hold", "hold NAME", parseName, runHold},
     {"release", "release NAME", parseName, runRelease},
     {"axis", "axis NAME VALUE", parseAxis, runAxis},
+    {"aim", "aim CHARACTER [timeout SECONDS]", parseAim, runAim},
     {"call", "call OBJECT COMPONENT OPERATION [ARGUMENT]", parseCall, runCall},
     {"pref", "pref int|float|string KEY VALUE", parsePref, runPref},
     {"timescale", "timescale VALUE", parseSetTimeScale, runSetTimeScale},

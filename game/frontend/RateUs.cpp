@@ -10,6 +10,16 @@ namespace game {
 void RateUs::OnEnable() {
     setObjectActive(likeScreen, true);
     setObjectActive(rateScreen, false);
+    for (const auto& control : heldBack) {
+        if (!control || !control->activeSelf()) continue;
+        control->setActive(false);
+        hidden_.push_back(control);
+    }
+}
+
+void RateUs::OnDisable() {
+    for (const auto& control : hidden_) setObjectActive(control, true);
+    hidden_.clear();
 }
 
 void RateUs::RateUsButton() {
@@ -23,6 +33,7 @@ void RateUs::SetRatePref() { PlayerPrefsManager::SetRateGame(3); }
 LONGSHOT_COMPONENT(RateUs) {
     type.field("likeScreen", &RateUs::likeScreen)
         .field("rateScreen", &RateUs::rateScreen)
+        .field("heldBack", &RateUs::heldBack)
         .op("RateUsButton", &RateUs::RateUsButton)
         .op("SetRatePref", &RateUs::SetRatePref);
 }

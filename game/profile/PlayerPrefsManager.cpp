@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <variant>
 
 namespace game {
 
@@ -19,6 +20,15 @@ void saved(bool ok) {
 
 int getInt(std::string_view key) { return store().getInt(key); }
 void setInt(std::string_view key, int value) { saved(store().setInt(key, value)); }
+
+// Whether `key` is present but was not written as a float. Only asked when a float read gave 0,
+// so it costs nothing on the usual path.
+bool storedAsOtherType(std::string_view key) {
+    if (!store().hasKey(key)) return false;
+    for (const engine::PreferenceEntry& e : store().entries())
+        if (e.key == key) return !std::holds_alternative<float>(e.value);
+    return false;
+}
 
 // Read-modify-write that stops at the ends of the 32-bit range instead of wrapping around.
 int saturated(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -75,11 +85,12 @@ int PlayerPrefsManager::GetCurrentlySelectedSkinPref() { return getInt(Currently
 void PlayerPrefsManager::SetCurrentlySelectedSkinPref(int value) { setInt(CurrentlySelectedSkinPref, value); }
 int PlayerPrefsManager::GetRateGame() { return getInt(RateGamePref); }
 void PlayerPrefsManager::SetRateGame(int value) { setInt(RateGamePref, value); }
-// A damaged or hand-edited value would turn the look rotation into NaN: a value that is not a
-// number reads as the first-run 5, any other is held within the slider's reach either way.
+// A damaged or hand-edited value would turn the look rotation into NaN or stop it: a value that
+// is not a number, or one stored as an int or a string (read as 0), reads as the first-run 5; any
+// other is held within the slider's reach either way. The stored value is left as it is.
 float PlayerPrefsManager::GetSensitivity() {
     const float value = store().getFloat(SensitivityPref);
-    if (!std::isfinite(value)) return kDefaultSensitivity;
+    if (!std::isfinite(value) || (value == 0.0f && storedAsOtherType(SensitivityPref))) return kDefaultSensitivity;
     return std::clamp(value, -kMaxSensitivity, kMaxSensitivity);
 }
 void PlayerPrefsManager::SetSensitivity(float value) { saved(store().setFloat(SensitivityPref, value)); }

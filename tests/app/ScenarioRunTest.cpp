@@ -35,8 +35,8 @@ TEST_P(ScenarioRunTest, ScriptPasses) {
 INSTANTIATE_TEST_SUITE_P(
     Story, ScenarioRunTest,
     ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
-                      Script{"story_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
-                      Script{"story_player_hit.txt"},
+                      Script{"story_headshot.txt"}, Script{"story_aimed_headshot.txt"}, Script{"story_civilian.txt"},
+                      Script{"story_timeout_stays_failed.txt"}, Script{"story_player_hit.txt"},
                       Script{"story_back_key.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "GDPRValue=int:2"}},
                       Script{"story_leg_shot.txt"},
                       Script{"story_last_level.txt",

@@ -23,10 +23,11 @@ TEST(ScenarioTest, ParsesEveryFormOfStep) {
                                      "at 4 wait until active FailScreen timeout 3\n"
                                      "at 4 timescale 0.5\n"
                                      "at 4 background\n"
+                                     "at 5 aim \"Bomb Maker\" timeout 2\n"
                                      "\n");
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0];
     const auto& s = parsed.scenario.steps;
-    ASSERT_EQ(s.size(), 14u);
+    ASSERT_EQ(s.size(), 15u);
     EXPECT_EQ(s[0].when, Step::When::GameTime);
     EXPECT_EQ(s[1].when, Step::When::RealTime);
     EXPECT_EQ(s[2].words[0], "Mouse X");
@@ -46,6 +47,8 @@ TEST(ScenarioTest, ParsesEveryFormOfStep) {
     EXPECT_EQ(s[11].timeout, 3.0);
     EXPECT_EQ(s[12].action, app::findAction("timescale"));
     EXPECT_EQ(s[13].line, 15);
+    EXPECT_EQ(s[14].words, (std::vector<std::string>{"Bomb Maker"}));
+    EXPECT_EQ(s[14].timeout, 2.0);
 }
 
 // Numbers the game cannot hold are refused when the script is read, not when the step runs.
@@ -72,7 +75,10 @@ TEST(ScenarioTest, MalformedLinesAreReportedWithTheirNumbers) {
                          "at 1 expect field A B C 1 within -1",
                          "at 1 wait for active X",
                          "at 1 wait until active X timeout soon",
-                         "at 1 background now"};
+                         "at 1 background now",
+                         "at 1 aim",
+                         "at 1 aim Bomb Maker",
+                         "at 1 aim A timeout soon"};
     for (const char* line : bad) {
         auto parsed = app::parseScenario(std::string("at 0 quit\n") + line + "\n");
         ASSERT_EQ(parsed.errors.size(), 1u) << line;

@@ -303,18 +303,20 @@ def level_20():
 def level_22():
     # Gunmen in the warehouse yard pin down the officers at the station door.
     from modes import health_bars
-    bars = [("officerOneBar", "Officer One"), ("officerTwoBar", "Officer Two")]
+    numbers = ("One", "Two", "Three", "Four")
+    bars = [(f"officer{n}Bar", f"Officer {n}") for n in numbers]
     officers = [Standing(oid, name, "Characters/Officer", pos, yaw=0, overrides={"shoot": {"myHealth": {"ref": bar}}})
-                for (bar, name), oid, pos in zip(bars, ("officerOne", "officerTwo"), ((-4, 0, -10), (4, 0, -11)))]
+                for (bar, name), oid, pos in zip(bars, (f"officer{n}" for n in numbers),
+                                                 ((-4, 0, -10), (4, 0, -11), (-8, 0, -12), (8.5, 0, -12.5)))]
     gunmen = [enemy("raiderOne", "Raider One", (-3, 0, 6), face=(0, 0, -10), kind="Characters/Thug"),
               enemy("raiderTwo", "Raider Two", (3, 0, 8), face=(0, 0, -10), kind="Characters/Thug"),
               enemy("raiderThree", "Raider Three", (8, 0, 5), face=(0, 0, -10), kind="Characters/Thug"),
               enemy("raiderFour", "Raider Four", (-8, 0, 9), face=(0, 0, -10), kind="Characters/Thug")]
     refs = {f"enemy{i + 1}": ref(g.oid, "DamageManager") for i, g in enumerate(gunmen)}
-    refs.update({"police1": ref("officerOne", "DamageManager"), "police2": ref("officerTwo", "DamageManager"),
-                 "police1Slider": ref("officerOneBar"), "police2Slider": ref("officerTwoBar")})
+    for i, (officer, (bar, _)) in enumerate(zip(officers, bars)):
+        refs.update({f"police{i + 1}": ref(officer.oid, "DamageManager"), f"police{i + 1}Slider": ref(bar)})
     return Level(22, "Gunmen are attacking the police post at the gate. Defend the officers.",
-                 "Four attackers, and every exchange costs the officers. Do not let either fall.", 725,
+                 "Four attackers, and every exchange costs the officers. Do not let one of them fall.", 725,
                  site=(40, -275), heading=90, sky="overcast",
                  vantage=Vantage([(0, 0), (4, 2)], piece="City/Tenement 8 Brick", origin=(0, -296)),
                  cast=gunmen + officers, script=rule("LevelThirteen", **refs), extra=[health_bars(bars)],

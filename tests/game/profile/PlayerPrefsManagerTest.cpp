@@ -93,6 +93,22 @@ TEST_F(PlayerPrefsManagerTest, SensitivityReadsFiniteAndInRange) {
     }
 }
 
+// A value stored as an int or a string would read 0 and freeze the look: it reads as the first-run
+// value instead, and stays in the profile as it was.
+TEST_F(PlayerPrefsManagerTest, SensitivityOfAnotherTypeReadsTheFirstRunValue) {
+    auto& prefs = engine().prefs();
+    const auto key = PlayerPrefsManager::SensitivityPref;
+    prefs.setInt(key, 0);
+    EXPECT_EQ(PlayerPrefsManager::GetSensitivity(), PlayerPrefsManager::kDefaultSensitivity);
+    prefs.setInt(key, 7);
+    EXPECT_EQ(PlayerPrefsManager::GetSensitivity(), PlayerPrefsManager::kDefaultSensitivity);
+    for (const char* text : {"fast", "", "3.5"}) {
+        prefs.setString(key, text);
+        EXPECT_EQ(PlayerPrefsManager::GetSensitivity(), PlayerPrefsManager::kDefaultSensitivity) << text;
+        EXPECT_EQ(prefs.getString(key), text);
+    }
+}
+
 TEST_F(PlayerPrefsManagerTest, DeleteAllDataReturnsToAFreshProfile) {
     PlayerPrefsManager::SetFirstRun(3);
     PlayerPrefsManager::SetPlayerName("Ada");

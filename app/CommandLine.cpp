@@ -59,6 +59,8 @@ std::string usage() {
            "                    frames then step a fixed 1/30 s so frame N is the same moment anywhere\n"
            "  --stats           print mean and worst frame times at exit (window: also drawing and\n"
            "                    draw calls)\n"
+           "  --stats-skip N    leave the first N frames (loading, first-use shader builds) out of\n"
+           "                    --stats\n"
            "  --frames N        stop after N frames\n"
            "  --seconds S       stop after S seconds of game time (headless default 6)\n"
            "  --seed N          seed of the game's random numbers (default 0)\n"
@@ -111,6 +113,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--touch") {
             o.touch = true;
         } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--stats-skip") {
+            const std::string* v = value("--stats-skip");
+            if (!v || !parseNumber(*v, o.statsSkip) || o.statsSkip < 0)
+                return fail("--stats-skip needs a whole number of frames, 0 or more");
             o.stats = true;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");

@@ -37,6 +37,7 @@ struct Options {
     bool touch = false;                    // on-screen touch controls even without a touch device
     std::optional<std::string> screenshot; // PNG written after `frames` frames, then quit
     bool stats = false;                    // frame-time figures at exit
+    long statsSkip = 0;                    // frames at the start left out of them
 };
 
 struct ParsedCommandLine {

@@ -20,7 +20,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 # name, frames, program and extra flags. The start-up waits 3 s (frame 90) before loading the
 # menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus ("consent":
-# with the first run's consent dialog; the other screens are of a player who has answered it).
+# with the first run's consent dialog).
 # The menu screens are reached by scripts pressing their buttons from 3.5 s on. "story-play" is a
 # new player's first mission, with the controls reminder; the other play views are of a player
 # who has seen it. The scoped views aim at a character's head (scripts/shots/scope-*.txt) and
@@ -64,9 +64,10 @@ take() {
   local name frames program extra
   read -r name frames program extra <<<"$1"
   local log="$out/$name.log"
-  # A fresh profile each time, so every run is a first start.
+  # A fresh profile each time, so every run is a first start; all but "consent" of a player who
+  # has answered the privacy question (its dialog would cover the start-up screens too).
   local answered="--pref GDPRValue=int:2"
-  [[ $program != longshot || $name == startup || $name == loading || $name == consent ]] && answered=
+  [[ $program != longshot || $name == consent ]] && answered=
   # shellcheck disable=SC2086 # the flags are words
   if ! xvfb-run -a -s "-screen 0 1280x720x24" "$build/$program" --window --profile "$scratch/$name.db" \
       --screenshot "$out/$name.png" --frames "$frames" --stats $answered ${extra:-} >"$log" 2>&1; then

@@ -3,13 +3,16 @@
 # --touch, through the on-screen touch controls, the mouse acting as a finger), under a virtual
 # 1280x720 display driven by xdotool:
 #   session 1, a new player: the consent dialog -> main menu -> story one -> level 1 won with one
-#     shot -> Next -> level 2 -> pause -> main menu -> story one's level list -> back -> Quit;
-#   between the sessions the profile gets the cash and progress of further wins (levels 3-4 have
-#     no content yet, so they cannot be played for it);
+#     head shot through the full zoom (the view is turned onto the gunman by the scenario step
+#     `aim`, the rest is the mouse and keys) -> Next -> level 2 -> pause -> main menu -> story
+#     one's level list -> back -> Quit;
+#   between the sessions the profile gets the cash and progress of further wins (written, so the
+#     flow stays short);
 #   session 2: snipers -> buy and select rifle 2 -> play level 1 with it -> a new name -> survival
 #     -> PVP.
 # Screenshots of each step land in OUT_DIR; the script fails when the game logs an error, a scene
-# does not load in time, or the profile does not hold what the flow leaves.
+# does not load in time, or the profile does not hold what the flow leaves. It takes about 100 s
+# (much of it the flow's own pauses between clicks), so CI does not run it.
 #   scripts/window-flow.sh [--touch] [BUILD_DIR [OUT_DIR]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,10 +51,11 @@ fail() {
   [[ -n $log ]] && tail -20 "$log" >&2
   exit 1
 }
-start_game() { # session name
+start_game() { # session name [flags]
   log=$out/$1.log
+  shift
   # No advertisements in the flow's way (the countdown panels still show, briefly).
-  "$build/longshot" --window --profile "$profile" --setting adFillRate=0 "${touch_flag[@]}" >"$log" 2>&1 &
+  "$build/longshot" --window --profile "$profile" --setting adFillRate=0 "${touch_flag[@]}" "$@" >"$log" 2>&1 &
   game=$!
 }
 # Waits until the log holds PATTERN at least COUNT times (software rendering is slow: be patient).
@@ -82,12 +86,14 @@ set_profile() {
   { for line in "$@"; do echo "frame 1 pref $line"; done; } >"$script"
   "$build/longshot" --headless --profile "$profile" --script "$script" >/dev/null 2>&1 || fail "could not write the profile"
 }
-play_level_one() { # the objective screen is up: play, zoom, steady, one shot at the gunman
+play_level_one() { # the objective screen is up: play, steady, zoom, one shot at the gunman
   click 640 526 0.8
   xdotool keydown Shift_L
-  if [[ ${#touch_flag[@]} -gt 0 ]]; then drag 72 158 480; else drag 140 147 480; fi
-  sleep 2
-  if [[ ${#touch_flag[@]} -gt 0 ]]; then click 1157 560 0.3; else click 700 300 0.3; fi
+  drag 100 326 660 # the zoom slider's handle, pulled past the end of its track: full zoom
+  # The session's script turns the view onto the gunman's head once the scope is at full zoom
+  # (where he stands is the level's, not the flow's) and logs it.
+  wait_log "aim: Gunman's head" 1 120
+  if [[ ${#touch_flag[@]} -gt 0 ]]; then click 1147 560 0.3; else click 700 300 0.3; fi
   shot level1-shot
 }
 leave_mission() { # pause, then the pause screen's main-menu button
@@ -97,7 +103,11 @@ leave_mission() { # pause, then the pause screen's main-menu button
 }
 
 # --- Session 1: a new player -------------------------------------------------------------------
-start_game session1
+# The look onto level 1's gunman is the scenario step `aim` (scripts/shots aim the same way);
+# --seconds keeps the game running once the script is done.
+aim=$scratch/aim.txt
+printf '%s\n' "frame 1 wait until text ZoomLevel \"10.0×\" timeout 900" "after 1 frames aim Gunman timeout 120" >"$aim"
+start_game session1 --script "$aim" --seconds 1000000
 wait_log "scene 'Menus' loaded" 1 60
 shot 00-consent
 click 493 506 # Don't allow: asked on the first run only
@@ -129,7 +139,7 @@ click 113 660 # Back to the main menu
 click 1166 660 3 # Quit
 kill -0 "$game" 2>/dev/null && fail "Quit did not end the game"
 game=
-check_profile "int LevelsOfStory_One 2" "int CurrentLevelOfStoryOne 1" "int Cash 250"
+check_profile "int LevelsOfStory_One 2" "int CurrentLevelOfStoryOne 1" "int Cash 275" # 150 for the level, 25 for the head shot
 
 # --- Between the sessions: further wins' cash and progress ---------------------------------------
 set_profile "int Cash 620" "int LevelsOfStory_One 4" "int LevelsOfStory_Three 4"
@@ -181,7 +191,9 @@ kill "$game"
 wait "$game" 2>/dev/null || true
 game=
 check_profile "int CurrentlySelectedPlayer 1" "int UnlockPlayer1 3" "int Cash 120" 'string PlayerName "Ace Marksman"' "int Map 200"
+# With no advertisement to fill it the banner logs its failed load as an error; nothing else may.
 for f in "$out"/session*.log; do
-  if grep -q '^\[error\]' "$f"; then grep '^\[error\]' "$f" >&2; fail "the game logged errors"; fi
+  errors=$(grep '^\[error\]' "$f" | grep -v 'Banner view failed to load an ad with error : No fill' || true)
+  if [[ -n $errors ]]; then echo "$errors" >&2; fail "the game logged errors"; fi
 done
 echo "window-flow: passed${touch_flag:+ (touch)}; screenshots in $out"

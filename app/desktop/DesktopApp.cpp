@@ -65,7 +65,9 @@ constexpr double kIdleAfter = 2.0; // seconds without input
 
 class DesktopApp {
 public:
-    explicit DesktopApp(const Options& options) : options_(options), ui_(states_), touch_(), router_(ui_, touch_) {}
+    explicit DesktopApp(const Options& options)
+        : options_(options), ui_(states_), touch_(), router_(ui_, touch_), stats_(static_cast<std::uint64_t>(options.statsSkip)) {
+    }
 
     int run(const std::function<void(engine::Engine&)>& prepare) {
         bool scriptOk = true;
@@ -190,6 +192,7 @@ bool DesktopApp::open() {
 // One frame, in the order the engine's docs give: input before the engine frame, drawing after.
 void DesktopApp::frame() {
     const double start = now();
+    const double cpuStart = processCpuSeconds();
     pollEvents();
     updatePause();
     // Hidden (minimised, in the background): nothing to show, so nothing runs.
@@ -204,7 +207,8 @@ void DesktopApp::frame() {
     const double drawStart = now();
     draw();
     present();
-    stats_.add(drawStart - start, now() - drawStart, scene_->drawCalls() + uiRenderer_->drawCalls());
+    stats_.add(drawStart - start, now() - drawStart, scene_->drawCalls() + uiRenderer_->drawCalls(),
+               processCpuSeconds() - cpuStart);
     pace(start);
 }
 

@@ -87,7 +87,7 @@ int runHeadless(const Options& options) {
     if (!game->start(first)) return 1;
 
     TextWatcher watcher;
-    FrameStats stats;
+    FrameStats stats(static_cast<std::uint64_t>(options.statsSkip));
     while (loop.next()) {
         const auto start = std::chrono::steady_clock::now();
         loop.tick(kFrameDelta);

@@ -584,7 +584,7 @@ const ScenarioAction kActions[] = {
     {"hold", "hold NAME", parseName, runHold},
     {"release", "release NAME", parseName, runRelease},
     {"axis", "axis NAME VALUE", parseAxis, runAxis},
-    {"aim", "aim CHARACTER [timeout SECONDS]", parseAim, runAim},
+    {"aim", "aim CHARACTER [body] [timeout SECONDS]", parseAim, runAim},
     {"call", "call OBJECT COMPONENT OPERATION [ARGUMENT]", parseCall, runCall},
     {"pref", "pref int|float|string KEY VALUE", parsePref, runPref},
     {"timescale", "timescale VALUE", parseSetTimeScale, runSetTimeScale},

@@ -39,21 +39,32 @@ float pixelsAcross(const engine::Camera& camera, float radius, float distance) {
     return viewHeight * radius / (distance * halfView);
 }
 
+// The widest zone that is not the head (the chest), else the head.
+HitZone bodyOf(const Character& c) {
+    const HitZone* best = nullptr;
+    for (const HitZone& z : c.zones)
+        if (!z.head && (!best || z.radius > best->radius)) best = &z;
+    return best ? *best : headOf(c);
+}
+
 } // namespace
 
 bool parseAim(std::vector<std::string>& operands, ScenarioStep& step, std::string& error) {
-    if (operands.size() == 3 && operands[1] == "timeout") {
-        if (!toDouble(operands[2], step.timeout) || step.timeout < 0)
+    const std::size_t n = operands.size();
+    if (n >= 3 && operands[n - 2] == "timeout") {
+        if (!toDouble(operands[n - 1], step.timeout) || step.timeout < 0)
             return error = "a timeout is a number of seconds, 0 or more", false;
-        operands.resize(1);
+        operands.resize(n - 2);
     }
-    if (operands.size() != 1) return error = "expected: aim CHARACTER [timeout SECONDS]", false;
-    step.words = {unquote(operands[0])};
+    const bool body = operands.size() == 2 && operands[1] == "body";
+    if (operands.size() != (body ? 2u : 1u)) return error = "expected: aim CHARACTER [body] [timeout SECONDS]", false;
+    step.words = {unquote(operands[0]), body ? "body" : "head"};
     return true;
 }
 
 StepOutcome runAim(const ScenarioStep& step, ScenarioRunner& runner) {
     const std::string& name = step.words[0];
+    const std::string& part = step.words[1];
     const MissionView view = MissionView::read();
     const Character* who = named(view, name);
     std::string why;
@@ -62,20 +73,21 @@ StepOutcome runAim(const ScenarioStep& step, ScenarioRunner& runner) {
     } else if (!who) {
         why = "no living character named '" + name + "'";
     } else {
-        const HitZone head = headOf(*who);
+        const HitZone zone = part == "body" ? bodyOf(*who) : headOf(*who);
         const engine::Vec3 forward = view.camera->transform().forward();
-        const engine::Vec3 toHead = head.center - view.camera->transform().position();
-        const float distance = glm::length(toHead);
-        // Settled well inside the head: a quarter of its radius off the middle at most.
-        const float tolerance = std::max(0.002f, 0.25f * glm::degrees(std::atan2(head.radius, distance)));
+        const engine::Vec3 toZone = zone.center - view.camera->transform().position();
+        const float distance = glm::length(toZone);
+        // Settled well inside the zone: a quarter of its radius off the middle at most.
+        const float tolerance = std::max(0.002f, 0.25f * glm::degrees(std::atan2(zone.radius, distance)));
         // The sway calms by a share each frame once the breath is held: aim after it has.
         const bool steady = std::abs(view.motor->breathHold() - view.motor->breathHoldTarget()) < 1e-3f;
-        if (steady && angleBetween(forward, toHead) <= tolerance) {
-            engine::log::info("aim: {}'s head {:.1f} m away, {:.2f} m across, {:.0f} px at a {:.2f} degree view", name, distance,
-                              2.0f * head.radius, pixelsAcross(*view.camera, head.radius, distance), view.camera->fieldOfView);
+        if (steady && angleBetween(forward, toZone) <= tolerance) {
+            engine::log::info("aim: {}'s {} {:.1f} m away, {:.2f} m across, {:.0f} px at a {:.2f} degree view", name, part,
+                              distance, 2.0f * zone.radius, pixelsAcross(*view.camera, zone.radius, distance),
+                              view.camera->fieldOfView);
             return StepOutcome::done();
         }
-        why = turnView(view, turnBetween(forward, toHead)) ? fmt::format("the view did not settle on {}'s head", name)
+        why = turnView(view, turnBetween(forward, toZone)) ? fmt::format("the view did not settle on {}'s {}", name, part)
                                                            : "the player's look sensitivity is 0";
     }
     if (runner.waitedSeconds() < step.timeout - 1e-9) return StepOutcome::waiting();

@@ -11,14 +11,12 @@ the content the game loads:
     content/resources/Map N/Enviroment/Level (n) environment content (stories one and two)
     content/assets/GameData.json                 objectives, hints, level cash and level counts
 
-Edit the descriptions (or the kit) and run this; never edit the JSON it writes. A level file that
-another content script writes (scripts/content/modes.py) is left to that script, with its texts.
+Edit the descriptions (or the kit) and run this; never edit the JSON it writes.
 
     scripts/content/levels.py           write the files
     scripts/content/levels.py --check   fail when the files differ from what the script writes
 """
 
-import importlib.util
 import json
 import sys
 from pathlib import Path
@@ -40,32 +38,14 @@ def dump(doc, indent=None):
     return json.dumps(doc, separators=(",", ":")) + "\n"
 
 
-def others():
-    """Files other content scripts write: theirs stay theirs."""
-    out = set()
-    for script in sorted(HERE.glob("*.py")):
-        if script.name in ("levels.py", "menus.py"):
-            continue
-        found = importlib.util.spec_from_file_location(script.stem, script)
-        module = importlib.util.module_from_spec(found)
-        found.loader.exec_module(module)
-        if hasattr(module, "build"):
-            out |= {Path(p).resolve() for p in module.build()}
-    return out
-
-
 def outputs():
-    taken = others()
     files = {}
     for path, doc in kit.kit_files(RES).items():
         files[path.resolve()] = dump(doc)
     shipped = {}
     for story, levels in campaign.STORIES.items():
         for level in levels:
-            docs = campaign.documents(story, level, RES)
-            if any(p.resolve() in taken for p in docs):
-                continue  # another script's level
-            for p, doc in docs.items():
+            for p, doc in campaign.documents(story, level, RES).items():
                 files[p.resolve()] = dump(doc)
             shipped[(story, level.number)] = level
     files[GAME_DATA.resolve()] = dump(campaign.game_data(json.loads(GAME_DATA.read_text()), shipped, RES), indent=2)

@@ -1,19 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the content of the game modes: the Survival and PVP scenes, the characters and vehicle
-they and the scripted story levels use, and the scripted levels of story one (level 2's mission;
-levels 4 to 8 with their environments).
+"""Writes the content of the game modes: the Survival and PVP scenes, and the characters,
+vehicle and props they and the scripted story levels use (the story levels themselves are
+written by scripts/content/levels.py).
 
 The documents are data, but they are built from a few pieces that repeat (characters derived
-from the shared humanoid templates, street environments, paths, police health bars), so they
-are written from here: edit this script and run it, never the JSON it writes.
+from the shared humanoid templates, paths), so they are written from here: edit this script and
+run it, never the JSON it writes.
 
     scripts/content/modes.py           write the files
     scripts/content/modes.py --check   fail when the files differ from what the script writes
-
-Coordinates: the player stands on the vantage at z = -60 looking down the street (+z); its eye
-is 1.6 above the player's root. A target whose feet are 1.3 above the player's root shows its
-chest on the level line, so the levels stand their first target there and aim the player
-variants at it.
 """
 
 import copy
@@ -23,6 +18,13 @@ import random
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from authoring import city, kit  # noqa: E402
+from authoring.doc import instance, shape  # noqa: E402
+from authoring.frame import Frame  # noqa: E402
+from authoring.sky import SKIES  # noqa: E402
+
 ROOT = Path(__file__).resolve().parents[2]
 RES = ROOT / "content/resources"
 SCENES = ROOT / "content/scenes"
@@ -31,12 +33,7 @@ ASSETS = ROOT / "content/assets"
 SKIN = [0.86, 0.68, 0.55, 1]
 STONE = [0.45, 0.42, 0.4, 1]
 CONCRETE = [0.52, 0.52, 0.5, 1]
-ASPHALT = [0.22, 0.22, 0.24, 1]
 GRASS = [0.36, 0.38, 0.33, 1]
-
-PLAYER_Y = 8.0
-EYE = 1.6
-LEDGE = 8.3  # feet of a target whose chest is on the level line (chest 1.3 above the feet)
 
 
 def load(path):
@@ -113,27 +110,9 @@ def yaw_to(origin, target):
     return round(math.degrees(math.atan2(target[0] - origin[0], target[2] - origin[2])), 3)
 
 
-def players(target, spots=((0, PLAYER_Y, -60), (-10, PLAYER_Y, -58))):
-    """The level's two player variants, both aimed at `target`'s chest."""
-    out = []
-    for i, spot in enumerate(spots):
-        name = "Player" + "AB"[i]
-        out.append({"id": name, "template": "Player/Player", "name": name, "active": False,
-                    "transform": {"position": list(spot), "rotation": [0, yaw_to(spot, target), 0]}})
-    return out
-
-
 def path(pid, name, points, loop="None"):
     return {"id": pid, "name": name,
             "components": [{"type": "WaypointPath", "fields": {"points": [rnd(p) for p in points], "loopType": loop}}]}
-
-
-def trigger(name, position, size, script):
-    """A trigger volume that reports to `script` (a component dict placed on the same object)."""
-    return {"id": name.replace(" ", ""), "name": name, "transform": {"position": rnd(position)},
-            "components": [script,
-                           {"type": "BoxCollider", "fields": {"size": rnd(size), "isTrigger": True}},
-                           {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -342,18 +321,6 @@ def car_parts(prefix, colour, wheel_components):
 CAR_COLLIDER = {"type": "BoxCollider", "fields": {"center": [0, 0.8, 0], "size": [1.8, 1.2, 4.2]}}
 
 
-def car(prefix, path_id, position, yaw):
-    """A saloon on a path, its four wheels spinning (a TyreRotation each), spelled out in the
-    level so the level's script can reach the wheels. Returns the object and the wheel ids."""
-    parts, ids = car_parts(prefix, [0.55, 0.1, 0.1, 1],
-                           lambda: [{"type": "TyreRotation", "fields": {"rotationVector": [1, 0, 0], "speed": 9}}])
-    obj = {"id": prefix, "name": "Car", "transform": {"position": rnd(position), "rotation": [0, yaw, 0]}, "components": [
-        {"type": "PathMover", "id": prefix + "Mover",
-         "fields": {"pathContainer": {"ref": path_id}, "onStart": True, "speed": 6, "turnSpeed": 120}},
-        CAR_COLLIDER], "children": parts}
-    return obj, ids
-
-
 def driven_car():
     """Vehicles/Driven Car: a saloon that drives its path (`mover`: the level gives the path)
     with its four wheels spinning together (`wheels`, a TyreRotate) until an event stops them
@@ -391,69 +358,6 @@ def gas_blast():
         "children": [{"template": "Effects/Explosion", "name": "Explosion"}]}]}
 
 
-# ---------------------------------------------------------------------------------------------
-# Environments
-
-
-def street(index, extras, seed):
-    """The street canyon of story one: ground, road, the player's vantage, buildings both sides
-    and some props, plus the level's own structures."""
-    rng = random.Random(seed)
-    objects = [box("Ground", (0, -0.5, 60), (400, 1, 400), GRASS),
-               box("Road", (0, 0.02, 60), (14, 0.05, 400), ASPHALT, collider=False),
-               box("Vantage", (0, 3.5, -60), (24, 7, 14), STONE)]
-    n = 1
-    for side in (-1, 1):
-        z = 15.0
-        while z < 175:
-            w, d, h = rng.uniform(10, 16), rng.uniform(10, 14), rng.uniform(6, 26)
-            x = side * rng.uniform(21.5, 26)
-            shade = rng.uniform(0.9, 1.1)
-            objects.append(box(f"Building {n}", (x, h / 2, z), (w, h, d), [round(c * shade, 3) for c in STONE[:3]] + [1]))
-            objects.append(box(f"Roof {n}", (x, h + 0.3, z), (w + 0.6, 0.6, d + 0.6),
-                               [round(c * 1.1, 3) for c in STONE[:3]] + [1]))
-            n += 1
-            z += d + rng.uniform(6, 10)
-    for i in range(14):
-        kind = ("Crate", "Barrel", "Lamp")[i % 3]
-        z = rng.uniform(20, 140)
-        if kind == "Lamp":
-            objects.append(box(f"Lamp {i}", (6.5 * rng.choice((-1, 1)), 2.5, z), (0.15, 5, 0.15), [0.2, 0.2, 0.22, 1],
-                               collider=False, primitive="Cylinder"))
-        elif kind == "Crate":
-            objects.append(box(f"Crate {i}", (rng.uniform(-5.5, 5.5), 0.6, z), (1.2, 1.2, 1.2), [0.55, 0.4, 0.22, 1]))
-        else:
-            objects.append(box(f"Barrel {i}", (rng.uniform(-5.5, 5.5), 0.6, z), (0.8, 0.6, 0.8), [0.7, 0.35, 0.2, 1],
-                               collider=False, primitive="Cylinder"))
-    return {"objects": [{"name": f"Environment ({index})", "children": objects + extras}]}
-
-
-def deck(name, x0, x1, z0, z1, top, colour=CONCRETE, pillars=True):
-    """A raised slab with its top at `top`, on pillars."""
-    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
-    out = [box(name, (cx, top - 0.2, cz), (x1 - x0, 0.4, z1 - z0), colour)]
-    if pillars:
-        for i, (px, pz) in enumerate(((x0 + 0.5, z0 + 0.5), (x1 - 0.5, z0 + 0.5), (x0 + 0.5, z1 - 0.5), (x1 - 0.5, z1 - 0.5))):
-            out.append(box(f"{name} Pillar {i}", (px, (top - 0.4) / 2, pz), (0.6, top - 0.4, 0.6), colour))
-    return out
-
-
-# ---------------------------------------------------------------------------------------------
-# Story levels
-
-
-def level(index, cash, children, extra_fields=None):
-    fields = {"onLevelCompleteCash": cash, "player": [{"ref": "PlayerA"}, {"ref": "PlayerB"}], "seconds": 59.0, "minutes": 4.0}
-    fields.update(extra_fields or {})
-    return {"objects": [{"id": f"Level_({index})", "name": f"Level ({index})",
-                         "components": [{"type": "LevelManager", "id": "missionRoot", "fields": fields}],
-                         "children": children}]}
-
-
-def registry():
-    return {"name": "EnemyManager", "components": [{"type": "EnemyManager"}]}
-
-
 def at(obj_id, tpl, name, position, yaw=180, active=True, overrides=None):
     o = {"id": obj_id, "template": tpl, "name": name, "transform": {"position": rnd(position), "rotation": [0, yaw, 0]}}
     if not active:
@@ -461,197 +365,6 @@ def at(obj_id, tpl, name, position, yaw=180, active=True, overrides=None):
     if overrides:
         o["overrides"] = overrides
     return o
-
-
-def dm(obj_id):
-    return {"ref": obj_id, "component": "DamageManager"}
-
-
-def walker(obj_id, name, points, speed):
-    """A civilian pacing a pavement; the first shot sends it running."""
-    path_id = obj_id + "Path"
-    return [path(path_id, name + " Path", points, "PingPong"),
-            {"id": obj_id + "Route", "name": name + " Route", "transform": {"position": rnd(points[0])},
-             "components": [
-                 {"type": "PathMover", "id": obj_id + "Mover", "fields": {"pathContainer": {"ref": path_id}, "speed": speed}},
-                 {"type": "CivilianController", "fields": {"canMove": True, "startSpeed": max(1, round(speed))}},
-                 {"type": "RunWhenBulletFire", "fields": {"performActionOn": "WhenBulletFires",
-                                                          "spline": {"ref": obj_id + "Mover"}, "speedAfterBullet": 4.0}}],
-             "children": [{"id": obj_id, "template": "Characters/Civilian", "name": name}]}]
-
-
-def crowd():
-    return {"id": "crowd", "name": "Crowd", "components": [
-        {"type": "AudioSource", "id": "crowdAudio", "fields": {"clip": "audio/Scream", "playOnAwake": False}},
-        {"type": "PeopleShouting", "fields": {"performActionOn": "WhenBulletFires", "audioSource": {"ref": "crowdAudio"}}}]}
-
-
-def rect(anchor_min, anchor_max, size, position):
-    return {"type": "RectTransform", "fields": {"anchorMin": anchor_min, "anchorMax": anchor_max, "sizeDelta": size,
-                                                "anchoredPosition": position, "pivot": [0.5, 0.5]}}
-
-
-def health_bars(bars):
-    """The officers' health bars, top left of the screen, one labelled bar each."""
-    rows = []
-    for i, (bar_id, label) in enumerate(bars):
-        rows.append({"name": f"{label} Health", "components": [
-            rect([0, 1], [0, 1], [320, 26], [200, -70 - 40 * i]),
-            {"type": "Image", "fields": {"color": [0.2, 0.22, 0.27, 0.9]}},
-            {"type": "Slider", "id": bar_id, "fields": {"minValue": 0, "maxValue": 5, "value": 5,
-                                                         "fillRect": {"ref": bar_id + "Fill", "component": "RectTransform"}}}],
-            "children": [
-                {"id": bar_id + "Fill", "name": "Fill", "components": [
-                    rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "Image", "fields": {"color": [0.25, 0.45, 0.9, 1]}}]},
-                {"name": "Label", "components": [
-                    rect([0, 0], [1, 1], [0, 0], [0, 0]),
-                    {"type": "Text", "fields": {"text": label, "fontSize": 20, "alignment": "MiddleCenter",
-                                                "color": [1, 1, 1, 1]}}]}]})
-    return {"name": "PoliceCanvas", "components": [{"type": "Canvas", "fields": {"referenceSize": [1920, 1080]}},
-                                                   rect([0, 0], [1, 1], [0, 0], [0, 0])], "children": rows}
-
-
-def level_two():
-    """The hostage on the loading dock: the captor's death frees her, hers frees him."""
-    doc = load(RES / "Map 1/Missions/Level (2).json")
-    root = root_of(doc)
-    captor_at, hostage_at = (1.5, 0, 74), (0.5, 0, 75)
-    kept = [c for c in root["children"] if c.get("name") not in ("Captor", "Hostage", "LevelOne", "EnemyManager")]
-    for c in kept:
-        if c.get("template") == "Player/Player":
-            c["transform"]["rotation"] = [0, yaw_to(c["transform"]["position"], captor_at), 0]
-    root["children"] = kept + [
-        registry(),
-        at("captor", "Characters/Captor", "Captor", captor_at, yaw=200),
-        at("hostage", "Characters/Hostage", "Hostage", hostage_at, yaw=170),
-        {"name": "LevelOne", "components": [{"type": "LevelOne", "fields": {"enemy": dm("captor"), "hostage": dm("hostage")}}]},
-    ]
-    return doc
-
-
-def level_four():
-    """A lookout on a balcony over a busy street: only a head shot silences him."""
-    lookout = (3, LEDGE, 63.5)
-    children = players(lookout) + [
-        registry(),
-        at("lookout", "Characters/Enemy", "Lookout", lookout),
-        *walker("walkerOne", "Walker One", [(-6.5, 0, 30), (-6.5, 0, 80)], 1.2),
-        *walker("walkerTwo", "Walker Two", [(6.5, 0, 90), (6.5, 0, 40)], 1.0),
-        *walker("walkerThree", "Walker Three", [(-6, 0, 70), (-6, 0, 45)], 1.4),
-        crowd(),
-        {"name": "LevelFour", "components": [{"type": "LevelFour", "fields": {
-            "enemy": dm("lookout"), "civilianOne": dm("walkerOne"), "civilianTwo": dm("walkerTwo"),
-            "civilianThree": dm("walkerThree")}}]},
-    ]
-    extras = [box("Balcony", (3, LEDGE - 0.15, 63.5), (4, 0.3, 2), CONCRETE),
-              box("Balcony House", (3, 7.5, 69.5), (12, 15, 10), [0.55, 0.47, 0.4, 1]),
-              box("Balcony Door", (3, LEDGE + 1.1, 64.45), (1.1, 2.2, 0.1), [0.2, 0.15, 0.1, 1], collider=False)]
-    return level(4, 160, children), street(4, extras, 404)
-
-
-def level_five():
-    """The driver parks on the car-park deck and gets out; at the first shot he runs for the
-    stairs and the car races off. At the stairs he is gone."""
-    door, stairs = (5, LEDGE, 66), (5, LEDGE, 80)
-    car_obj, wheels = car("car", "carPath", (9, LEDGE, 110), 180)
-    children = players(door) + [
-        registry(),
-        path("carPath", "Car Path", [(9, LEDGE, 110), (9, LEDGE, 84), (3, LEDGE, 72), (3, LEDGE, 66)]),
-        car_obj,
-        path("driverPath", "Driver Path", [door, stairs]),
-        at("driver", "Characters/Runner", "Driver", door, yaw=0, active=False, overrides={"mover": {
-            "pathContainer": {"ref": "driverPath"}, "speed": 1.0,
-            "pathEnd": [{"target": {"ref": "ParkingSpot", "component": "LevelSix"}, "operation": "LevelFail"}]}}),
-        trigger("Parking Spot", (3, LEDGE + 1, 67), (3, 2, 3), {"type": "LevelSix", "fields": {
-            "enemy": dm("driver"), "enemyCar": {"ref": "carMover"},
-            "tyres": [{"ref": w, "component": "TyreRotation"} for w in wheels]}}),
-    ]
-    extras = deck("Car Park Deck", -3, 15, 58, 118, LEDGE) + [
-        box("Stair House", (5, LEDGE + 1.5, 82.5), (3.5, 3, 3), CONCRETE),
-        box("Stair Door", (5, LEDGE + 1.1, 80.95), (1.2, 2.2, 0.1), [0.15, 0.15, 0.15, 1], collider=False)]
-    for i, z in enumerate((62, 70, 78, 90, 100)):
-        extras.append(box(f"Bay Line {i}", (1, LEDGE + 0.01, z), (0.15, 0.02, 4), [0.9, 0.9, 0.85, 1], collider=False))
-    return level(5, 180, children), street(5, extras, 505)
-
-
-def level_seven():
-    """The courier crosses the footbridge to the tram stop: once there, he is away."""
-    start, end = (2, LEDGE, 55), (2, LEDGE, 103)
-    children = players(start) + [
-        registry(),
-        path("courierPath", "Courier Path", [start, end]),
-        at("courier", "Characters/Runner", "Courier", start, yaw=0,
-           overrides={"mover": {"pathContainer": {"ref": "courierPath"}, "speed": 1.5}}),
-        *walker("shopperOne", "Shopper One", [(-6.5, 0, 30), (-6.5, 0, 85)], 1.1),
-        *walker("shopperTwo", "Shopper Two", [(6.5, 0, 80), (6.5, 0, 35)], 1.3),
-        crowd(),
-        trigger("Tram Stop", (2, LEDGE + 1, 100), (3, 2, 3), {"type": "LevelFive", "fields": {
-            "enemy": dm("courier"), "civialianOne": dm("shopperOne"), "civialianTwo": dm("shopperTwo")}}),
-    ]
-    extras = deck("Footbridge", 0.5, 3.5, 48, 106, LEDGE) + [
-        box("Tram Shelter", (2, LEDGE + 2.6, 104), (3.2, 0.2, 3), [0.3, 0.45, 0.35, 1]),
-        box("Tram Sign", (3.4, LEDGE + 1.4, 104), (0.1, 2.8, 0.1), [0.8, 0.75, 0.2, 1])]
-    return level(7, 220, children), street(7, extras, 707)
-
-
-def level_eight():
-    """Two shooters on the pharmacy roof pin down two officers in the street; the officers'
-    bars drain with every shot they fire back. The second shooter takes his partner's place when
-    the first falls."""
-    first, second_start = (2, LEDGE, 62), (7, LEDGE, 66)
-    children = players(first) + [
-        registry(),
-        at("gunmanOne", "Characters/Thug", "Gunman One", first),
-        path("gunmanTwoPath", "Gunman Two Path", [second_start, first]),
-        {"id": "gunmanTwoRoute", "name": "Gunman Two Route", "transform": {"position": rnd(second_start)},
-         "components": [
-             {"type": "PathMover", "id": "gunmanTwoMover", "fields": {"pathContainer": {"ref": "gunmanTwoPath"}, "speed": 2.5}},
-             {"type": "RunWhenBulletFire", "fields": {"performActionOn": "AfterEnemyDies", "spline": {"ref": "gunmanTwoMover"},
-                                                      "speedAfterBullet": 2.5, "isStopped": True}}],
-         "children": [{"id": "gunmanTwo", "template": "Characters/Thug", "name": "Gunman Two",
-                       "transform": {"rotation": [0, 180, 0]}}]},
-        at("officerOne", "Characters/Officer", "Officer One", (-4, 0, 36), yaw=10,
-           overrides={"shoot": {"myHealth": {"ref": "officerOneBar"}}}),
-        at("officerTwo", "Characters/Officer", "Officer Two", (4.5, 0, 34), yaw=-8,
-           overrides={"shoot": {"myHealth": {"ref": "officerTwoBar"}}}),
-        health_bars([("officerOneBar", "Officer One"), ("officerTwoBar", "Officer Two")]),
-        {"name": "LevelEight", "components": [{"type": "LevelEight", "fields": {
-            "enemy1": dm("gunmanOne"), "enemy2": dm("gunmanTwo"), "police1": dm("officerOne"), "police2": dm("officerTwo"),
-            "police1Slider": {"ref": "officerOneBar"}, "police2Slider": {"ref": "officerTwoBar"}}}]},
-    ]
-    extras = [box("Pharmacy", (3, (LEDGE - 0.3) / 2, 67), (14, LEDGE - 0.3, 12), [0.6, 0.62, 0.58, 1]),
-              box("Pharmacy Roof", (3, LEDGE - 0.15, 67), (14.4, 0.3, 12.4), CONCRETE),
-              box("Police Car One", (-4, 0.7, 39), (1.8, 1.4, 4.2), [0.9, 0.9, 0.92, 1]),
-              box("Police Car Two", (4.5, 0.7, 37.5), (1.8, 1.4, 4.2), [0.9, 0.9, 0.92, 1], rotation=(0, 20, 0))]
-    return level(8, 240, children), street(8, extras, 808)
-
-
-def level_six():
-    """Three thugs shaking down a shop owner at the kiosk; all three down wins."""
-    thugs = [(-1.5, 0, 58), (1.2, 0, 60.5), (3.5, 0, 57)]
-    children = players((1.2, 0, 60.5)) + [registry()]
-    for i, spot in enumerate(thugs):
-        children.append(at(f"thug{i}", "Characters/EnemyRagdoll", f"Thug {i + 1}", spot, yaw=160 + 20 * i))
-    # The thugs' car pulls up beside them; at the kerb its wheels stop and it keeps the shop owner
-    # as its look target.
-    car_path = [(-4.8, 0, 125), (-4.8, 0, 61)]
-    children += [at("shopOwner", "Characters/Civilian", "Shop Owner", (1, 0, 62.5), yaw=180),
-                 path("thugCarPath", "Thug Car Path", car_path),
-                 at("thugCar", "Vehicles/Driven Car", "Thug Car", car_path[0], overrides={"mover": {
-                     "pathContainer": {"ref": "thugCarPath"},
-                     "pathEnd": [{"target": {"ref": "thugCar", "component": "TyreRotate"}, "operation": "Move",
-                                  "arg": {"bool": False}},
-                                 {"target": {"ref": "thugCar", "component": "LookAt"}, "operation": "SetLookObject",
-                                  "arg": {"object": {"ref": "shopOwner"}}}]}}),
-                 # Behind the third thug, off the line to him: shot, it takes him with it.
-                 at("gasBottle", "Props/Gas Bottle", "Gas Bottle", (4.3, 0, 58.8), overrides={"events": {
-                     "events": [[{"target": dm("thug2"), "operation": "Dead", "arg": {"int": 1}}]]}}),
-                 crowd(),
-                 {"name": "LevelEleven", "components": [{"type": "LevelEleven", "fields": {
-                     "enemy1": dm("thug0"), "enemy2": dm("thug1"), "enemy3": dm("thug2")}}]}]
-    extras = [box("Kiosk", (1, 1.4, 65), (5, 2.8, 3), [0.35, 0.5, 0.6, 1]),
-              box("Kiosk Awning", (1, 2.9, 63.2), (5.4, 0.15, 1.2), [0.8, 0.3, 0.2, 1])]
-    return level(6, 200, children), street(6, extras, 606)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -676,27 +389,41 @@ def scene_base(settings_name, player_spots, aim, environment):
     ]
 
 
+SURVIVAL_SITE = (-200, -250)  # among the warehouses south of the canal, story one's city
+YARD = 0.2  # the yard's floor stands this far above the street
+
+
 def survival():
     """The prison yard: six cell-block doors, one per enemy number, each with its path across the
-    yard; the first wave stands at the doors. Ten kills end the run (total 8)."""
-    tower = [(0, 8, -30), (5, 8, -29)]
-    doors = [(-25, 0, 68), (-15, 0, 68), (-5, 0, 68), (5, 0, 68), (15, 0, 68), (25, 0, 68)]
-    routes = [[(-25, 0, 68), (-28, 0, 40), (-12, 0, 22), (-30, 0, 10)],
-              [(-15, 0, 68), (-20, 0, 48), (0, 0, 30), (-18, 0, 16)],
-              [(-5, 0, 68), (-8, 0, 50), (8, 0, 36), (-4, 0, 20)],
-              [(5, 0, 68), (4, 0, 55), (-6, 0, 45), (2, 0, 35)],
-              [(15, 0, 68), (14, 0, 56), (20, 0, 44), (10, 0, 38)],
-              [(25, 0, 68), (27, 0, 52), (18, 0, 40), (28, 0, 30)]]
-    env = [box("Yard", (0, -0.5, 30), (120, 1, 140), [0.42, 0.4, 0.36, 1]),
-           box("Tower", (0, 3.5, -30), (12, 7, 6), STONE),
-           box("Cell Block", (0, 6, 76), (70, 12, 14), [0.55, 0.5, 0.44, 1]),
-           box("West Wall", (-40, 4, 30), (1.5, 8, 110), CONCRETE),
-           box("East Wall", (40, 4, 30), (1.5, 8, 110), CONCRETE),
-           box("South Wall", (0, 4, -22), (80, 8, 1.5), CONCRETE)]
-    for i, (x, y, z) in enumerate(doors):
-        env.append(box(f"Cell Door {i}", (x, 1.2, 68.9), (2.2, 2.4, 0.2), [0.25, 0.25, 0.28, 1], collider=False))
+    yard; the first wave stands at the doors. Ten kills end the run (total 8). The player's two
+    variants each have a watchtower; the city's warehouses and roofs stand round the walls."""
+    tower_at = [(-3, -30), (4, -30)]
+    # Each variant at the front of its platform, so the rail stays below the view of the yard.
+    tower = [(x, kit.get("Hillside/Watchtower").top + YARD, z + 1.5) for x, z in tower_at]
+    doors = [(x, YARD, 68) for x in (-25, -15, -5, 5, 15, 25)]
+    routes = [[(x, YARD, z) for x, z in route] for route in (
+        [(-25, 68), (-28, 40), (-12, 22), (-30, 10)], [(-15, 68), (-20, 48), (0, 30), (-18, 16)],
+        [(-5, 68), (-8, 50), (8, 36), (-4, 20)], [(5, 68), (4, 55), (-6, 45), (2, 35)],
+        [(15, 68), (14, 56), (20, 44), (10, 38)], [(25, 68), (27, 52), (18, 40), (28, 30)])]
+    high = (1, 2, 1)  # prison walls: the compound wall twice as high
+    sets = [shape("Yard", (0, YARD / 2, 36), (80, YARD, 116), kit.c("concrete_dark"), collider=True)]
+    sets += [instance("Kit/Hillside/Watchtower", f"Watchtower {i}", (x, YARD, z)) for i, (x, z) in enumerate(tower_at)]
+    sets += [instance("Kit/Harbour/Warehouse Grey", f"Cell Block {i}", (x, 0, 81.3), 180) for i, x in enumerate((-20.3, 20.3))]
+    sets += [instance("Kit/Hillside/Compound Wall", f"South Wall {i}", (x, 0, -22), 0, scale=high) for i, x in enumerate((-30, -10, 10, 30))]
+    sets += [instance("Kit/Hillside/Compound Wall", f"North Wall {i}", (x, 0, 94), 0, scale=high) for i, x in enumerate((-30, -10, 10, 30))]
+    for side, x in (("West", -40), ("East", 40)):
+        sets += [instance("Kit/Hillside/Compound Wall", f"{side} Wall {i}", (x, 0, z), 90, scale=high)
+                 for i, z in enumerate((-12, 8, 28, 48, 68, 84))]
+    sets += [instance("Kit/Props/Floodlight", f"Floodlight {i}", (x, YARD, z), yaw)
+             for i, (x, z, yaw) in enumerate(((-38, -20, 45), (38, -20, -45), (-38, 66, 135), (38, 66, -135)))]
     for i, (x, z) in enumerate(((-20, 30), (12, 24), (-2, 52), (24, 14))):
-        env.append(box(f"Bench {i}", (x, 0.4, z), (3, 0.8, 0.8), [0.4, 0.3, 0.2, 1]))
+        sets.append(instance("Kit/Props/Bench", f"Bench {i}", (x, YARD, z), 90 * (i % 2)))
+    sets += [instance("Kit/Vehicles/Truck", "Prison Truck", (-31, YARD, -10), 10),
+             instance("Kit/Cover/Sandbags", "Sandbags 0", (-3, YARD, -25.5)), instance("Kit/Cover/Sandbags", "Sandbags 1", (4, YARD, -25.5)),
+             instance("Kit/Props/Generator", "Generator", (33, YARD, -16), 90), instance("Kit/Cover/Barrier", "Barrier", (0, YARD, -18))]
+    for i, (x, y, z) in enumerate(doors):
+        sets.append(shape(f"Cell Door {i}", (x, YARD + 1.2, 68.9), (2.2, 2.4, 0.2), kit.c("metal_dark")))
+    env = arena(city.build(), Frame(SURVIVAL_SITE, 0), tower[0], [], sets, [(-41, -23, 41, 95)], 220, SKIES["overcast"])
     objects = scene_base("SurvivalSettings", tower, (0, 0, 40), {"name": "Prison Yard", "children": env})
     points, routes_, first_wave = [], [], []
     for n, (door, route) in enumerate(zip(doors, routes)):
@@ -715,27 +442,65 @@ def survival():
     return {"objects": objects + [waves] + first_wave}
 
 
+def arena(place, frame, player, lines, sets, keep, reach, sky):
+    """An arena's place all round the player: its sky, the ground and the place's pieces within
+    `reach` (the view lines kept clear, `keep` areas left to the arena's own `sets`)."""
+    taken = place.take(frame, player, [], lines, keep, reach, ahead=180)
+    return sky.objects() + place.ground(frame, player, reach, ahead=180) + sets + taken
+
+
+def footprint(piece, pos, yaw):
+    w, _, d = piece.size
+    a = math.radians(yaw)
+    hx = abs(math.cos(a)) * w / 2 + abs(math.sin(a)) * d / 2
+    hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * d / 2
+    return (pos[0] - hx, pos[2] - hz, pos[0] + hx, pos[2] + hz)
+
+
+PVP_SITE = (-64, 192)  # a block of walk-ups north-west of the square, story one's city
+PVP_ROOF = "City/Tenement 6 Brick"
+
+
+def rival_roofs(place, frame, low, high, near=60, far=125, sectors=10):
+    """One roof per sector round the player: the city building (top between `low` and `high`)
+    nearest 90 m out in each; returns (placement, level position, level yaw)."""
+    best = {}
+    for pl in place.placements:
+        top = pl.piece.top
+        if not pl.path.startswith("City/") or top is None or not low <= top <= high:
+            continue
+        p, yaw, _ = pl.footprint(frame)
+        d = math.hypot(p[0], p[2])
+        if not near <= d <= far:
+            continue
+        sector = int(((math.degrees(math.atan2(p[0], p[2])) + 360) % 360) // (360 / sectors))
+        if sector not in best or abs(d - 90) < abs(best[sector][0] - 90):
+            best[sector] = (d, pl, p, yaw)
+    return [best[k][1:] for k in sorted(best)]
+
+
 def pvp():
-    """Rooftops around the player's: up to four rivals at once, each on a roof no living rival
-    holds, in one of three looks. Point 0, beside the player, is never used. They come out
-    quickly: a field cleared before the refills arrive ends the mission (the kill registry)."""
-    roof = [(0, 20, 0), (4, 20, 2)]
-    env = [box("Ground", (0, -0.5, 0), (500, 1, 500), GRASS),
-           box("Player Roof", (0, 9.5, 0), (16, 19, 16), STONE)]
-    spots = [(6, 20, -6)]
-    rng = random.Random(2020)
-    for i in range(10):
-        angle = math.radians(36 * i + rng.uniform(-8, 8))
-        dist = rng.uniform(70, 120)
-        height = rng.uniform(10, 24)
-        x, z = dist * math.sin(angle), dist * math.cos(angle)
-        shade = rng.uniform(0.9, 1.1)
-        env.append(box(f"Roof Block {i}", (x, height / 2, z), (12, height, 12), [round(c * shade, 3) for c in STONE[:3]] + [1]))
-        env.append(box(f"Parapet {i}", (x, height + 0.25, z), (12.4, 0.5, 12.4), CONCRETE, collider=False))
-        spots.append((x, height, z))
+    """Rooftops of story one's city round the player's: up to four rivals at once, each on a roof
+    no living rival holds, in one of three looks. Point 0, beside the player, is never used. They
+    come out quickly: a field cleared before the refills arrive ends the mission (the kill
+    registry)."""
+    place = city.build()
+    frame = Frame(PVP_SITE, 0)
+    top = kit.get(PVP_ROOF).top
+    roof = [(0, top, -1), (-3, top, -3)]
+    spots, sets, keep = [(6, top, -6)], [instance("Kit/" + PVP_ROOF, "Player Roof")], [footprint(kit.get(PVP_ROOF), (0, 0, 0), 0)]
+    for pl, p, yaw in rival_roofs(place, frame, top - 6, top + 7):
+        # On the roof, a few metres in from the edge that faces the player.
+        d = math.hypot(p[0], p[2])
+        spots.append((p[0] - p[0] / d * 3, pl.piece.top, p[2] - p[2] / d * 3))
+        sets.append(instance("Kit/" + pl.path, "Rival Roof " + str(len(sets)), p, yaw))
+        keep.append(footprint(pl.piece, p, yaw))
+    eye = (0, top + 1.6, 0)
+    lines = [(eye, (x, y + 1.3, z)) for x, y, z in spots[1:]]
+    env = arena(place, frame, roof[0], lines, sets, keep, 200, SKIES["afternoon"])
     objects = scene_base("PvpSettings", roof, spots[1], {"name": "Rooftops", "children": env})
     points = [{"id": f"spawn{i}", "name": f"Roof Spawn {i}",
-               "transform": {"position": rnd(p), "rotation": [0, yaw_to(p, (0, 20, 0)), 0]}} for i, p in enumerate(spots)]
+               "transform": {"position": rnd(p), "rotation": [0, yaw_to(p, (0, top, 0)), 0]}} for i, p in enumerate(spots)]
     waves = {"id": "waves", "name": "Waves", "components": [{"type": "SurvivalModeM", "fields": {
         "pvpMode": True, "totalEnemy": 12, "TimeBetweenEnemies": 0.75,
         "enemyPrefab": ["Characters/Rival"],
@@ -760,16 +525,11 @@ def build():
         ASSETS / "Characters/CaptorController.json": captor_controller(),
         SCENES / "Survival.json": survival(),
         SCENES / "PVP.json": pvp(),
-        RES / "Map 1/Missions/Level (2).json": level_two(),
     }
     for n in range(6):
         files[RES / f"Characters/Prisoner ({n}).json"] = prisoner(n)
     for i in range(len(LOOKS)):
         files[RES / f"Characters/Rival Body ({i}).json"] = rival_body(i)
-    for n, make in ((4, level_four), (5, level_five), (6, level_six), (7, level_seven), (8, level_eight)):
-        mission, environment = make()
-        files[RES / f"Map 1/Missions/Level ({n}).json"] = mission
-        files[RES / f"Map 1/Enviroment/Level ({n}).json"] = environment
     return files
 
 

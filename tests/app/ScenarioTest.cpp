@@ -23,7 +23,7 @@ TEST(ScenarioTest, ParsesEveryFormOfStep) {
                                      "at 4 wait until active FailScreen timeout 3\n"
                                      "at 4 timescale 0.5\n"
                                      "at 4 background\n"
-                                     "at 5 aim \"Bomb Maker\" timeout 2\n"
+                                     "at 5 aim \"Bomb Maker\" body timeout 2\n"
                                      "\n");
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0];
     const auto& s = parsed.scenario.steps;
@@ -47,7 +47,7 @@ TEST(ScenarioTest, ParsesEveryFormOfStep) {
     EXPECT_EQ(s[11].timeout, 3.0);
     EXPECT_EQ(s[12].action, app::findAction("timescale"));
     EXPECT_EQ(s[13].line, 15);
-    EXPECT_EQ(s[14].words, (std::vector<std::string>{"Bomb Maker"}));
+    EXPECT_EQ(s[14].words, (std::vector<std::string>{"Bomb Maker", "body"}));
     EXPECT_EQ(s[14].timeout, 2.0);
 }
 
@@ -78,7 +78,8 @@ TEST(ScenarioTest, MalformedLinesAreReportedWithTheirNumbers) {
                          "at 1 background now",
                          "at 1 aim",
                          "at 1 aim Bomb Maker",
-                         "at 1 aim A timeout soon"};
+                         "at 1 aim A timeout soon",
+                         "at 1 aim A leg"};
     for (const char* line : bad) {
         auto parsed = app::parseScenario(std::string("at 0 quit\n") + line + "\n");
         ASSERT_EQ(parsed.errors.size(), 1u) << line;

@@ -16,10 +16,14 @@ TEST(WindowFlagsTest, ParsesTheDesktopFlags) {
     EXPECT_EQ(*p.options.frames, 45);
     // Without --window the display decides; the flags alone do not force a mode.
     EXPECT_EQ(app::parseCommandLine({"--stats"}).options.mode, app::Options::Mode::Auto);
+    const auto skip = app::parseCommandLine({"--stats-skip", "60"});
+    EXPECT_TRUE(skip.options.stats);
+    EXPECT_EQ(skip.options.statsSkip, 60);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--screenshot"},          {"--screenshot", "--frames"}, {"--headless", "--screenshot", "a.png"},
-        {"--touch", "--headless"}, {"--fullscreen=yes"},
+        {"--touch", "--headless"}, {"--fullscreen=yes"},         {"--stats-skip", "-1"},
+        {"--stats-skip", "many"},
     };
     for (const auto& args : bad) {
         auto r = app::parseCommandLine(args);

@@ -1,10 +1,13 @@
 #include "app/desktop/gl/GpuMesh.h"
 
+#include "engine/render/ViewVolume.h"
+
 #include <cstddef>
 
 namespace app::gl {
 
-GpuMesh::GpuMesh(const engine::Mesh& mesh) : count_(static_cast<GLsizei>(mesh.indices.size())) {
+GpuMesh::GpuMesh(const engine::Mesh& mesh)
+    : count_(static_cast<GLsizei>(mesh.indices.size())), bounds_(engine::meshBounds(mesh)) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);

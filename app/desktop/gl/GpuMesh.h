@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Bounds.h"
 #include "engine/render/Mesh.h"
 
 #include <cstddef>
@@ -29,10 +30,13 @@ public:
     // `count` copies in one call, their MeshInstance records read from `instances` from byte `offset` on.
     void drawInstanced(GLuint instances, std::size_t offset, GLsizei count) const;
     GLsizei indexCount() const { return count_; }
+    // The box round its vertices, in its own space.
+    const engine::Bounds& bounds() const { return bounds_; }
 
 private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLsizei count_ = 0;
+    engine::Bounds bounds_;
 };
 
 } // namespace app::gl

@@ -26,14 +26,17 @@ const RenderQuality& renderQuality(int level) {
     return kPresets[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(kPresets.size()) - 1))];
 }
 
-std::vector<std::string> litFeatures(const RenderQuality& q) {
+std::vector<std::string> litFeatures(const RenderQuality& q, const LitVariant& v) {
     std::vector<std::string> d;
     if (q.perPixelFog) d.emplace_back("FOG_PER_PIXEL");
     if (q.shadowMapSize > 0) d.emplace_back("SHADOWS");
     if (q.shadowMapSize > 0 && q.softShadows) d.emplace_back("SHADOW_PCF");
     if (q.surfaceSize > 0) d.emplace_back("SURFACES");
     if (q.surfaceSize > 0 && q.relief) d.emplace_back("RELIEF");
-    if (q.pointLights > 0) d.emplace_back("POINT_LIGHTS");
+    if (q.pointLights > 0 && v.lamps) d.emplace_back("POINT_LIGHTS");
+    if (q.surfaceSize > 0 && v.lightsOn) d.emplace_back("LIT_PANES");
+    if (v.wet) d.emplace_back("WET");
+    if (v.textured) d.emplace_back("TEXTURED");
     return d;
 }
 

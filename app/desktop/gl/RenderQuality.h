@@ -23,8 +23,19 @@ struct RenderQuality {
     int rainDrops = 0;
 };
 
-// The lit shader's defines for a preset (see kLitVertex).
-std::vector<std::string> litFeatures(const RenderQuality& q);
+// What a frame and a run of draws need of the lit shader beyond the preset. Software renderers
+// shade both sides of every branch, so work that a frame does not need is left out of the
+// program rather than skipped by a uniform: the lamp loop when no lamp shines, the lit panes'
+// hashing by day, the wet look out of rain, texture sampling for plain colours.
+struct LitVariant {
+    bool lamps = false;    // a point light reaches the view
+    bool lightsOn = false; // dusk or night: lit window panes
+    bool wet = false;      // rain
+    bool textured = false; // a content texture (else plain colour)
+};
+
+// The lit shader's defines for a preset and a variant (see kLitVertex).
+std::vector<std::string> litFeatures(const RenderQuality& q, const LitVariant& v = {});
 
 // The preset for an engine quality level (0..5; others are clamped).
 const RenderQuality& renderQuality(int level);

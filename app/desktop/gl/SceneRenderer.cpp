@@ -10,6 +10,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SurfacePatterns.h"
+#include "engine/render/ViewVolume.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 
@@ -65,7 +66,7 @@ bool SceneRenderer::init() {
     ok = rain_.build("rain", assembleShader(d, S::Vertex, shaders::kRainVertex),
                      assembleShader(d, S::Fragment, shaders::kRainFragment)) &&
          ok;
-    ok = litProgram().valid() && ok;
+    ok = litProgram(false).valid() && ok;
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &instanceBuffer_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -76,9 +77,10 @@ bool SceneRenderer::init() {
     return particles_.init() && lens_.init() && ok;
 }
 
-// One program per set of features, built the first time a preset asks for it.
-GlProgram& SceneRenderer::litProgram() {
-    const std::vector<std::string> defines = litFeatures(currentRenderQuality());
+// One program per set of features, built the first time a preset and a frame ask for it.
+GlProgram& SceneRenderer::litProgram(bool textured) {
+    const LitVariant variant{!lighting_.pointPositions.empty(), lighting_.lightsOn, lighting_.wet > 0.0f, textured};
+    const std::vector<std::string> defines = litFeatures(currentRenderQuality(), variant);
     std::string key;
     for (const std::string& d : defines) key += d + " ";
     auto& program = litPrograms_[key];
@@ -143,7 +145,8 @@ void SceneRenderer::render(GLuint window, int width, int height) {
             const GpuMesh* mesh = meshFor(*filter);
             const auto o = outlinedBy.find(r);
             items_.push_back({r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(),
-                              0.0f, o == outlinedBy.end() ? -1 : o->second});
+                              0.0f, o == outlinedBy.end() ? -1 : o->second,
+                              engine::worldBounds(mesh->bounds(), r->transform().localToWorld())});
         }
     }
     particles_.collect();
@@ -249,9 +252,11 @@ template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Ite
 // mesh alone (the texture does not matter here).
 void SceneRenderer::drawShadows(const engine::Camera& main) {
     shadowCasters_.clear();
+    const engine::ViewVolume sun(lighting_.shadowMatrix);
     for (const Item& item : items_) {
         if (!item.renderer->castShadows || item.renderer->material.color.a < 0.5f || groundSlab(item)) continue;
         if (item.layer < 0 || item.layer > 31 || !(main.cullingMask & (1u << item.layer))) continue;
+        if (!sun.sees(item.bounds)) continue;
         shadowCasters_.push_back(&item);
     }
     std::sort(shadowCasters_.begin(), shadowCasters_.end(),
@@ -296,58 +301,16 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
 
     const engine::Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
     const engine::Vec3 eye = camera.transform().position();
-    const Lighting& l = lighting_;
-    const RenderQuality& quality = currentRenderQuality();
-    const bool fog = settings && settings->fog;
-    GlProgram& program = litProgram();
-    program.use();
-    program.set("uViewProjection", viewProjection);
-    program.set("uCameraPosition", eye);
-    program.set("uLightDirection", l.direction);
-    program.set("uLightColor", l.color);
-    program.set("uAmbient", l.ambient);
-    program.set("uGroundAmbient", l.ground);
-    program.set("uSkyColor", settings ? glm::mix(settings->skyHorizonColor, settings->skyTopColor, 0.35f) : l.ambient);
-    program.set("uWet", l.wet);
-    program.set("uFogColor", fog ? settings->fogColor : engine::Vec3(0));
-    program.set("uFog", fog ? engine::Vec3(settings->fogStartDistance, settings->fogEndDistance, l.haze > 0.9f ? 2.0f : 1.0f)
-                            : engine::Vec3(0));
-    program.set("uMainTexture", 0);
-    if (quality.surfaceSize > 0) {
-        program.set("uSurfaceAlbedo", 1);
-        program.set("uSurfaceRelief", 2);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.albedo());
-        glActiveTexture(GL_TEXTURE2);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.relief());
-        std::array<engine::Vec4, 16> looks{};
-        for (int k = 0; k < engine::kSurfaceCount; ++k) {
-            const engine::SurfaceLook& s = engine::surfaceLook(static_cast<engine::Surface>(k));
-            looks[static_cast<std::size_t>(k)] = {s.specular, s.shininess, s.reflectance, s.reflectance > 0.3f ? 0.05f : 0.3f};
-        }
-        glUniform4fv(program.location("uSurfaceLooks"), 16, &looks[0].x);
-    }
-    if (quality.shadowMapSize > 0) {
-        program.set("uShadowMap", 3);
-        program.set("uShadowMatrix", l.shadows ? l.shadowMatrix : engine::Mat4(0.0f));
-        program.set("uShadowTexel", engine::Vec2(1.0f / static_cast<float>(std::max(shadowMap_.size(), 1))));
-        glActiveTexture(GL_TEXTURE3);
-        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    }
-    if (quality.pointLights > 0) {
-        const auto n = static_cast<int>(l.pointPositions.size());
-        program.set("uPointCount", n);
-        if (n > 0) {
-            glUniform4fv(program.location("uPointPosition"), n, &l.pointPositions[0].x);
-            glUniform3fv(program.location("uPointColor"), n, &l.pointColors[0].x);
-        }
-    }
+    view_ = View{viewProjection, eye, settings};
+    bindLitTextures();
     glActiveTexture(GL_TEXTURE0);
 
     opaque_.clear();
     blended_.clear();
+    const engine::ViewVolume volume(viewProjection);
     for (Item& item : items_) {
         if (item.layer < 0 || item.layer > 31 || !(camera.cullingMask & (1u << item.layer))) continue;
+        if (!volume.sees(item.bounds)) continue;
         item.distance = glm::length(item.renderer->transform().position() - eye);
         if (item.renderer->material.color.a < 0.999f)
             blended_.push_back(&item);
@@ -377,7 +340,7 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     if (sky) {
         // Behind everything, so only the pixels nothing opaque covers are shaded.
         drawSky(camera, *settings);
-        program.use();
+        view_.current = nullptr;
     }
     if (!blended_.empty()) {
         // See-through surfaces last, one by one, without hiding what lies behind them.
@@ -394,6 +357,70 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         drawRain(camera, viewProjection, *settings);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+}
+
+// The patterns and the shadow map on their units, for whichever lit program draws.
+void SceneRenderer::bindLitTextures() {
+    const RenderQuality& quality = currentRenderQuality();
+    if (quality.surfaceSize > 0) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.albedo());
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_.relief());
+    }
+    if (quality.shadowMapSize > 0) {
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// Uniforms a variant does not declare are ignored (location -1), so every one is set the same way.
+void SceneRenderer::setLitUniforms(GlProgram& program) {
+    const Lighting& l = lighting_;
+    const engine::RenderSettings* settings = view_.settings;
+    const bool fog = settings && settings->fog;
+    program.set("uViewProjection", view_.viewProjection);
+    program.set("uCameraPosition", view_.eye);
+    program.set("uLightDirection", l.direction);
+    program.set("uLightColor", l.color);
+    program.set("uAmbient", l.ambient);
+    program.set("uGroundAmbient", l.ground);
+    program.set("uSkyColor", settings ? glm::mix(settings->skyHorizonColor, settings->skyTopColor, 0.35f) : l.ambient);
+    program.set("uWet", l.wet);
+    program.set("uFogColor", fog ? settings->fogColor : engine::Vec3(0));
+    program.set("uFog", fog ? engine::Vec3(settings->fogStartDistance, settings->fogEndDistance, l.haze > 0.9f ? 2.0f : 1.0f)
+                            : engine::Vec3(0));
+    program.set("uMainTexture", 0);
+    program.set("uSurfaceAlbedo", 1);
+    program.set("uSurfaceRelief", 2);
+    std::array<engine::Vec4, 16> looks{};
+    for (int k = 0; k < engine::kSurfaceCount; ++k) {
+        const engine::SurfaceLook& s = engine::surfaceLook(static_cast<engine::Surface>(k));
+        looks[static_cast<std::size_t>(k)] = {s.specular, s.shininess, s.reflectance, s.reflectance > 0.3f ? 0.05f : 0.3f};
+    }
+    glUniform4fv(program.location("uSurfaceLooks"), 16, &looks[0].x);
+    program.set("uShadowMap", 3);
+    program.set("uShadowMatrix", l.shadows ? l.shadowMatrix : engine::Mat4(0.0f));
+    program.set("uShadowTexel", engine::Vec2(1.0f / static_cast<float>(std::max(shadowMap_.size(), 1))));
+    const auto n = static_cast<int>(l.pointPositions.size());
+    program.set("uPointCount", n);
+    if (n > 0) {
+        glUniform4fv(program.location("uPointPosition"), n, &l.pointPositions[0].x);
+        glUniform3fv(program.location("uPointColor"), n, &l.pointColors[0].x);
+    }
+}
+
+void SceneRenderer::useLit(bool textured) {
+    GlProgram& program = litProgram(textured);
+    if (view_.current == &program) return;
+    program.use();
+    view_.current = &program;
+    GlProgram*& ready = view_.ready[textured ? 1 : 0];
+    if (ready != &program) {
+        setLitUniforms(program);
+        ready = &program;
+    }
 }
 
 void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
@@ -427,7 +454,7 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
 
 void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count) {
     // Plain colour skips sampling, which software renderers pay for on every pixel.
-    litProgram().set("uTextured", item.texture == textures_->white().id ? 0 : 1);
+    useLit(item.texture != textures_->white().id);
     glBindTexture(GL_TEXTURE_2D, item.texture);
     item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;

@@ -53,8 +53,9 @@ private:
         int meshOrder; // the mesh's place in loading order: runs come in the same order every time
         GLuint texture;
         int layer;
-        float distance; // from the camera, for blended items
-        int outline;    // index into outlines_ or -1
+        float distance;        // from the camera, for blended items
+        int outline;           // index into outlines_ or -1
+        engine::Bounds bounds; // in the world, to leave out of a pass what it cannot see
     };
     // The light of this frame: the sun, the sky light, the lamps that shine.
     struct Lighting {
@@ -83,11 +84,25 @@ private:
     // Items [first, first + count) of the last upload, all of one mesh and texture.
     void drawRun(const Item& item, std::size_t first, std::size_t count);
     const GpuMesh* meshFor(const engine::MeshFilter& filter);
-    GlProgram& litProgram();
+    // The lit program of the current preset for this frame, plain or textured.
+    GlProgram& litProgram(bool textured);
+    // Makes the lit program for a run current, its uniforms set for the camera being drawn.
+    void useLit(bool textured);
+    void setLitUniforms(GlProgram& program);
+    void bindLitTextures();
 
     TextureCache* textures_;
     std::string contentRoot_;
     std::map<std::string, std::unique_ptr<GlProgram>> litPrograms_; // by feature defines
+    // The camera being drawn, for the lit programs its runs switch to.
+    struct View {
+        engine::Mat4 viewProjection{1.0f};
+        engine::Vec3 eye{0.0f};
+        engine::RenderSettings* settings = nullptr;
+        std::array<GlProgram*, 2> ready{}; // plain, textured: uniforms set for this camera
+        GlProgram* current = nullptr;
+    };
+    View view_;
     GlProgram sky_, shadow_, outline_, rain_;
     SurfaceTextures surfaces_;
     ShadowMap shadowMap_;

@@ -22,7 +22,8 @@ namespace shaders {
 // offset, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
 // (locations 3 to 14, see GpuMesh.h). Features switch on by define with the quality:
 // FOG_PER_PIXEL, SHADOWS (SHADOW_PCF for four taps), SURFACES (the generated patterns),
-// RELIEF (their normal maps) and POINT_LIGHTS.
+// RELIEF (their normal maps) and POINT_LIGHTS; and with the frame: LIT_PANES (dusk and night),
+// WET (rain), TEXTURED (a content texture, else plain colour).
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -38,13 +39,20 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog; // start, end, enabled
 uniform mat4 uShadowMatrix;
+// Software renderers interpolate every varying at every pixel: only those the variant reads.
 out vec3 vNormal;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 out vec3 vWorld;
 out vec4 vColor;
+#ifndef FOG_PER_PIXEL
 out float vFogFactor;
-out vec3 vEmission;
+#endif
+out vec3 vEmission; // with the night glow, unless the panes are lit one by one
+#ifdef LIT_PANES
 out vec3 vGlow;
+#endif
 flat out vec4 vLook;
 #ifdef SURFACES
 out vec3 vSurfaceUv; // pattern coordinates, layer
@@ -65,12 +73,20 @@ void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
+#ifdef TEXTURED
     vUv = aUv + aTextureOffset;
+#endif
     vColor = aColor;
+#ifdef LIT_PANES
     vEmission = aEmission;
     vGlow = aGlow;
+#else
+    vEmission = aEmission + aGlow;
+#endif
     vLook = aLook;
+#ifndef FOG_PER_PIXEL
     vFogFactor = fogFactor(length(world.xyz - uCameraPosition));
+#endif
 #ifdef SURFACES
     // Box mapping on the mesh's own axes, the face split into whole repeats of the pattern so
     // bricks and window bays meet its edges; sides keep the pattern upright.
@@ -101,12 +117,18 @@ void main() {
 
 const char* const kLitFragment = R"(
 in vec3 vNormal;
+#ifdef TEXTURED
 in vec2 vUv;
+#endif
 in vec3 vWorld;
 in vec4 vColor;
+#ifndef FOG_PER_PIXEL
 in float vFogFactor;
+#endif
 in vec3 vEmission;
+#ifdef LIT_PANES
 in vec3 vGlow;
+#endif
 flat in vec4 vLook;
 #ifdef SURFACES
 in vec3 vSurfaceUv;
@@ -128,8 +150,9 @@ uniform int uPointCount;
 uniform vec4 uPointPosition[8]; // xyz, range
 uniform vec3 uPointColor[8];
 #endif
+#ifdef TEXTURED
 uniform sampler2D uMainTexture;
-uniform int uTextured; // 0: plain colour, nothing to sample
+#endif
 uniform vec3 uLightDirection; // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;       // sky light on faces turned up
@@ -138,7 +161,9 @@ uniform vec3 uSkyColor;      // what shiny surfaces mirror
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 uniform vec3 uCameraPosition;
+#ifdef WET
 uniform float uWet; // 0 dry .. 1 soaked by rain
+#endif
 out vec4 fragColor;
 float hash12(vec2 p) {
     vec3 q = fract(vec3(p.xyx) * 0.1031);
@@ -163,10 +188,18 @@ float sunShadow() {
 #endif
 }
 void main() {
-    vec4 albedo = uTextured == 1 ? vColor * texture(uMainTexture, vUv) : vColor;
+#ifdef TEXTURED
+    vec4 albedo = vColor * texture(uMainTexture, vUv);
+#else
+    vec4 albedo = vColor;
+#endif
     vec3 n = normalize(vNormal);
     float shine = 0.1, shininess = 16.0, mirror = 0.0, mask = 0.0, wetDark = 0.3;
+#ifdef LIT_PANES
     vec3 glow = vGlow;
+#else
+    vec3 glow = vec3(0.0);
+#endif
 #ifdef SURFACES
     int kind = int(vLook.x + 0.5);
     if (kind > 0) {
@@ -178,11 +211,11 @@ void main() {
         shininess = look.y;
         mirror = look.z * mask;
         wetDark = look.w;
+#ifdef LIT_PANES
         // Of lit windows, only a share of the panes: the same ones every night.
-        if (dot(glow, glow) > 0.0) {
-            float lit = step(hash12(floor(vSurfaceUv.xy) + vLook.w), vLook.z);
-            glow *= mask * lit * (0.75 + 0.5 * hash12(floor(vSurfaceUv.xy) * 1.7 + vLook.w));
-        }
+        float lit = step(hash12(floor(vSurfaceUv.xy) + vLook.w), vLook.z);
+        glow *= mask * lit * (0.75 + 0.5 * hash12(floor(vSurfaceUv.xy) * 1.7 + vLook.w));
+#endif
 #ifdef RELIEF
         vec3 r = texture(uSurfaceRelief, vSurfaceUv).xyz * 2.0 - 1.0;
         vec3 t = normalize(vTangent - n * dot(n, vTangent));
@@ -192,11 +225,13 @@ void main() {
     }
 #endif
     vec3 view = normalize(uCameraPosition - vWorld);
+#ifdef WET
     // Rain darkens what it soaks and makes it shine, most on faces turned to the sky.
     float wet = uWet * clamp(n.y * 0.7 + 0.3, 0.0, 1.0);
     albedo.rgb *= 1.0 - wet * wetDark;
     shine = mix(shine, max(shine, 0.5), wet * (0.4 + 0.6 * mask));
     shininess = mix(shininess, 60.0, wet);
+#endif
     float sun = max(dot(n, -uLightDirection), 0.0);
     if (sun > 0.0) sun *= sunShadow();
     vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
@@ -216,7 +251,11 @@ void main() {
     // Glass and water mirror the sky at grazing angles.
     float grazing = 1.0 - max(dot(n, view), 0.0);
     float fresnel = grazing * grazing * grazing * grazing;
-    lit = mix(lit, uSkyColor, clamp(mirror * (0.25 + 0.75 * fresnel) + wet * 0.15 * fresnel, 0.0, 1.0));
+    float reflected = mirror * (0.25 + 0.75 * fresnel);
+#ifdef WET
+    reflected += wet * 0.15 * fresnel;
+#endif
+    lit = mix(lit, uSkyColor, clamp(reflected, 0.0, 1.0));
     lit += vEmission + glow;
 #ifdef FOG_PER_PIXEL
     float f = 1.0;

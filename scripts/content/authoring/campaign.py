@@ -29,8 +29,8 @@ KEYS = {1: "StoryOne", 2: "StoryTwo", 3: "StoryThree"}
 
 
 def game_data(previous, shipped, resources):
-    """GameData with the texts and cash of every level described here; entries of levels another
-    script writes are kept as they stand. The level counts are the levels shipped in a row from
+    """GameData with the texts and cash of every level described here; entries of levels not
+    described are kept as they stand. The level counts are the levels shipped in a row from
     the first."""
     data = {"type": previous["type"], "fields": dict(previous["fields"])}
     f = data["fields"]

@@ -133,9 +133,9 @@ class Group(Actor):
     """Objects of the level that are not people but hold a place (vehicles, props that matter)."""
     role = "prop"
 
-    def __init__(self, oid, objects, points):
+    def __init__(self, oid, objects, points, role="prop"):
         super().__init__(oid, oid)
-        self._objects, self._points = objects, points
+        self._objects, self._points, self.role = objects, points, role
 
     def objects(self):
         return self._objects

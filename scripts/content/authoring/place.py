@@ -77,19 +77,19 @@ class Place:
     def feature(self, name, pos, yaw=0.0):
         self.features[name] = (pos if len(pos) == 3 else (pos[0], 0.0, pos[1]), yaw)
 
-    def take(self, frame, player, focus, lines, keep, reach):
+    def take(self, frame, player, focus, lines, keep, reach, ahead=78.0):
         """The pieces the level shows. `player` is the player's level-frame position, `focus` the
         points the action happens at, `lines` the (from, to) view lines to keep clear, `keep` the
         level-frame (x0, z0, x1, z1) areas of the level's own set pieces, `reach` how far the view
-        goes (the fog's end)."""
+        goes (the fog's end), `ahead` how far to each side of +z it goes (degrees; 180 all round)."""
         out = []
         counts = {}
         for pl in self.placements:
             p, yaw, box = pl.footprint(frame)
             dx, dz = p[0] - player[0], p[2] - player[2]
             dist = math.hypot(dx, dz)
-            ahead = math.degrees(math.atan2(dx, dz))
-            if dist > 80 and (abs(ahead) > 78 or dist > reach):
+            bearing = math.degrees(math.atan2(dx, dz))
+            if dist > 80 and (abs(bearing) > ahead or dist > reach):
                 continue
             flat_box = (box[0], box[2], box[3], box[5])
             if any(boxes_overlap(flat_box, k) for k in keep):
@@ -111,14 +111,14 @@ class Place:
             out.append(instance("Kit/" + path, name=label, position=p, yaw=yaw, scale=pl.scale))
         return out
 
-    def ground(self, frame, player, reach):
+    def ground(self, frame, player, reach, ahead=78.0):
         out = []
         for f in self.flats:
             c = frame.to_level(f.centre)
             if max(f.size[0], f.size[2]) < 100:
                 dx, dz = c[0] - player[0], c[2] - player[2]
                 dist = math.hypot(dx, dz)
-                if dist > 80 and (abs(math.degrees(math.atan2(dx, dz))) > 78 or dist > reach):
+                if dist > 80 and (abs(math.degrees(math.atan2(dx, dz))) > ahead or dist > reach):
                     continue
             out.append(shape(f.name, c, f.size, f.colour, collider=f.collider, rotation=(0, frame.yaw_to_level(f.yaw), 0)))
         return out

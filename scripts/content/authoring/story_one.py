@@ -3,9 +3,13 @@
 Each level: where it stands (`site`, the map point its action centres on, and `heading`, the way
 the player looks), the player's vantage, the sky, the people, the script and the texts."""
 
-from authoring.cast import Standing, civilian, enemy, gunman, patrol, rocketeer, runner, walker, wanderer
-from authoring.doc import ref
-from authoring.level import CutScene, Level, Vantage, fail_entry, piece_at, rule
+import math
+
+from authoring.cast import Group, Standing, civilian, enemy, gunman, path_object, patrol, rocketeer, runner, walker, wanderer
+from authoring.doc import call, instance, ref, shape
+from authoring.kit import c
+from authoring.level import CutScene, Level, SetPiece, Vantage, fail_entry, piece_at, rule
+from authoring.scripted import SpinningCar, health_bars, trigger
 
 LEVEL_1 = Level(1, "Take out the gunman guarding the warehouse gate.",
                 "He paces by the gate. Wait until he stops, then aim for the head.", 150,
@@ -14,6 +18,140 @@ LEVEL_1 = Level(1, "Take out the gunman guarding the warehouse gate.",
                 cast=[Standing("gunman", "Gunman", "Characters/Enemy", (2, 8.3, 62)),
                       walker("passerby", "Passer-by", [(-4, 0, 48), (-4, 0, 110)], speed=1, run=5, loop="None")],
                 sets=[piece_at("City/Gatehouse", 2, 63.5, 180), piece_at("Cover/Barrier", 8, 63.5), piece_at("Cover/Barrier", 11.2, 63.5)])
+
+
+def level_2():
+    # A gunman holds a woman at the church door across the square; the player is on a roof on
+    # the square's south side, close. The opening shot glides in over the square.
+    return Level(2, "A gunman holds a woman hostage at the church door. Shoot him before he panics.",
+                 "She is right beside him: if she is hit, he gets away. One clean shot.", 160,
+                 site=(0, 36), heading=0, sky="morning",
+                 vantage=Vantage([(0, 2), (-7, 3)], piece="City/Row 5 Brick", origin=(4.6, -84.3)),
+                 cast=[Standing("captor", "Captor", "Characters/Captor", (0.6, 0.16, 0), yaw=195),
+                       Standing("hostage", "Hostage", "Characters/Hostage", (-0.3, 0.16, 0.5), yaw=170, role="hostage"),
+                       walker("passerby", "Passer-by", [(-24, 0.16, -22), (22, 0.16, -30)], speed=1.0)],
+                 script=rule("LevelOne", enemy=dm("captor"), hostage=dm("hostage")),
+                 cut=CutScene([(-40, 26, -72), (-14, 10, -28)], (0, 1.5, 0), length=6.0, must_watch=True))
+
+
+def balcony(x, y, z):
+    """A first-floor balcony on a front facing the player: slab, railing and the door behind."""
+    return SetPiece([shape("Balcony", (x, y - 0.1, z), (3.2, 0.2, 1.6), c("concrete"), collider=True),
+                     shape("Balcony Rail", (x, y + 0.5, z - 0.75), (3.2, 1.0, 0.06), c("metal_dark")),
+                     shape("Balcony Door", (x, y + 1.1, z + 0.82), (1.1, 2.2, 0.1), c("door"))])
+
+
+def level_4():
+    # A lookout on a balcony over the boulevard, among the walkers on the pavement below; the
+    # player looks down from an office roof across the street.
+    return Level(4, "An armed lookout watches the boulevard from a balcony. Silence him.",
+                 "Civilians are walking below. Only a head shot silences him: a body shot lets him raise the alarm.", 180,
+                 site=(23.5, 152), heading=270, sky="noon",
+                 vantage=Vantage([(0, -4), (4, -6)], piece="City/Office 10 Stone", origin=(-10, -108)),
+                 cast=[enemy("lookout", "Lookout", (0, 6.4, 1.2), yaw=180, kind="Characters/Enemy"),
+                       walker("walkerOne", "Walker One", [(-30, 0.14, 0.3), (25, 0.14, 0.3)], speed=1.2),
+                       walker("walkerTwo", "Walker Two", [(30, 0.14, -17), (-30, 0.14, -17)], speed=1.0),
+                       walker("walkerThree", "Walker Three", [(20, 0.14, 0.8), (-22, 0.14, 0.8)], speed=1.4)],
+                 script=rule("LevelFour", enemy=dm("lookout"), civilianOne=dm("walkerOne"), civilianTwo=dm("walkerTwo"),
+                             civilianThree=dm("walkerThree")),
+                 sets=[piece_at("City/Walkup 4 Sand", 0, 7, 180, name="Balcony House"), balcony(0, 6.4, 1.2)])
+
+
+def level_5():
+    # The gang's driver parks on the car park's top deck and walks for the stair house; the
+    # player watches from a roof to the west, nearly level with the deck.
+    top = 9.6
+    # The car stops short of the stair house; the driver gets out on its far side and walks
+    # straight away from the player to the door.
+    car = SpinningCar("car", "Car", [(16, top, -6), (-4, top, -6), (-11.5, top, -5)])
+    way = [(-15.3, top, -3), (-16.9, top, 9.6)]
+    driver = Group("driver", [path_object("driverPath", "Driver Path", way),
+                              instance("Characters/Runner", "Driver", way[0], 0, oid="driver", active=False, overrides={"mover": {
+                                  "pathContainer": ref("driverPath"), "speed": 0.9,
+                                  "pathEnd": [call(ref("ParkingSpot", "LevelSix"), "LevelFail")]}})], way, role="enemy")
+    spot = trigger("ParkingSpot", "Parking Spot", (-11.5, top + 1, -5), (3, 2, 3), {"type": "LevelSix", "fields": {
+        "enemy": dm("driver"), "enemyCar": ref(car.mover), "tyres": [ref(w, "TyreRotation") for w in car.wheels()]}})
+    return Level(5, "The gang's driver is parking on the car park's top deck. Stop him before he leaves.",
+                 "He gets out once the car is parked. Shoot before he reaches the stairs, or he is gone.", 190,
+                 site=(128, -64), heading=90, sky="overcast",
+                 vantage=Vantage([(0, 1), (-5, 2)], piece="City/Row 5 Grey", origin=(0, -124), yaw=0),
+                 cast=[driver, car], target=driver, extra=[spot],
+                 sets=[piece_at("City/Car Park", 0, 0, -90, name="Car Park"),
+                       SetPiece([shape("Stair Door", (-17, top + 1.1, 9.94), (1.2, 2.2, 0.1), c("door"))])])
+
+
+def along(points, step=8.0):
+    """`points` with more in between, every `step` metres: the place keeps a vehicle's whole way
+    clear, not only its ends."""
+    out = []
+    for u, v in zip(points, points[1:]):
+        n = max(1, int(math.dist(u, v) / step))
+        out += [tuple(u[i] + (v[i] - u[i]) * k / n for i in range(3)) for k in range(n)]
+    return out + [points[-1]]
+
+
+def level_6():
+    # Three thugs shake down the kiosk on the square's east side while their car comes down the
+    # boulevard to pick them up; the player is on a tenement roof north of the church.
+    way = [(-8.5, 0, -84), (-8.5, 0, -43), (-8.5, 0.16, -41), (-8.5, 0.16, -6)]
+    owner = civilian("shopOwner", "Shop Owner", (0, 0.16, -1.9), yaw=180)
+    thugs = [enemy(f"thug{i}", f"Thug {i + 1}", spot, face=(0, 0.16, -1.9))
+             for i, spot in enumerate(((-1.6, 0.16, -4.2), (1.0, 0.16, -3.4), (3.2, 0.16, -4.6)))]
+    car = Group("thugCar", [path_object("thugCarPath", "Thug Car Path", way), instance(
+        "Vehicles/Driven Car", "Thug Car", way[0], 180, oid="thugCar", overrides={"mover": {
+            "pathContainer": ref("thugCarPath"),
+            "pathEnd": [call(ref("thugCar", "TyreRotate"), "Move", False),
+                        {"target": ref("thugCar", "LookAt"), "operation": "SetLookObject", "arg": {"object": ref("shopOwner")}}]}})],
+        along(way))
+    # Behind the third thug and off the line to him: shot, it takes him with it.
+    bottle = Group("gasBottle", [instance("Props/Gas Bottle", "Gas Bottle", (4.4, 0.16, -3.5), oid="gasBottle", overrides={
+        "events": {"events": [[call(dm("thug2"), "Dead", 1)]]}})], [(4.4, 0.16, -3.5)])
+    return Level(6, "Three thugs are shaking down the kiosk on the square. Take them out.",
+                 "Do not hit the shop owner. Their car is coming down the boulevard; a gas bottle stands by the kiosk.", 200,
+                 site=(22, -4), heading=180, sky="afternoon",
+                 vantage=Vantage([(0, -2), (-5, -4)], piece="City/Tenement 8 Stucco", origin=(-23, -126)),
+                 cast=thugs + [owner, car, bottle],
+                 script=rule("LevelEleven", enemy1=dm("thug0"), enemy2=dm("thug1"), enemy3=dm("thug2")),
+                 sets=[piece_at("Props/Kiosk", 0, 0, 180, y=0.16)])
+
+
+def level_7():
+    # The courier walks the far promenade of the canal, crosses the bridge and makes for the tram
+    # stop on the near bank; the player looks along the canal from a roof on the near side.
+    way = [(6.3, 0.14, -37), (8.5, 0.14, -27), (8.0, 0.14, -3), (-8.5, 0.05, -2), (-9.5, 0.14, 4.5)]
+    courier = runner("courier", "Courier", way, speed=1.3, stopped_until=None)
+    shoppers = [walker("shopperOne", "Shopper One", [(-13, 0.14, -30), (-13, 0.14, 20)], speed=1.1),
+                walker("shopperTwo", "Shopper Two", [(9.8, 0.14, 24), (9.8, 0.14, -18)], speed=1.3)]
+    stop = trigger("tramStop", "Tram Stop", (-9.5, 1.1, 5), (3, 2, 3), {"type": "LevelFive", "fields": {
+        "enemy": dm("courier"), "civialianOne": dm("shopperOne"), "civialianTwo": dm("shopperTwo")}})
+    return Level(7, "A courier is carrying stolen documents along the canal. Intercept him.",
+                 "He crosses the bridge for the tram stop on this bank. Stop him before he gets there.", 220,
+                 site=(160, -96), heading=90, sky="haze",
+                 vantage=Vantage([(-3, 0), (-1, 4)], piece="City/Walkup 4 Grey", origin=(-16, -140), yaw=90),
+                 cast=[courier] + shoppers, extra=[stop],
+                 sets=[piece_at("Props/Bus Shelter", -11, 6.8, 180, y=0.14, name="Tram Shelter")])
+
+
+def level_8():
+    # Two shooters on the pharmacy roof across the park pin down two officers behind their cars;
+    # the second shooter takes his partner's place when the first falls. The player is high on an
+    # office roof east of the park, at dusk.
+    top = 6.9
+    second = runner("gunmanTwo", "Gunman Two", [(3.5, top, 0), (-2, top, -4.2)], speed=2.5, template="Characters/Thug",
+                    stopped_until="AfterEnemyDies")
+    officers = [Standing(f"officer{n}", f"Officer {n}", "Characters/Officer", spot, face=(-2, top, -4.2),
+                         overrides={"shoot": {"myHealth": ref(f"officer{n}Bar")}})
+                for n, spot in (("One", (-5, 0, -20)), ("Two", (5.5, 0, -21)))]
+    return Level(8, "Police are pinned down by two shooters on the pharmacy roof. Clear the roof for them.",
+                 "The officers cannot hold for long, and the second shooter takes his partner's place.", 240,
+                 site=(-175, 5), heading=270, sky="dusk",
+                 vantage=Vantage([(0, -4), (4, -6)], piece="City/Office 14 Glass", origin=(0, -125)),
+                 cast=[Standing("gunmanOne", "Gunman One", "Characters/Thug", (-2, top, -4.2), face=(0, 0, -20)), second] + officers,
+                 script=rule("LevelEight", enemy1=dm("gunmanOne"), enemy2=dm("gunmanTwo"), police1=dm("officerOne"),
+                             police2=dm("officerTwo"), police1Slider=ref("officerOneBar"), police2Slider=ref("officerTwoBar")),
+                 extra=[health_bars([("officerOneBar", "Officer One"), ("officerTwoBar", "Officer Two")])],
+                 sets=[piece_at("City/Shops Green", 0, 0, 180, name="Pharmacy"), piece_at("Vehicles/Police Car", -5, -16.5, 80),
+                       piece_at("Vehicles/Police Car", 5.5, -17, 100)])
 
 
 def level_3():
@@ -103,7 +241,6 @@ def level_13():
 
 def level_14():
     # A gunman on a shop roof fires on the police line at night; the officer's bar drains.
-    from modes import health_bars
     return Level(14, "A gunman is firing on the police line. Protect the officer.",
                  "The officer fires back and every exchange costs him. Be quick, and do not hit him.", 360,
                  site=(-32, 30), heading=0, sky="night",
@@ -273,5 +410,5 @@ def level_25():
                  sets=[piece_at("City/Office 20 Stone", 0, 2, 180, name="Penthouse Tower")])
 
 
-LEVELS = [LEVEL_1, level_3()] + [make() for make in (level_9, level_10, level_11, level_12, level_13, level_14, level_15, level_16, level_17,
+LEVELS = [LEVEL_1] + [make() for make in (level_2, level_3, level_4, level_5, level_6, level_7, level_8, level_9, level_10, level_11, level_12, level_13, level_14, level_15, level_16, level_17,
                                            level_18, level_19, level_20, level_21, level_22, level_23, level_24, level_25)]

@@ -302,7 +302,7 @@ def level_20():
 
 def level_22():
     # Gunmen in the warehouse yard pin down the officers at the station door.
-    from modes import health_bars
+    from authoring.scripted import health_bars
     numbers = ("One", "Two", "Three", "Four")
     bars = [(f"officer{n}Bar", f"Officer {n}") for n in numbers]
     officers = [Standing(oid, name, "Characters/Officer", pos, yaw=0, overrides={"shoot": {"myHealth": {"ref": bar}}})

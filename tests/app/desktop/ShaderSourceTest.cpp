@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace app::gl;
 
@@ -57,12 +59,23 @@ TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, p.vertex), "vert"), "") << p.name << " " << dname;
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, p.fragment), "frag"), "") << p.name << " " << dname;
         }
-        for (int level = 0; level < 6; ++level) {
-            const auto defines = litFeatures(renderQuality(level));
+        // Each preset with none of a frame's extras and with all of them (a rainy night of
+        // lamps and textures), then each extra alone at the top preset.
+        const LitVariant all{true, true, true, true};
+        std::vector<std::pair<int, LitVariant>> cases;
+        for (int level = 0; level < 6; ++level) cases.insert(cases.end(), {{level, LitVariant{}}, {level, all}});
+        cases.insert(cases.end(), {{5, {true, false, false, false}},
+                                   {5, {false, true, false, false}},
+                                   {5, {false, false, true, false}},
+                                   {5, {false, false, false, true}}});
+        for (const auto& [level, variant] : cases) {
+            const auto defines = litFeatures(renderQuality(level), variant);
+            std::string named;
+            for (const std::string& d : defines) named += " " + d;
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, shaders::kLitVertex, defines), "vert"), "")
-                << "lit, level " << level << " " << dname;
+                << "lit, level " << level << named << " " << dname;
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, shaders::kLitFragment, defines), "frag"), "")
-                << "lit, level " << level << " " << dname;
+                << "lit, level " << level << named << " " << dname;
         }
     }
     std::filesystem::remove_all(scratch());

@@ -2,6 +2,7 @@
 // (stories one and two) its environment content, each parsed from its file and built. "Cold" starts
 // from an empty engine, as the first mission of a run does (the characters' and kit's templates are
 // parsed too); "warm" has every template cached already, as a retry or the next level has.
+// The content is the source tree's, or $LONGSHOT_CONTENT's (to compare two versions of it).
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
 #include "engine/runtime/Engine.h"
@@ -52,7 +53,7 @@ void loadLevel(benchmark::State& state, int mode, int level, bool warm) {
 
 // Registered at start-up, one benchmark per level the campaigns ship.
 const bool registered = [] {
-    engine::ContentPaths::setRoot(std::string(LONGSHOT_SOURCE_DIR) + "/content");
+    engine::ContentPaths::setRoot(engine::ContentPaths::defaultRoot());
     for (int mode : {game::kModeStoryOne, game::kModeStoryTwo, game::kModeStoryThree}) {
         int count = 0;
         {

@@ -22,10 +22,11 @@ trap 'rm -rf "$scratch"' EXIT
 # menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus ("consent":
 # with the first run's consent dialog).
 # The menu screens are reached by scripts pressing their buttons from 3.5 s on. "story-play" is a
-# new player's first mission, with the controls reminder; the other play views are of a player
-# who has seen it. The scoped views aim at a character's head (scripts/shots/scope-*.txt) and
-# print its distance and size measured in the scene.
-seen="--pref ControlsPromptShown=float:3"
+# new player's first mission, at the first start's quality 0 with the controls reminder; the other
+# play views are of a player who has seen it and plays at the settings' middle quality (3), one at
+# the highest (5). The scoped views aim at a character's head (scripts/shots/scope-*.txt) and print
+# its distance and size measured in the scene.
+seen="--pref ControlsPromptShown=float:3 --pref Quality=int:3"
 shots=(
   "startup 60 longshot"
   "loading 92 longshot"
@@ -50,12 +51,14 @@ shots=(
   "scope-300m-full-rifle-4 90 longshot --scene StoryOne_Levels --level 23 $seen --pref CurrentlySelectedPlayer=int:4 --script scripts/shots/scope-300-full.txt"
   "story-bullet-camera 100 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/kill-shot.txt"
   "story-kill-camera 200 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/kill-shot.txt"
+  "story-one-play 20 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/press-play.txt"
   "story-two-play 20 longshot --scene StoryTwo_Levels --level 1 $seen --script scripts/shots/press-play.txt"
   "story-three-play 20 longshot --scene StoryThree_Levels --level 1 $seen --script scripts/shots/press-play.txt"
   "survival-play 20 longshot --scene Survival $seen --script scripts/shots/press-play.txt"
   "pvp-play 20 longshot --scene PVP $seen --script scripts/shots/press-play.txt"
   "story-dusk 20 longshot --scene StoryTwo_Levels --level 7 $seen --script scripts/shots/press-play.txt"
   "story-night 20 longshot --scene StoryOne_Levels --level 14 $seen --script scripts/shots/press-play.txt"
+  "story-night-quality-5 20 longshot --scene StoryOne_Levels --level 14 $seen --pref Quality=int:5 --script scripts/shots/press-play.txt"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 

@@ -7,7 +7,36 @@
 
 namespace app {
 
+namespace {
+
+const char* glErrorName(GLenum e) {
+    switch (e) {
+    case GL_INVALID_ENUM:
+        return "invalid enum";
+    case GL_INVALID_VALUE:
+        return "invalid value";
+    case GL_INVALID_OPERATION:
+        return "invalid operation";
+    case GL_INVALID_FRAMEBUFFER_OPERATION:
+        return "invalid framebuffer operation";
+    case GL_OUT_OF_MEMORY:
+        return "out of memory";
+    default:
+        return "unknown";
+    }
+}
+
+void reportGlErrors() {
+    // Each kind stays latched until read; a lost context repeats one forever, hence the bound.
+    int count = 0;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR && count < 8; e = glGetError(), ++count)
+        engine::log::error("OpenGL error 0x{:04x} ({}) raised before the screenshot", static_cast<unsigned>(e), glErrorName(e));
+}
+
+} // namespace
+
 std::vector<std::uint8_t> readFramePixels(int width, int height) {
+    reportGlErrors();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);

@@ -40,8 +40,11 @@ def dump(doc, indent=None):
 
 def outputs():
     files = {}
-    for path, doc in kit.kit_files(RES).items():
+    templates, textures = kit.kit_files(RES)
+    for path, doc in templates.items():
         files[path.resolve()] = dump(doc)
+    for path, data in textures.items():
+        files[path.resolve()] = data
     shipped = {}
     for story, levels in campaign.STORIES.items():
         for level in levels:
@@ -52,13 +55,24 @@ def outputs():
     return files
 
 
+def leftovers(files):
+    """Kit templates on disk that the kit no longer has (the kit folder is this script's alone)."""
+    found = list((RES / "Kit").rglob("*.json")) + list((ROOT / "content/textures/Kit").rglob("*.png"))
+    return sorted(p for p in found if p.resolve() not in files)
+
+
 def main():
     check = "--check" in sys.argv[1:]
     files = outputs()
     status, stale = write_or_check("levels.py", files, check)
+    old = leftovers(files)
     if check:
-        return status
-    print(f"levels.py: {len(files)} files, {len(stale)} written")
+        for p in old:
+            print(f"levels.py: {p.relative_to(ROOT)} is no longer in the kit; run scripts/content/levels.py", file=sys.stderr)
+        return 1 if old else status
+    for p in old:
+        p.unlink()
+    print(f"levels.py: {len(files)} files, {len(stale)} written, {len(old)} removed")
     return 0
 
 

@@ -12,6 +12,7 @@ import math
 import random
 
 from authoring.doc import obj, shape, instance, template_doc
+from authoring.png import png
 
 # Colours: plain material colours, named so a piece says what it is made of.
 PAL = {
@@ -52,10 +53,11 @@ GLOW = {"glass": (WINDOW_GLOW, 0.35), "glass_blue": (WINDOW_GLOW, 0.25), "glass_
 
 
 class Paint(tuple):
-    """A palette colour that knows its material fields besides the colour (doc.material adds them)."""
+    """A palette colour that knows its material fields besides the colour (doc.material adds them);
+    `rgb` gives it another colour while its material stays the name's."""
 
-    def __new__(cls, name):
-        paint = super().__new__(cls, PAL[name])
+    def __new__(cls, name, rgb=None):
+        paint = super().__new__(cls, rgb or PAL[name])
         paint.look = {}
         if name in SURFACE:
             paint.look["surface"] = SURFACE[name]
@@ -82,6 +84,7 @@ class Piece:
 
 
 PIECES = {}
+TEXTURES = {}  # content path → PNG bytes
 
 
 def piece(path, size, top=None, solid=True):
@@ -148,7 +151,50 @@ def roof_slab(w, d, y, colour):
     return shape("Roof", (0, y + 0.05, 0), (w - 0.2, 0.1, d - 0.2), colour)
 
 
-def block_building(name, w, d, floors, floor_h, wall, glass, trim, roof_props=(), shop=False, door=True, detail=True):
+# A building's levels of detail: the piece itself; for the backdrop by day, its massing with the
+# window rows painted on ("Far/..."); for the backdrop at dusk and night, with window rows of glass
+# whose panes light ("Far Lit/...").
+NEAR, FAR, FAR_LIT = "near", "far", "far lit"
+FAR_FOLDERS = {FAR: "Far", FAR_LIT: "Far Lit"}
+
+
+# A far façade's picture: pixels a metre up it; its width is one texel, stretched round the walls.
+FACADE_TEXELS = 6
+
+
+def far_facade(name, w, d, h, wall, bands, coping):
+    """A backdrop building as one box whose picture has the window rows (`bands`: (bottom, top,
+    colour) in metres) on the wall colour, under a coping slab."""
+    path = f"textures/Kit/Far/{name}.png"
+    texels = max(2, round(h * FACADE_TEXELS))
+    rows = []
+    for i in range(texels):
+        y = (texels - i - 0.5) * h / texels
+        colour = next((col for y0, y1, col in bands if y0 <= y < y1), wall)
+        rows.append([tuple(colour)] * 2)
+    TEXTURES[path] = png(2, rows)
+    facade = Paint("white", (1, 1, 1))
+    facade.look = {"mainTexture": path}
+    return [shape("Walls", (0, h / 2, 0), (w, h, d), facade, collider=True, cid="walls"),
+            shape("Coping", (0, h - 0.15, 0), (w + 0.3, 0.4, d + 0.3), coping)]
+
+
+def far_block_building(name, w, d, floors, floor_h, wall, glass, trim, shop=False):
+    """The backdrop variant of block_building: its massing with window rows painted on."""
+    bands = []
+    for f in range(floors):
+        y0 = f * floor_h
+        if f == 0 and shop:
+            bands.append((0.3, 2.7, glass))
+        else:
+            bands.append((y0 + floor_h * 0.325, y0 + floor_h * 0.775, glass))
+    return root(name, far_facade(name, w, d, floors * floor_h + 0.9, wall, bands, trim))
+
+
+def block_building(name, w, d, floors, floor_h, wall, glass, trim, roof_props=(), shop=False, door=True, detail=NEAR):
+    if detail == FAR:
+        return far_block_building(name, w, d, floors, floor_h, wall, glass, trim, shop)
+    detail = detail == NEAR
     h = floors * floor_h
     parts = [shape("Walls", (0, h / 2, 0), (w, h, d), wall, collider=True, cid="walls")]
     parts += windows_grid(w, d, 0, floors, floor_h, wall, glass, shop=shop, detail=detail)
@@ -163,15 +209,20 @@ def block_building(name, w, d, floors, floor_h, wall, glass, trim, roof_props=()
     return root(name, parts)
 
 
-def building(path, size, top, backdrop=None):
-    """A building in two levels of detail: the piece itself, and "Far/..." for the backdrop, the
-    same massing with plain window rows."""
+def building(path, size, top, backdrop=None, lit=True):
+    """Registers `build(detail)` as a building's pieces; without `lit`, its far piece serves at
+    night too."""
     def register(build):
-        PIECES[path] = Piece("Kit/" + path, size, lambda: build(True), top, backdrop=backdrop)
-        far = path.replace("/", "/Far/", 1)
-        PIECES[far] = Piece("Kit/" + far, size, lambda: build(False), top, backdrop=backdrop)
+        PIECES[path] = Piece("Kit/" + path, size, lambda: build(NEAR), top, backdrop=backdrop)
+        for detail in (FAR, FAR_LIT) if lit else (FAR,):
+            far = far_path(path, detail)
+            PIECES[far] = Piece("Kit/" + far, size, lambda detail=detail: build(detail), top, backdrop=backdrop)
         return build
     return register
+
+
+def far_path(path, detail):
+    return path.replace("/", f"/{FAR_FOLDERS[detail]}/", 1)
 
 
 # City: walk-ups and rows, tenements, office towers, shop rows.
@@ -199,11 +250,16 @@ for floors in (10, 14, 20):
     for cname, (wall, glass) in {"Glass": ("glass_blue", "glass"), "Stone": ("stone", "glass_blue")}.items():
         def build(detail, floors=floors, wall=wall, glass=glass, cname=cname):
             h = floors * 3.6
+            band = c("trim") if cname == "Glass" else c(glass)
+            if detail == FAR:
+                bands = [((f + 1) * 3.6 - 0.25, (f + 1) * 3.6 + 0.25, band) for f in range(0, floors, 2)]
+                return root(f"Office {floors} {cname}", far_facade(f"Office {floors} {cname}", 20, 20, h + 1.2, c(wall), bands,
+                                                                   c("metal")))
             parts = [shape("Walls", (0, h / 2, 0), (20, h, 20), c(wall), collider=True, cid="walls")]
             for f in range(0, floors, 2):  # a band every other floor keeps the piece small
-                parts.append(shape(f"Band {f}", (0, (f + 1) * 3.6, 0), (20.1, 0.5, 20.1), c("trim") if cname == "Glass" else c(glass)))
-            parts += parapet(20, 20, h, c("metal"), 1.2, detail)
-            if detail:
+                parts.append(shape(f"Band {f}", (0, (f + 1) * 3.6, 0), (20.1, 0.5, 20.1), band))
+            parts += parapet(20, 20, h, c("metal"), 1.2, detail == NEAR)
+            if detail == NEAR:
                 for i, p in enumerate((-5, 0, 5)):
                     parts.append(shape(f"Fin x{i}", (p, h / 2, 0), (0.4, h, 20.3), c("metal")))
                     parts.append(shape(f"Fin z{i}", (0, h / 2, p), (20.3, h, 0.4), c("metal")))
@@ -217,7 +273,7 @@ for cname, awning in {"Red": "red", "Green": "green", "Blue": "blue"}.items():
     def build(detail, cname=cname, awning=awning):
         parts = block_building(f"Shops {cname}", 18, 10, 2, 3.4, c("stucco"), c("glass"), c("white"), [("Props/Air Unit", (3, 0))],
                                shop=True, door=False, detail=detail)["children"]
-        if detail:
+        if detail == NEAR:
             for i, x in enumerate((-6, 0, 6)):
                 parts.append(shape(f"Awning {i}", (x, 3.0, 5.6), (5.2, 0.15, 1.4), c(awning), rotation=(12, 0, 0)))
                 parts.append(shape(f"Sign {i}", (x, 3.55, 5.08), (4, 0.6, 0.1), c("white")))
@@ -349,11 +405,11 @@ def gantry_crane():
 for cname, colour in {"Red": "red", "Blue": "blue", "Green": "green", "Orange": "orange", "Grey": "metal", "White": "white"}.items():
     def build(detail, cname=cname, colour=colour):
         parts = [shape("Box", (0, 1.3, 0), (2.44, 2.6, 12.2), c(colour), collider=True, cid="walls")]
-        if detail:
+        if detail == NEAR:
             parts += [shape("Ribs", (0, 1.3, 0), (2.5, 2.3, 11.2), tuple(v * 0.8 for v in c(colour))),
                       shape("Doors", (0, 1.3, 6.12), (2.3, 2.4, 0.06), tuple(v * 0.7 for v in c(colour)))]
         return root(f"Container {cname}", parts)
-    building(f"Harbour/Container {cname}", (2.5, 2.6, 12.2), 2.6, backdrop=True)(build)
+    building(f"Harbour/Container {cname}", (2.5, 2.6, 12.2), 2.6, backdrop=True, lit=False)(build)
 
 
 @piece("Harbour/Cargo Ship", (24, 30, 120), top=9)
@@ -838,4 +894,5 @@ def bridge():
 
 def kit_files(resources):
     """Every kit template, path → document."""
-    return {resources / f"{p.path}.json": template_doc(p.build()) for p in PIECES.values()}
+    files = {resources / f"{p.path}.json": template_doc(p.build()) for p in PIECES.values()}
+    return files, {resources.parent / path: data for path, data in TEXTURES.items()}

@@ -201,7 +201,7 @@ class Level:
     def environment_children(self, place):
         focus = [q for a in self.people() for q in a.points()] + list(self.focus)
         reach = min(self.sky.fog_end + 60, max(self.distances()) + 260)
-        taken = place.take(self.frame, self.players()[0], focus, self.lines(), self.keep(), reach)
+        taken = place.take(self.frame, self.players()[0], focus, self.lines(), self.keep(), reach, lit=self.sky.lit)
         sets = []
         for s in self.sets:
             sets += s.objects

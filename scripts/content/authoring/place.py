@@ -77,11 +77,12 @@ class Place:
     def feature(self, name, pos, yaw=0.0):
         self.features[name] = (pos if len(pos) == 3 else (pos[0], 0.0, pos[1]), yaw)
 
-    def take(self, frame, player, focus, lines, keep, reach, ahead=78.0):
+    def take(self, frame, player, focus, lines, keep, reach, ahead=78.0, lit=False):
         """The pieces the level shows. `player` is the player's level-frame position, `focus` the
         points the action happens at, `lines` the (from, to) view lines to keep clear, `keep` the
         level-frame (x0, z0, x1, z1) areas of the level's own set pieces, `reach` how far the view
-        goes (the fog's end), `ahead` how far to each side of +z it goes (degrees; 180 all round)."""
+        goes (the fog's end), `ahead` how far to each side of +z it goes (degrees; 180 all round);
+        `lit`: windows light (dusk, night)."""
         out = []
         counts = {}
         for pl in self.placements:
@@ -102,9 +103,10 @@ class Place:
             if not near:
                 if not pl.piece.backdrop and (dist > 150 or not pl.piece.solid):
                     continue
-                far = path.replace("/", "/Far/", 1)
-                if far in kit.PIECES:
-                    path = far
+                for detail in (kit.FAR_LIT, kit.FAR) if lit else (kit.FAR,):
+                    if kit.far_path(path, detail) in kit.PIECES:
+                        path = kit.far_path(path, detail)
+                        break
             n = counts.get(pl.name or path, 0) + 1
             counts[pl.name or path] = n
             label = (pl.name or path.split("/")[-1]) + (f" {n}" if n > 1 else "")

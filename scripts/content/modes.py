@@ -179,10 +179,11 @@ def rifle(muzzle_id):
 
 
 LOOKS = [[0.2, 0.22, 0.25, 1], [0.45, 0.4, 0.22, 1], [0.18, 0.3, 0.2, 1]]
+MASK = [0.07, 0.07, 0.08, 1]  # the rivals' balaclava, whatever their look
 
 
 def rival():
-    """PVP rival: masked and suited in one look (the wave controller dresses the body, the root's
+    """PVP rival: suited in look 0 and masked (the wave controller redresses the suit on the root's
     second child); the rifle is the first child so it keeps its own colour."""
 
     def change(root):
@@ -196,7 +197,11 @@ def rival():
         root["children"].insert(0, gear)
 
     doc = derived("Characters/EnemyRagdoll", "Rival", None, change)
-    recolour(root_of(doc)["children"][1], LOOKS[0], keep_skin=False)
+    body = root_of(doc)["children"][1]
+    recolour(body, LOOKS[0])
+    head = next(o for o in walk(body) if o.get("name") == "Head")
+    head.setdefault("children", []).append(box("Mask", (0, 0.125, -0.005), (0.255, 0.25, 0.255), MASK, collider=False,
+                                               primitive="Sphere"))
     return doc
 
 
@@ -204,7 +209,7 @@ def rival_body(i):
     doc = copy.deepcopy(template("Characters/Ragdoll"))
     root = root_of(doc)
     root["name"] = f"Rival Body {i}"
-    recolour(root, LOOKS[i], keep_skin=False)
+    recolour(root, LOOKS[i])
     return doc
 
 
@@ -505,7 +510,7 @@ def pvp():
         "pvpMode": True, "totalEnemy": 12, "TimeBetweenEnemies": 0.75,
         "enemyPrefab": ["Characters/Rival"],
         "enemySpawnPoints": [{"ref": f"spawn{i}"} for i in range(len(spots))],
-        "enemyMaterial": [{"color": c} for c in LOOKS],
+        "enemyMaterial": [{"color": c, "surface": "Cloth", "tiling": 0.25} for c in LOOKS],
         "ragDoll": [f"Characters/Rival Body ({i})" for i in range(len(LOOKS))]}}], "children": points}
     return {"objects": objects + [waves]}
 

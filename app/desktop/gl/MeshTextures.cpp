@@ -22,7 +22,8 @@ MeshTextures::Slot MeshTextures::get(const std::string& path) {
     if (!image.rgba.empty()) {
         Group& group = groups_[image.width];
         if (!group.array) glGenTextures(1, &group.array);
-        group.height = std::max(group.height, std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(image.height))), kMaxHeight));
+        group.height =
+            std::max(group.height, std::min(static_cast<int>(std::bit_ceil(static_cast<unsigned>(image.height))), kMaxHeight));
         slot = {group.array, static_cast<float>(group.images.size())};
         group.images.push_back(std::move(image));
         group.dirty = true;

@@ -19,7 +19,7 @@ std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_v
 namespace shaders {
 
 // Lit surfaces, drawn instanced: each copy brings its model and normal matrices, colour, texture
-// offset, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
+// offset and array layer, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
 // (locations 3 to 14, see GpuMesh.h). Features switch on by define with the quality:
 // FOG_PER_PIXEL, SHADOWS (SHADOW_PCF for four taps), SURFACES (the generated patterns),
 // RELIEF (their normal maps) and POINT_LIGHTS; and with the frame: LIT_PANES (dusk and night),
@@ -31,7 +31,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
-layout(location = 11) in vec2 aTextureOffset;
+layout(location = 11) in vec3 aTextureOffset; // and the texture's layer
 layout(location = 12) in vec4 aLook;
 layout(location = 13) in vec3 aEmission;
 layout(location = 14) in vec3 aGlow;
@@ -42,7 +42,7 @@ uniform mat4 uShadowMatrix;
 // Software renderers interpolate every varying at every pixel: only those the variant reads.
 out vec3 vNormal;
 #ifdef TEXTURED
-out vec2 vUv;
+out vec3 vUv; // and the layer
 #endif
 out vec3 vWorld;
 out vec4 vColor;
@@ -74,7 +74,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
 #ifdef TEXTURED
-    vUv = aUv + aTextureOffset;
+    vUv = vec3(aUv + aTextureOffset.xy, aTextureOffset.z);
 #endif
     vColor = aColor;
 #ifdef LIT_PANES
@@ -118,7 +118,7 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vNormal;
 #ifdef TEXTURED
-in vec2 vUv;
+in vec3 vUv;
 #endif
 in vec3 vWorld;
 in vec4 vColor;
@@ -151,7 +151,7 @@ uniform vec4 uPointPosition[8]; // xyz, range
 uniform vec3 uPointColor[8];
 #endif
 #ifdef TEXTURED
-uniform sampler2D uMainTexture;
+uniform highp sampler2DArray uMainTexture;
 #endif
 uniform vec3 uLightDirection; // the way the light travels
 uniform vec3 uLightColor;

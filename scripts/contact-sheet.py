@@ -66,8 +66,11 @@ def shots(story, level):
     scope = ZOOM + aim(nearest_enemy(mission))
     if settings.get("haveCutScene"):
         start = float(settings.get("playGame", 6))
+        # A cut scene that must be watched ends on the objective screen's play button.
+        play = "after 0 frames wait until active Canvas/ObjectiveScreen/PlayButton timeout 30\n" + PLAY.replace("frame 2", "after 1 frames") \
+            if settings.get("mustWatchCutScene") else ""
         return [(f"{tag}-opening", 45, "", args),
-                (f"{tag}-scope", int(start * 30) + 40, "after 0 frames wait until active GameplayScreen timeout 30\n" + scope, args)]
+                (f"{tag}-scope", int(start * 30) + 40, play + "after 0 frames wait until active GameplayScreen timeout 30\n" + scope, args)]
     return [(f"{tag}-opening", 14, PLAY, args), (f"{tag}-scope", 20, PLAY + scope, args)]
 
 

@@ -6,8 +6,8 @@
 
 namespace app::gl {
 
-GpuMesh::GpuMesh(const engine::Mesh& mesh)
-    : count_(static_cast<GLsizei>(mesh.indices.size())), bounds_(engine::meshBounds(mesh)) {
+GpuMesh::GpuMesh(const engine::Mesh& mesh, bool closed)
+    : count_(static_cast<GLsizei>(mesh.indices.size())), bounds_(engine::meshBounds(mesh)), closed_(closed) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);

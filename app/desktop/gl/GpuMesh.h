@@ -22,7 +22,8 @@ struct MeshInstance {
 // A mesh uploaded to the GPU: vertex array, vertex buffer and index buffer.
 class GpuMesh {
 public:
-    explicit GpuMesh(const engine::Mesh& mesh);
+    // `closed`: a solid without holes, whose back faces alone give its shadow.
+    explicit GpuMesh(const engine::Mesh& mesh, bool closed = false);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -32,11 +33,13 @@ public:
     GLsizei indexCount() const { return count_; }
     // The box round its vertices, in its own space.
     const engine::Bounds& bounds() const { return bounds_; }
+    bool closed() const { return closed_; }
 
 private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLsizei count_ = 0;
     engine::Bounds bounds_;
+    bool closed_ = false;
 };
 
 } // namespace app::gl

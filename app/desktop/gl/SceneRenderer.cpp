@@ -71,7 +71,9 @@ bool SceneRenderer::init() {
     glGenBuffers(1, &instanceBuffer_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
     for (std::size_t i = 0; i < primitives_.size(); ++i) {
-        primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(static_cast<engine::PrimitiveType>(i)));
+        const auto type = static_cast<engine::PrimitiveType>(i);
+        const bool closed = type != engine::PrimitiveType::Plane && type != engine::PrimitiveType::Quad;
+        primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(type), closed);
         meshOrder_[primitives_[i].get()] = static_cast<int>(meshOrder_.size());
     }
     return particles_.init() && lens_.init() && ok;
@@ -124,6 +126,7 @@ void SceneRenderer::render(GLuint window, int width, int height) {
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        bakedValid_ = false; // a scene is loading: what the still map holds goes with it
         return;
     }
     const RenderQuality& quality = currentRenderQuality();
@@ -209,7 +212,10 @@ void SceneRenderer::light(engine::RenderSettings* settings, const engine::Camera
         l.color *= 1.0f - 0.3f * l.haze;
     }
     l.shadows = main && shadowMap_.size() > 0 && (!sun || sun->shadows) && l.direction.y < -0.05f;
-    if (l.shadows) l.shadowMatrix = shadowMap_.fit(*main, l.direction, quality.shadowDistance);
+    if (l.shadows) {
+        shadowRefit_ = shadowMap_.fit(*main, l.direction, quality.shadowDistance);
+        l.shadowMatrix = shadowMap_.box().matrix();
+    }
 
     if (quality.pointLights <= 0 || !main) return;
     struct Lamp {
@@ -248,38 +254,81 @@ template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Ite
     }
 }
 
-// Depth from the sun of everything that casts a shadow and the main camera can see, grouped by
-// mesh alone (the texture does not matter here).
+// Depth from the sun of everything that casts a shadow in the sun's box. What holds still is drawn
+// into the still map only when the box moves or one of those casters moves or goes; every other
+// frame costs a copy of it and the moving casters (the characters) drawn over.
 void SceneRenderer::drawShadows(const engine::Camera& main) {
-    shadowCasters_.clear();
+    // Casters that have come to rest since the still map was drawn, before it is drawn again.
+    constexpr std::size_t kSettledBeforeRedraw = 48;
     const engine::ViewVolume sun(lighting_.shadowMatrix);
+    shadowCasters_.clear();
+    movingCasters_.clear();
+    settledCasters_.clear();
+    bool redraw = shadowRefit_ || !bakedValid_;
+    std::size_t bakedSeen = 0;
     for (const Item& item : items_) {
         if (!item.renderer->castShadows || item.renderer->material.color.a < 0.5f || groundSlab(item)) continue;
         if (item.layer < 0 || item.layer > 31 || !(main.cullingMask & (1u << item.layer))) continue;
         if (!sun.sees(item.bounds)) continue;
-        shadowCasters_.push_back(&item);
+        const bool still = stillness_.still(item.renderer, item.renderer->transform().localToWorld(), item.mesh);
+        const bool baked = baked_.contains(item.renderer);
+        if (baked && !still) redraw = true;
+        if (baked && still) {
+            ++bakedSeen;
+            shadowCasters_.push_back(&item);
+        } else {
+            (still ? settledCasters_ : movingCasters_).push_back(&item);
+        }
     }
-    std::sort(shadowCasters_.begin(), shadowCasters_.end(),
-              [](const Item* a, const Item* b) { return a->meshOrder < b->meshOrder; });
-    uploadInstances(shadowCasters_);
-    shadowMap_.begin();
+    stillness_.endFrame();
+    if (bakedSeen != baked_.size() || settledCasters_.size() > kSettledBeforeRedraw) redraw = true;
+    if (redraw) {
+        shadowCasters_.insert(shadowCasters_.end(), settledCasters_.begin(), settledCasters_.end());
+        baked_.clear();
+        for (const Item* item : shadowCasters_) baked_.insert(item->renderer);
+        bakedValid_ = true;
+        shadowMap_.beginStill();
+        drawCasters(shadowCasters_);
+    } else {
+        movingCasters_.insert(movingCasters_.end(), settledCasters_.begin(), settledCasters_.end());
+    }
+    if (movingCasters_.empty()) {
+        if (!redraw) shadowMap_.sampleStill();
+    } else {
+        shadowMap_.beginMoving();
+        drawCasters(movingCasters_);
+    }
+    // The sun's view in map coordinates, for the lit pass.
+    lighting_.shadowMatrix = shadowBias() * lighting_.shadowMatrix;
+}
+
+// Casters into the bound shadow map, grouped by mesh alone (the texture does not matter here).
+void SceneRenderer::drawCasters(std::vector<const Item*>& casters) {
+    std::sort(casters.begin(), casters.end(), [](const Item* a, const Item* b) { return a->meshOrder < b->meshOrder; });
+    uploadInstances(casters);
     shadow_.use();
     shadow_.set("uViewProjection", lighting_.shadowMatrix);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // Both faces, pushed back a little: thin walls still cast, and lit faces do not shadow themselves.
-    glDisable(GL_CULL_FACE);
+    // Pushed back a little so that lit faces do not shadow themselves. Solids draw only their faces
+    // turned from the sun (half the texels, and the depth is that of the far side); open shapes
+    // draw both faces, so thin sheets still cast.
+    // The sun's view has no mirror, unlike the cameras' (see Camera::viewMatrix): outward faces
+    // turn counter-clockwise in it.
+    glFrontFace(GL_CCW);
+    glCullFace(GL_FRONT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    forEachRun(shadowCasters_, false, [&](const Item& item, std::size_t first, std::size_t count) {
+    forEachRun(casters, false, [&](const Item& item, std::size_t first, std::size_t count) {
+        item.mesh->closed() ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
         ++drawCalls_;
     });
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // The sun's view in map coordinates, for the lit pass.
-    lighting_.shadowMatrix = shadowBias() * lighting_.shadowMatrix;
 }
 
 void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targetHeight, engine::RenderSettings* settings) {

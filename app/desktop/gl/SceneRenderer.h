@@ -6,6 +6,7 @@
 #include "app/desktop/gl/ParticleRenderer.h"
 #include "app/desktop/gl/RenderTarget.h"
 #include "app/desktop/gl/ShadowMap.h"
+#include "app/desktop/gl/StillCasters.h"
 #include "app/desktop/gl/SurfaceTextures.h"
 #include "app/desktop/gl/TextureCache.h"
 #include "engine/render/MeshFilter.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -73,6 +75,7 @@ private:
 
     void light(engine::RenderSettings* settings, const engine::Camera* main);
     void drawShadows(const engine::Camera& main);
+    void drawCasters(std::vector<const Item*>& casters);
     void drawCamera(engine::Camera& camera, int targetWidth, int targetHeight, engine::RenderSettings* settings);
     void drawSky(const engine::Camera& camera, const engine::RenderSettings& settings);
     void drawOutlines(const engine::Camera& camera, const engine::Mat4& viewProjection, int viewportHeight);
@@ -106,6 +109,11 @@ private:
     GlProgram sky_, shadow_, outline_, rain_;
     SurfaceTextures surfaces_;
     ShadowMap shadowMap_;
+    bool shadowRefit_ = false;              // the sun's box moved this frame
+    StillCasters stillness_;                // which casters have held still
+    std::unordered_set<const void*> baked_; // renderers in the still map, if drawn
+    bool bakedValid_ = false;
+    std::vector<const Item*> movingCasters_, settledCasters_;
     Lighting lighting_;
     std::vector<engine::Vec4> outlines_; // colours of the enabled outlines this frame
     std::vector<const Item*> shadowCasters_, outlined_;

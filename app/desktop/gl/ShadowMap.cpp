@@ -13,24 +13,21 @@ namespace app::gl {
 namespace {
 // Casters behind the view (a roof between the sun and the street) are caught this far toward it.
 constexpr float kCasterReach = 250.0f;
-} // namespace
+// How much wider than needed a fitted box is, and its depth range longer, so that the view can
+// turn a little before the still casters are drawn again.
+constexpr float kRoom = 1.25f;
+constexpr float kDepthRoom = 20.0f;
 
-ShadowMap::~ShadowMap() { release(); }
-
-void ShadowMap::release() {
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteTextures(1, &depth_);
-    fbo_ = depth_ = 0;
-    size_ = 0;
+engine::Mat4 lightView(engine::Vec3 direction) {
+    const engine::Vec3 d = glm::normalize(direction);
+    const engine::Vec3 up = std::abs(d.y) > 0.99f ? engine::Vec3(0, 0, 1) : engine::Vec3(0, 1, 0);
+    return glm::lookAt(engine::Vec3(0), d, up);
 }
 
-void ShadowMap::ensure(int size) {
-    if (size == size_) return;
-    release();
-    if (size <= 0) return;
-    size_ = size;
-    glGenTextures(1, &depth_);
-    glBindTexture(GL_TEXTURE_2D, depth_);
+GLuint depthTexture(int size) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -38,62 +35,129 @@ void ShadowMap::ensure(int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    return id;
+}
+
+GLuint depthFramebuffer(GLuint texture) {
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    return fbo;
+}
+
+} // namespace
+
+engine::Mat4 SunBox::matrix() const {
+    const float half = side * 0.5f;
+    // Looking down -z in light space.
+    return glm::ortho(centre.x - half, centre.x + half, centre.y - half, centre.y + half, nearZ, farZ) * lightView(direction);
+}
+
+SunBox neededSunBox(const engine::Camera& camera, engine::Vec3 direction, float reach) {
+    // The corners of the view out to the reach, in world space.
+    const engine::Mat4 inverseView = glm::inverse(camera.viewMatrix());
+    const float tanY = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float tanX = tanY * camera.aspect();
+    const float nearZ = camera.nearClipPlane, farZ = std::min(reach, camera.farClipPlane);
+    const engine::Mat4 light = lightView(direction);
+    engine::Vec3 lo(1e30f), hi(-1e30f);
+    for (float z : {nearZ, farZ})
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f}) {
+                const engine::Vec4 corner = inverseView * engine::Vec4(sx * tanX * z, sy * tanY * z, -z, 1.0f);
+                const engine::Vec3 p = engine::Vec3(light * corner);
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+    SunBox box;
+    box.direction = glm::normalize(direction);
+    box.centre = (engine::Vec2(lo) + engine::Vec2(hi)) * 0.5f;
+    box.side = std::max(hi.x - lo.x, hi.y - lo.y);
+    // Near is the largest z plus the casters' reach.
+    box.nearZ = -hi.z - kCasterReach;
+    box.farZ = -lo.z + 1.0f;
+    return box;
+}
+
+bool sunBoxServes(const SunBox& have, const SunBox& need) {
+    if (have.side <= 0.0f || glm::dot(have.direction, need.direction) < 0.99999f) return false;
+    const float h = have.side * 0.5f, n = need.side * 0.5f;
+    const engine::Vec2 lo = need.centre - n, hi = need.centre + n;
+    const bool holds = lo.x >= have.centre.x - h && lo.y >= have.centre.y - h && hi.x <= have.centre.x + h &&
+                       hi.y <= have.centre.y + h && have.nearZ <= need.nearZ && have.farZ >= need.farZ;
+    return holds && need.side * 2.0f >= have.side;
+}
+
+SunBox roomySunBox(const SunBox& need, int texels) {
+    SunBox box = need;
+    box.side = std::ceil(need.side * kRoom / 8.0f) * 8.0f;
+    const float texel = box.side / static_cast<float>(std::max(texels, 1));
+    box.centre = glm::floor(need.centre / texel) * texel;
+    box.nearZ = need.nearZ - kDepthRoom;
+    box.farZ = need.farZ + kDepthRoom;
+    return box;
+}
+
+ShadowMap::~ShadowMap() { release(); }
+
+void ShadowMap::release() {
+    GLuint fbos[] = {stillFbo_, movingFbo_};
+    GLuint textures[] = {still_, moving_};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteTextures(2, textures);
+    stillFbo_ = movingFbo_ = still_ = moving_ = sampled_ = 0;
+    size_ = 0;
+    fitted_ = false;
+}
+
+void ShadowMap::ensure(int size) {
+    if (size == size_) return;
+    release();
+    if (size <= 0) return;
+    size_ = size;
+    still_ = depthTexture(size);
+    moving_ = depthTexture(size);
+    stillFbo_ = depthFramebuffer(still_);
+    const bool stillOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    movingFbo_ = depthFramebuffer(moving_);
+    if (!stillOk || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         engine::log::error("shadow map {}x{} is incomplete; drawing without shadows", size, size);
         release();
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    sampled_ = still_;
 }
 
-void ShadowMap::begin() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+bool ShadowMap::fit(const engine::Camera& camera, engine::Vec3 direction, float reach) {
+    const SunBox need = neededSunBox(camera, direction, reach);
+    if (fitted_ && sunBoxServes(box_, need)) return false;
+    box_ = roomySunBox(need, size_);
+    fitted_ = true;
+    return true;
+}
+
+void ShadowMap::beginStill() {
+    glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    sampled_ = still_;
 }
 
-engine::Mat4 ShadowMap::fit(const engine::Camera& camera, engine::Vec3 direction, float reach) const {
-    // The corners of the view out to the reach, in world space.
-    const engine::Mat4 view = camera.viewMatrix();
-    const engine::Mat4 inverseView = glm::inverse(view);
-    const float tanY = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-    const float tanX = tanY * camera.aspect();
-    const float nearZ = camera.nearClipPlane, farZ = std::min(reach, camera.farClipPlane);
-    std::array<engine::Vec3, 8> corners;
-    int i = 0;
-    for (float z : {nearZ, farZ})
-        for (float sx : {-1.0f, 1.0f})
-            for (float sy : {-1.0f, 1.0f})
-                corners[static_cast<std::size_t>(i++)] =
-                    engine::Vec3(inverseView * engine::Vec4(sx * tanX * z, sy * tanY * z, -z, 1.0f));
-
-    const engine::Vec3 d = glm::normalize(direction);
-    const engine::Vec3 up = std::abs(d.y) > 0.99f ? engine::Vec3(0, 0, 1) : engine::Vec3(0, 1, 0);
-    const engine::Mat4 light = glm::lookAt(engine::Vec3(0), d, up);
-    engine::Vec3 lo(1e30f), hi(-1e30f);
-    for (const engine::Vec3& c : corners) {
-        const engine::Vec3 p = engine::Vec3(light * engine::Vec4(c, 1.0f));
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    // A square box whose side changes in steps, moved in whole texels: edges stay put as the
-    // view turns and slides.
-    const float side = std::ceil(std::max(hi.x - lo.x, hi.y - lo.y) / 8.0f) * 8.0f;
-    const float texel = side / static_cast<float>(std::max(size_, 1));
-    engine::Vec2 centre = (engine::Vec2(lo) + engine::Vec2(hi)) * 0.5f;
-    centre = glm::floor(centre / texel) * texel;
-    const float half = side * 0.5f;
-    // Looking down -z in light space: near is the largest z plus the casters' reach.
-    const engine::Mat4 projection =
-        glm::ortho(centre.x - half, centre.x + half, centre.y - half, centre.y + half, -hi.z - kCasterReach, -lo.z + 1.0f);
-    return projection * light;
+void ShadowMap::beginMoving() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, movingFbo_);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, movingFbo_);
+    glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
+    sampled_ = moving_;
 }
 
 engine::Mat4 shadowBias() {

@@ -10,9 +10,30 @@ class Camera;
 
 namespace app::gl {
 
-// The sun's shadow map: one depth texture fitted each frame round what the view sees out to the
-// preset's reach (a narrow scoped view gets the same texels over a far smaller area, so a target
-// at 300 m still casts a crisp shadow). The fit moves in whole texels so edges do not crawl.
+// The sun's square box in its own space (looking along the light): the side across, the centre,
+// and the depth range along the light that casters are drawn from.
+struct SunBox {
+    engine::Vec3 direction{0.0f, -1.0f, 0.0f};
+    engine::Vec2 centre{0.0f};
+    float side = 0.0f;
+    float nearZ = 0.0f, farZ = 0.0f;
+
+    engine::Mat4 matrix() const; // world to clip space
+};
+
+// The box that what `camera` sees out to `reach` metres needs, the light travelling along
+// `direction` (casters between the view and the sun included).
+SunBox neededSunBox(const engine::Camera& camera, engine::Vec3 direction, float reach);
+// Whether a box fitted earlier still serves: it holds the needed one and is not more than twice
+// its size (a narrower view, as a scope's, gets a tighter box and crisper shadows).
+bool sunBoxServes(const SunBox& have, const SunBox& need);
+// A box round `need` with room for the view to turn and sway a little before it must be fitted
+// again; its side changes in steps and it moves in whole texels of a map `texels` across, so
+// shadow edges stay put.
+SunBox roomySunBox(const SunBox& need, int texels);
+
+// The sun's shadow map. Two depth textures: the still casters' depth kept from frame to frame
+// while the box serves, and, when something moves, a copy of it with the moving casters drawn over.
 class ShadowMap {
 public:
     ShadowMap() = default;
@@ -22,20 +43,27 @@ public:
 
     // Reallocates only when the size changes; 0 releases the map.
     void ensure(int size);
-    // The sun's view-projection for `camera` out to `reach` metres, the light travelling along
-    // `direction`; `casterHeight` is how far above the view casters may stand.
-    engine::Mat4 fit(const engine::Camera& camera, engine::Vec3 direction, float reach) const;
-    // Binds the map's framebuffer and clears it for the depth pass.
-    void begin() const;
+    // Fits the box for this frame; true when it moved, so the still casters must be drawn again.
+    bool fit(const engine::Camera& camera, engine::Vec3 direction, float reach);
+    const SunBox& box() const { return box_; }
+    // Binds the still casters' map and clears it.
+    void beginStill();
+    // Copies the still casters' map into the other one and binds that for the moving casters.
+    void beginMoving();
+    // Nothing moves this frame: the still map is sampled as it is.
+    void sampleStill() { sampled_ = still_; }
 
     int size() const { return size_; }
-    GLuint texture() const { return depth_; }
+    // The depth to sample this frame: the still map, or its copy with the moving casters.
+    GLuint texture() const { return sampled_; }
 
 private:
     void release();
 
-    GLuint fbo_ = 0, depth_ = 0;
+    GLuint stillFbo_ = 0, still_ = 0, movingFbo_ = 0, moving_ = 0, sampled_ = 0;
     int size_ = 0;
+    SunBox box_;
+    bool fitted_ = false;
 };
 
 // Clip space (-1..1) to shadow map coordinates (0..1).

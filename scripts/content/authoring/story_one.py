@@ -145,7 +145,7 @@ def level_8():
     return Level(8, "Police are pinned down by two shooters on the pharmacy roof. Clear the roof for them.",
                  "The officers cannot hold for long, and the second shooter takes his partner's place.", 240,
                  site=(-175, 5), heading=270, sky="dusk",
-                 vantage=Vantage([(0, -4), (4, -6)], piece="City/Office 14 Glass", origin=(0, -125)),
+                 vantage=Vantage([(-4, -4), (0, -6)], piece="City/Office 14 Glass", origin=(60, -128)),
                  cast=[Standing("gunmanOne", "Gunman One", "Characters/Thug", (-2, top, -4.2), face=(0, 0, -20)), second] + officers,
                  script=rule("LevelEight", enemy1=dm("gunmanOne"), enemy2=dm("gunmanTwo"), police1=dm("officerOne"),
                              police2=dm("officerTwo"), police1Slider=ref("officerOneBar"), police2Slider=ref("officerTwoBar")),

@@ -120,6 +120,8 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
+    // The patterns take the longest of a level's first frame: made while the menus show.
+    surfaces_.prepare(currentRenderQuality().surfaceSize);
     const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     if (cameras.empty()) {
         // Nothing to see (an interface-only scene): no offscreen view to fill and copy.

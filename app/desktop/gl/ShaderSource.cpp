@@ -482,6 +482,8 @@ layout(location = 0) in vec3 aCenter;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in float aSize;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aVelocity;
+layout(location = 5) in vec2 aLook; // look (0 soft, 1 streak, 2 shard), angle in radians
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
@@ -490,10 +492,34 @@ uniform vec3 uFog; // start, end, enabled
 out vec2 vCorner;
 out vec4 vColor;
 out float vFogFactor;
+out float vLook;
 void main() {
-    vec3 world = aCenter + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (0.5 * aSize);
+    vec3 right = uCameraRight;
+    vec3 up = uCameraUp;
+    vec2 extent = vec2(0.5 * aSize);
+    vec4 color = aColor;
+    if (aLook.x > 1.5) {
+        // A flake turning in the view plane, half as wide as long; it catches the light as it turns.
+        float c = cos(aLook.y), s = sin(aLook.y);
+        right = uCameraRight * c + uCameraUp * s;
+        up = uCameraUp * c - uCameraRight * s;
+        extent.x *= 0.45;
+        color.rgb *= 0.55 + 0.6 * abs(sin(aLook.y * 1.7));
+    } else if (aLook.x > 0.5) {
+        // Stretched along its flight across the view: a fast particle leaves a longer streak.
+        vec3 toEye = normalize(uCameraPosition - aCenter);
+        vec3 across = aVelocity - toEye * dot(aVelocity, toEye);
+        float speed = length(across);
+        if (speed > 1e-3) {
+            up = across / speed;
+            right = normalize(cross(up, toEye));
+            extent = vec2(0.25 * aSize, 0.5 * aSize + speed * 0.025);
+        }
+    }
+    vec3 world = aCenter + right * (aCorner.x * extent.x) + up * (aCorner.y * extent.y);
     vCorner = aCorner;
-    vColor = aColor;
+    vColor = color;
+    vLook = aLook.x;
     vFogFactor = 1.0;
     if (uFog.z > 0.5)
         vFogFactor = clamp((uFog.y - length(world - uCameraPosition)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -504,14 +530,23 @@ void main() {
 const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
+in float vLook;
 in float vFogFactor;
 uniform vec3 uFogColor;
 uniform int uAdditive;
 out vec4 fragColor;
 void main() {
-    float d = length(vCorner);
-    if (d > 1.0) discard;
-    float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, d));
+    float a;
+    if (vLook > 1.5) {
+        // Hard-edged diamond.
+        float d = abs(vCorner.x) + abs(vCorner.y);
+        if (d > 1.0) discard;
+        a = vColor.a * (1.0 - smoothstep(0.8, 1.0, d));
+    } else {
+        float d = length(vCorner);
+        if (d > 1.0) discard;
+        a = vColor.a * (1.0 - smoothstep(vLook > 0.5 ? 0.5 : 0.25, 1.0, d));
+    }
     vec3 c = uAdditive == 1 ? vColor.rgb : mix(uFogColor, vColor.rgb, vFogFactor);
     if (uAdditive == 1) a *= 0.4 + 0.6 * vFogFactor;
     fragColor = vec4(c, a);

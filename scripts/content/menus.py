@@ -319,7 +319,7 @@ def level_selection():
     panels = {key: story_panel(key, title, count) for key, title, count in
               [("One", "Story One", 25), ("Two", "Story Two", 25), ("Three", "Story Three", 5)]}
     tutorial = tutorial_strip("LevelTutorial", "LevelSelection",
-                              ["Pick a level, read its mission on the right", "Locked levels open as you win", "Press Play to start"],
+                              ["Choose a campaign, then a level", "Locked levels open as you win", "Read the level's mission, then press Play"],
                               x=-200)
     fields = {
         "gameData": "GameData", "gearSelection": ref("characterSelection"), "storySelection": ref("storySelection"),

@@ -228,14 +228,19 @@ def tutorial_strip(name, kind, lines, x=0):
 # --- Level selection --------------------------------------------------------------------------------
 
 
-def lock_overlay(mode, hint):
+def lock_overlay(mode, title, hint):
     oid = {2: "LockStoryTwo", 3: "LockStoryThree", 100: "LockSurvivalMode", 200: "LockPvp"}[mode]
-    # The first child is the message the overlay shows for three seconds when pressed.
-    message = node(f"{oid}Message", [rect_fixed(0, -150, 300, 110), image([0.45, 0.16, 0.14, 0.95], raycast=False)],
+    # The first child is the message the overlay shows for three seconds when pressed, just below
+    # the card. The overlay's own image is clear (a pressed overlay is drawn non-interactable, which
+    # fades its image); an opaque cover hides the card's texts and keeps the title above the lock.
+    message = node(f"{oid}Message", [rect_fixed(0, -275, 320, 110), image([0.45, 0.16, 0.14, 0.95], raycast=False)],
                    [label(f"{oid}MessageText", hint, 26, rect_stretch(12, 6, 12, 6))], active=False)
-    return node(oid, [rect_stretch(), image(LOCKED), {"type": "Button", "fields": {"onClick": [call("levelSelect", "EnableLockedText", mode)]}}],
-                [message, node(f"{oid}Icon", [rect_fixed(0, 40, 110, 110), image(WHITE, "builtin:lock", raycast=False)]),
-                 label(f"{oid}Label", "Locked", 34, rect_fixed(0, -50, 300, 50), MUTED)], oid=oid)
+    cover = node(f"{oid}Cover", [rect_stretch(), image(LOCKED[:3] + [1], raycast=False)], [
+        label(f"{oid}Title", title, 44, rect_fixed(0, 90, 300, 70), MUTED),
+        node(f"{oid}Icon", [rect_fixed(0, 0, 110, 110), image(WHITE, "builtin:lock", raycast=False)]),
+        label(f"{oid}Label", "Locked", 34, rect_fixed(0, -100, 300, 50), MUTED)])
+    return node(oid, [rect_stretch(), image([0, 0, 0, 0]), {"type": "Button", "fields": {"onClick": [call("levelSelect", "EnableLockedText", mode)]}}],
+                [message, cover], oid=oid)
 
 
 def story_card(i, mode, title, line, count):
@@ -249,7 +254,7 @@ def story_card(i, mode, title, line, count):
     children = [entry]
     hint = STORIES[i][4]
     if hint:
-        children.append(lock_overlay(mode, hint))
+        children.append(lock_overlay(mode, title, hint))
     return node(f"Card{title.replace(' ', '')}", [rect_fixed(x, -20, 320, 420)], children)
 
 

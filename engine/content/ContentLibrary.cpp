@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 #include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -16,8 +19,17 @@ struct Entry {
     ContentErrors errors;
 };
 
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
 struct Cache {
     std::map<std::pair<std::string, DocumentKind>, Entry> entries;
+    // Templates by content path under `templatesRoot`: a level instances a few dozen templates
+    // hundreds of times, and each look-up by file would build and compare the whole file path.
+    std::unordered_map<std::string, const Entry*, PathHash, std::equal_to<>> templates;
+    std::string templatesRoot;
     std::size_t parses = 0;
 };
 
@@ -36,11 +48,8 @@ bool usable(std::string_view path, std::string_view what, ContentErrors& errors)
     return false;
 }
 
-} // namespace
-
-std::shared_ptr<const Document> ContentLibrary::document(const std::filesystem::path& file, DocumentKind kind,
-                                                         ContentErrors& errors) {
-    Cache& c = cache();
+// The file's entry, parsed when first asked for.
+const Entry& entry(Cache& c, const std::filesystem::path& file, DocumentKind kind) {
     auto [it, fresh] = c.entries.try_emplace({file.string(), kind});
     if (fresh) {
         ++c.parses;
@@ -49,13 +58,32 @@ std::shared_ptr<const Document> ContentLibrary::document(const std::filesystem::
         else
             it->second.doc = DocumentParser::parseFile(file, kind, it->second.errors);
     }
-    errors.insert(errors.end(), it->second.errors.begin(), it->second.errors.end());
-    return it->second.doc;
+    return it->second;
+}
+
+std::shared_ptr<const Document> answer(const Entry& e, ContentErrors& errors) {
+    errors.insert(errors.end(), e.errors.begin(), e.errors.end());
+    return e.doc;
+}
+
+} // namespace
+
+std::shared_ptr<const Document> ContentLibrary::document(const std::filesystem::path& file, DocumentKind kind,
+                                                         ContentErrors& errors) {
+    return answer(entry(cache(), file, kind), errors);
 }
 
 std::shared_ptr<const Document> ContentLibrary::templateDocument(std::string_view path, ContentErrors& errors) {
+    Cache& c = cache();
+    if (c.templatesRoot != ContentPaths::root().native()) {
+        c.templates.clear();
+        c.templatesRoot = ContentPaths::root().native();
+    }
+    if (auto known = c.templates.find(path); known != c.templates.end()) return answer(*known->second, errors);
     if (!usable(path, "template", errors)) return nullptr;
-    return document(ContentPaths::resourceFile(path), DocumentKind::Template, errors);
+    const Entry& e = entry(c, ContentPaths::resourceFile(path), DocumentKind::Template);
+    c.templates.emplace(std::string(path), &e);
+    return answer(e, errors);
 }
 
 std::shared_ptr<const Document> ContentLibrary::sceneDocument(std::string_view name, ContentErrors& errors) {
@@ -64,6 +92,7 @@ std::shared_ptr<const Document> ContentLibrary::sceneDocument(std::string_view n
 }
 
 void ContentLibrary::clear() {
+    cache().templates.clear();
     cache().entries.clear();
     cache().parses = 0;
 }

@@ -3,6 +3,13 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
+#if defined(__linux__)
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -16,6 +23,34 @@ std::filesystem::path jsonFile(std::string_view folder, std::string_view path) {
     std::string name(path);
     name += ".json";
     return ContentPaths::root() / folder / std::filesystem::path(name);
+}
+
+// True when the kernel finds `file` below `root` without leaving it (RESOLVE_BENEATH): one
+// look-up instead of a readlink for every part of both paths, which on some file systems costs
+// more than parsing the file. False means "not shown here", never "outside".
+bool openableBeneath(const std::filesystem::path& root, const std::filesystem::path& file) {
+#if defined(__linux__) && defined(SYS_openat2)
+    // Files are named as <root>/<folder>/<name>: the part after the root, as text.
+    const std::string_view whole = file.native();
+    std::string_view base = root.native();
+    if (base.ends_with('/')) base.remove_suffix(1);
+    if (base.empty() || whole.size() <= base.size() + 1 || !whole.starts_with(base) || whole[base.size()] != '/') return false;
+    const char* rel = file.c_str() + base.size() + 1;
+    const int dir = ::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    open_how how{};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH;
+    const long fd = ::syscall(SYS_openat2, dir, rel, &how, sizeof how);
+    ::close(dir);
+    if (fd < 0) return false;
+    ::close(static_cast<int>(fd));
+    return true;
+#else
+    (void)root;
+    (void)file;
+    return false;
+#endif
 }
 
 } // namespace
@@ -57,6 +92,8 @@ std::filesystem::path ContentPaths::buildListFile() { return root() / "scenes" /
 
 std::string ContentPaths::checkInside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
+    // A link that stays inside, a missing file or an older kernel take the full check below.
+    if (openableBeneath(ContentPaths::root(), file)) return {};
     std::error_code ec;
     const fs::path root = fs::weakly_canonical(ContentPaths::root(), ec);
     if (ec) return {};

@@ -1,5 +1,7 @@
 #include "engine/content/ParseContext.h"
 
+#include "engine/content/JsonText.h"
+
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -9,29 +11,6 @@
 namespace engine {
 
 namespace {
-
-// Deepest bracket nesting of JSON text, ignoring brackets inside strings.
-int nestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char ch : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (ch == '\\')
-                escaped = true;
-            else if (ch == '"')
-                inString = false;
-        } else if (ch == '"') {
-            inString = true;
-        } else if (ch == '[' || ch == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (ch == ']' || ch == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
 
 void appendEscaped(std::string& out, std::string_view key) {
     for (char ch : key) {
@@ -57,31 +36,31 @@ void ParseContext::expected(std::string_view what, const Json& got) {
     error(fmt::format("expected {}, got {}", what, typeName(got)));
 }
 
-ParseContext::Scope::Scope(ParseContext& ctx, std::string_view key) : ctx_(&ctx), length_(ctx.pointer_.size()) {
-    ctx.pointer_ += '/';
-    appendEscaped(ctx.pointer_, key);
-}
-
-ParseContext::Scope::Scope(ParseContext& ctx, std::size_t index) : ctx_(&ctx), length_(ctx.pointer_.size()) {
-    ctx.pointer_ += '/';
-    ctx.pointer_ += std::to_string(index);
+std::string ParseContext::pointer() const {
+    std::string out;
+    for (const Step& step : steps_) {
+        out += '/';
+        if (step.index > 0)
+            out += std::to_string(step.index - 1);
+        else
+            appendEscaped(out, step.key);
+    }
+    return out;
 }
 
 bool ParseContext::parseJson(std::string_view text, Json& out) {
-    if (nestingDepth(text) > kMaxDepth) {
-        error(fmt::format("nesting deeper than {} levels", kMaxDepth));
+    std::string problem;
+    switch (JsonText::parse(text, out, problem, kMaxDepth)) {
+    case JsonText::Result::Ok:
+        return true;
+    case JsonText::Result::TooDeep:
+        error(std::move(problem));
         return false;
+    case JsonText::Result::Invalid:
+        break;
     }
-    try {
-        out = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag.
-        std::string_view what = e.what();
-        if (auto tag = what.find("] "); what.starts_with("[json.") && tag != std::string_view::npos) what.remove_prefix(tag + 2);
-        error(fmt::format("not valid JSON: {}", what));
-        return false;
-    }
-    return true;
+    error(fmt::format("not valid JSON: {}", problem));
+    return false;
 }
 
 bool ParseContext::readFile(const std::string& path, std::string& out) {

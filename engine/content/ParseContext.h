@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -27,13 +28,14 @@ public:
     ParseContext(std::string file, ContentErrors& errors) : file_(std::move(file)), errors_(&errors) {}
 
     const std::string& file() const { return file_; }
-    const std::string& pointer() const { return pointer_; }
+    // Built on demand: most values read are fine and never need theirs.
+    std::string pointer() const;
     RangeFaults rangeFaults() const { return rangeFaults_; }
     void setRangeFaults(RangeFaults mode) { rangeFaults_ = mode; }
     ContentErrors& errors() { return *errors_; }
     std::size_t errorCount() const { return count_; }
 
-    void error(std::string message) { errorAt(pointer_, std::move(message)); }
+    void error(std::string message) { errorAt(pointer(), std::move(message)); }
     void errorAt(std::string pointer, std::string message);
     // "expected int, got string"
     void expected(std::string_view what, const Json& got);
@@ -50,15 +52,15 @@ public:
     // Extends the pointer by one step for its lifetime.
     class Scope {
     public:
-        Scope(ParseContext& ctx, std::string_view key);
-        Scope(ParseContext& ctx, std::size_t index);
-        ~Scope() { ctx_->pointer_.resize(length_); }
+        // `key` must outlive the scope (a key of the JSON being read, or a literal).
+        Scope(ParseContext& ctx, std::string_view key) : ctx_(&ctx) { ctx.steps_.push_back({key, 0}); }
+        Scope(ParseContext& ctx, std::size_t index) : ctx_(&ctx) { ctx.steps_.push_back({{}, index + 1}); }
+        ~Scope() { ctx_->steps_.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
         ParseContext* ctx_;
-        std::size_t length_;
     };
     Scope at(std::string_view key) { return Scope(*this, key); }
     Scope at(std::size_t index) { return Scope(*this, index); }
@@ -73,8 +75,14 @@ public:
     static std::string withArticle(std::string_view name);
 
 private:
+    // One step of the pointer: an object key, or an array index + 1.
+    struct Step {
+        std::string_view key;
+        std::size_t index;
+    };
+
     std::string file_;
-    std::string pointer_;
+    std::vector<Step> steps_;
     ContentErrors* errors_;
     std::size_t count_ = 0;
     RangeFaults rangeFaults_ = RangeFaults::Clamp;

@@ -4,12 +4,14 @@
 #include "engine/runtime/World.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
 void Transform::markDirty() {
     if (dirty_) return; // descendants are already dirty
     dirty_ = true;
+    ++worldVersion_;
     for (Transform* c : children_) c->markDirty();
 }
 
@@ -81,16 +83,21 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     for (Transform* p = newParent; p; p = p->parent_)
         if (p == this) return; // refuse cycles
-    Vec3 pos = position();
-    Quat rot = rotation();
-    Vec3 scale = lossyScale();
+    // Only a move that keeps the world pose needs it; a new object is parented without.
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const std::optional<Pose> kept = keepWorld ? std::optional<Pose>(Pose{position(), rotation(), lossyScale()}) : std::nullopt;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     ++localVersion_;
     if (parent_) parent_->children_.push_back(this);
-    if (keepWorld) {
-        setPosition(pos);
-        setRotation(rot);
+    if (kept) {
+        const Vec3 scale = kept->scale;
+        setPosition(kept->position);
+        setRotation(kept->rotation);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
         setLocalScale(Vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                            ps.z != 0 ? scale.z / ps.z : scale.z));

@@ -58,6 +58,9 @@ public:
     // Grows with every change of the local values or of the parent: while it stands still, so
     // does the transform relative to its parent.
     std::uint64_t localVersion() const { return localVersion_; }
+    // Grows whenever the world matrix may change (a change here or above). Read after
+    // localToWorld(): while it stays the same, so does that matrix.
+    std::uint64_t worldVersion() const { return worldVersion_; }
     Transform& root();
     // Re-parent; keepWorld keeps the world pose (as when dragging in an editor).
     void setParent(Transform* newParent, bool keepWorld = true);
@@ -81,6 +84,7 @@ private:
     mutable Mat4 world_{1.0f};
     mutable bool dirty_ = true;
     std::uint64_t localVersion_ = 0;
+    std::uint64_t worldVersion_ = 1;
 };
 
 } // namespace engine

@@ -49,9 +49,10 @@ public:
     Transform* root = nullptr;             // Group: the transform it takes its pose from
     Vec3 frameScale{1, 1, 1};              // compounds: world scale of the body's transform when children were placed
 
-    Vec3 centerOfMass{0, 0, 0};    // Rigid: body origin in the object's (rotated, unscaled) frame
-    Mat4 synced{0.0f};             // transform matrix the pose was last taken from
-    Vec3 writtenPosition{0, 0, 0}; // Rigid: object pose last taken or written back
+    Vec3 centerOfMass{0, 0, 0};      // Rigid: body origin in the object's (rotated, unscaled) frame
+    Mat4 synced{0.0f};               // transform matrix the pose was last taken from
+    std::uint64_t syncedVersion = 0; // the transform's worldVersion then (lone bodies)
+    Vec3 writtenPosition{0, 0, 0};   // Rigid: object pose last taken or written back
     Quat writtenRotation{1, 0, 0, 0};
     Vec3 preStepVelocity{0, 0, 0};
     bool inWorld = false;

@@ -193,7 +193,12 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::syncLone(PhysicsBody& b) {
     Collider& c = *b.colliders.front();
-    const Mat4& m = c.transform().localToWorld();
+    const Transform& t = c.transform();
+    // Nothing here or above has moved since the last pose; a reset pose (all zeros) forces one.
+    // Most lone bodies are level geometry that never moves.
+    if (t.worldVersion() == b.syncedVersion && b.synced[3][3] == 1.0f) return;
+    const Mat4& m = t.localToWorld();
+    b.syncedVersion = t.worldVersion();
     if (m == b.synced) return;
     b.synced = m;
     const Vec3 scale = matrixScale(m);

@@ -173,6 +173,26 @@ TEST_F(QueryTest, StaticCollidersFollowTheirTransformAtTheNextStep) {
     EXPECT_NEAR(hit->distance, 2.0f, 1e-3f); // scaled to 2 x 2 x 2
 }
 
+// Geometry that stood still for steps follows a move above it: its parent's, or a new parent's.
+TEST_F(QueryTest, StaticCollidersFollowTheirParentAtTheNextStep) {
+    GameObject* holder = GameObject::create("holder");
+    GameObject* a = box("a", {0, 0, 3}, Vec3(1), 0, &holder->transform());
+    tick(3, 0.02);
+    holder->transform().setPosition({10, 0, 0});
+    holder->transform().setPosition({20, 0, 0}); // twice between two steps
+    tick(1, 0.02);
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}));
+    EXPECT_TRUE(Physics::raycast({20, 0, 0}, {0, 0, 1}));
+
+    GameObject* other = GameObject::create("other");
+    other->transform().setPosition({-30, 0, 0});
+    tick(1, 0.02);
+    a->transform().setParent(&other->transform(), false);
+    tick(1, 0.02);
+    EXPECT_FALSE(Physics::raycast({20, 0, 0}, {0, 0, 1}));
+    EXPECT_TRUE(Physics::raycast({-30, 0, 0}, {0, 0, 1}));
+}
+
 TEST_F(QueryTest, FieldEditsTakeEffectAtTheNextStep) {
     GameObject* a = box("a", {0, 0, 5}, Vec3(1));
     a->addComponent<Rigidbody>()->isKinematic = true;

@@ -44,8 +44,7 @@ float seedOf(const engine::Mat4& model) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentRoot)
-    : textures_(&textures), contentRoot_(std::move(contentRoot)) {}
+SceneRenderer::SceneRenderer(std::string contentRoot) : contentRoot_(std::move(contentRoot)), textures_(contentRoot_) {}
 
 SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
@@ -147,11 +146,13 @@ void SceneRenderer::render(GLuint window, int width, int height) {
         if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>()) {
             const GpuMesh* mesh = meshFor(*filter);
             const auto o = outlinedBy.find(r);
-            items_.push_back({r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(),
-                              0.0f, o == outlinedBy.end() ? -1 : o->second,
+            const MeshTextures::Slot texture = textures_.get(r->material.mainTexture);
+            items_.push_back({r, mesh, meshOrder_[mesh], texture.array, texture.layer, r->gameObject().layer(), 0.0f,
+                              o == outlinedBy.end() ? -1 : o->second,
                               engine::worldBounds(mesh->bounds(), r->transform().localToWorld())});
         }
     }
+    textures_.upload();
     particles_.collect();
     engine::RenderSettings* settings = engine::RenderSettings::current();
     engine::Camera* main = engine::Camera::main();
@@ -484,6 +485,7 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
         std::copy_n(&normal[0][0], 9, out.normalMatrix);
         std::copy_n(&m.color[0], 4, out.color);
         std::copy_n(&m.mainTextureOffset[0], 2, out.textureOffset);
+        out.textureOffset[2] = items[i]->textureLayer;
         const float tiling = m.tiling > 0.0f ? m.tiling : engine::surfaceLook(m.surface).tiling;
         out.look[0] = static_cast<float>(m.surface);
         out.look[1] = tiling;
@@ -503,8 +505,8 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
 
 void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count) {
     // Plain colour skips sampling, which software renderers pay for on every pixel.
-    useLit(item.texture != textures_->white().id);
-    glBindTexture(GL_TEXTURE_2D, item.texture);
+    useLit(item.texture != 0);
+    if (item.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
     item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;
 }

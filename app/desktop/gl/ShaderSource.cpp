@@ -19,7 +19,7 @@ std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_v
 namespace shaders {
 
 // Lit surfaces, drawn instanced: each copy brings its model and normal matrices, colour, texture
-// offset, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
+// offset and array layer, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
 // (locations 3 to 14, see GpuMesh.h). Features switch on by define with the quality:
 // FOG_PER_PIXEL, SHADOWS (SHADOW_PCF for four taps), SURFACES (the generated patterns),
 // RELIEF (their normal maps) and POINT_LIGHTS; and with the frame: LIT_PANES (dusk and night),
@@ -31,7 +31,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
-layout(location = 11) in vec2 aTextureOffset;
+layout(location = 11) in vec3 aTextureOffset; // and the texture's layer
 layout(location = 12) in vec4 aLook;
 layout(location = 13) in vec3 aEmission;
 layout(location = 14) in vec3 aGlow;
@@ -42,7 +42,7 @@ uniform mat4 uShadowMatrix;
 // Software renderers interpolate every varying at every pixel: only those the variant reads.
 out vec3 vNormal;
 #ifdef TEXTURED
-out vec2 vUv;
+out vec3 vUv; // and the layer
 #endif
 out vec3 vWorld;
 out vec4 vColor;
@@ -74,7 +74,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
 #ifdef TEXTURED
-    vUv = aUv + aTextureOffset;
+    vUv = vec3(aUv + aTextureOffset.xy, aTextureOffset.z);
 #endif
     vColor = aColor;
 #ifdef LIT_PANES
@@ -118,7 +118,7 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vNormal;
 #ifdef TEXTURED
-in vec2 vUv;
+in vec3 vUv;
 #endif
 in vec3 vWorld;
 in vec4 vColor;
@@ -151,7 +151,7 @@ uniform vec4 uPointPosition[8]; // xyz, range
 uniform vec3 uPointColor[8];
 #endif
 #ifdef TEXTURED
-uniform sampler2D uMainTexture;
+uniform highp sampler2DArray uMainTexture;
 #endif
 uniform vec3 uLightDirection; // the way the light travels
 uniform vec3 uLightColor;
@@ -478,6 +478,8 @@ layout(location = 0) in vec3 aCenter;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in float aSize;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aVelocity;
+layout(location = 5) in vec2 aLook; // look (0 soft, 1 streak, 2 shard), angle in radians
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
@@ -486,10 +488,34 @@ uniform vec3 uFog; // start, end, enabled
 out vec2 vCorner;
 out vec4 vColor;
 out float vFogFactor;
+out float vLook;
 void main() {
-    vec3 world = aCenter + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (0.5 * aSize);
+    vec3 right = uCameraRight;
+    vec3 up = uCameraUp;
+    vec2 extent = vec2(0.5 * aSize);
+    vec4 color = aColor;
+    if (aLook.x > 1.5) {
+        // A flake turning in the view plane, half as wide as long; it catches the light as it turns.
+        float c = cos(aLook.y), s = sin(aLook.y);
+        right = uCameraRight * c + uCameraUp * s;
+        up = uCameraUp * c - uCameraRight * s;
+        extent.x *= 0.45;
+        color.rgb *= 0.55 + 0.6 * abs(sin(aLook.y * 1.7));
+    } else if (aLook.x > 0.5) {
+        // Stretched along its flight across the view: a fast particle leaves a longer streak.
+        vec3 toEye = normalize(uCameraPosition - aCenter);
+        vec3 across = aVelocity - toEye * dot(aVelocity, toEye);
+        float speed = length(across);
+        if (speed > 1e-3) {
+            up = across / speed;
+            right = normalize(cross(up, toEye));
+            extent = vec2(0.25 * aSize, 0.5 * aSize + speed * 0.025);
+        }
+    }
+    vec3 world = aCenter + right * (aCorner.x * extent.x) + up * (aCorner.y * extent.y);
     vCorner = aCorner;
-    vColor = aColor;
+    vColor = color;
+    vLook = aLook.x;
     vFogFactor = 1.0;
     if (uFog.z > 0.5)
         vFogFactor = clamp((uFog.y - length(world - uCameraPosition)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -500,14 +526,23 @@ void main() {
 const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
+in float vLook;
 in float vFogFactor;
 uniform vec3 uFogColor;
 uniform int uAdditive;
 out vec4 fragColor;
 void main() {
-    float d = length(vCorner);
-    if (d > 1.0) discard;
-    float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, d));
+    float a;
+    if (vLook > 1.5) {
+        // Hard-edged diamond.
+        float d = abs(vCorner.x) + abs(vCorner.y);
+        if (d > 1.0) discard;
+        a = vColor.a * (1.0 - smoothstep(0.8, 1.0, d));
+    } else {
+        float d = length(vCorner);
+        if (d > 1.0) discard;
+        a = vColor.a * (1.0 - smoothstep(vLook > 0.5 ? 0.5 : 0.25, 1.0, d));
+    }
     vec3 c = uAdditive == 1 ? vColor.rgb : mix(uFogColor, vColor.rgb, vFogFactor);
     if (uAdditive == 1) a *= 0.4 + 0.6 * vFogFactor;
     fragColor = vec4(c, a);

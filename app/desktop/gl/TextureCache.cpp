@@ -43,19 +43,27 @@ const Texture& TextureCache::get(const std::string& path) {
     if (path.empty()) return white_;
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    const std::string file = path.front() == '/' ? path : root_ + "/" + path;
+    const Image image = loadImage(path.front() == '/' ? path : root_ + "/" + path);
+    Texture t = white_;
+    if (!image.rgba.empty()) t = {upload(image.rgba.data(), image.width, image.height, true), image.width, image.height};
+    return textures_.emplace(path, t).first->second;
+}
+
+Image loadImage(const std::string& file) {
     int w = 0, h = 0, channels = 0;
     // Images are stored top row first; GL's texture origin is the bottom left.
     stbi_set_flip_vertically_on_load(1);
     unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-    Texture t = white_;
-    if (pixels) {
-        t = {upload(pixels, w, h, true), w, h};
-        stbi_image_free(pixels);
-    } else {
+    Image image;
+    if (!pixels) {
         engine::log::warn("texture {}: {}", file, stbi_failure_reason() ? stbi_failure_reason() : "cannot read");
+        return image;
     }
-    return textures_.emplace(path, t).first->second;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return image;
 }
 
 } // namespace app::gl

@@ -370,6 +370,7 @@ private:
 } // namespace
 
 JsonText::Result JsonText::parse(std::string_view text, Json& out, std::string& error, int maxDepth) {
+    const JsonArena::Filling filling;
     return Reader(text, maxDepth).run(out, error);
 }
 

@@ -6,12 +6,14 @@ and PVP arenas), for looking at 55 places at once.
     scripts/contact-sheet.py [BUILD_DIR [OUT_DIR]] [--only 2] [--jobs 4]
 
 The opening view is the first moment of play (for a level with a cut scene, the cut scene); the
-scoped view is the scope at 8x on the level's first target, at which each level opens turned.
-Each run uses a fresh profile (the privacy question answered). Fails when a run fails or logs errors, or a picture is blank.
+scoped view is the scope at 8x turned onto the head of the enemy nearest the player (the scenario
+step `aim`, with time stopped so the view settles at once). Each run uses a fresh profile of a
+player who has answered the privacy question and seen the first mission's controls reminder. Fails when a run fails or logs errors, or a picture is blank.
 """
 
 import argparse
 import json
+import math
 import os
 import subprocess
 import sys
@@ -24,6 +26,35 @@ SCENES = {1: "StoryOne_Levels", 2: "StoryTwo_Levels", 3: "StoryThree_Levels"}
 KEYS = {1: "StoryOne", 2: "StoryTwo", 3: "StoryThree"}
 PLAY = "frame 2 call Canvas/ObjectiveScreen/PlayButton Button Click\n"
 ZOOM = "after 3 frames call ZoomSlider Slider SetValue float:7.5\n"
+ENEMY_TYPES = ("Enemy", "EnemyAi")
+
+
+def placed(objects, offset=(0.0, 0.0, 0.0)):
+    """(object, world position) of every object of a level, children placed by their parents' offsets."""
+    for o in objects:
+        p = [a + b for a, b in zip(offset, o.get("transform", {}).get("position", [0, 0, 0]))]
+        yield o, p
+        yield from placed(o.get("children", []), p)
+
+
+def is_enemy(template):
+    path = ROOT / f"content/resources/{template}.json"
+    if not template.startswith("Characters/") or not path.exists():
+        return False
+    fields = [c.get("fields", {}) for o in json.loads(path.read_text())["objects"] for c in o.get("components", [])]
+    return any(f.get("npcType") in ENEMY_TYPES for f in fields)
+
+
+def nearest_enemy(mission):
+    """The name of the enemy nearest the player's spot, or None."""
+    spots = list(placed(mission["objects"]))
+    player = next((p for o, p in spots if o.get("template") == "Player/Player"), None)
+    enemies = [(math.dist(player, p), o["name"]) for o, p in spots if player and is_enemy(o.get("template", ""))]
+    return min(enemies)[1] if enemies else None
+
+
+def aim(name):
+    return f"after 1 frames timescale 0\nafter 0 frames aim \"{name}\" timeout 20\n" if name else ""
 
 
 def shots(story, level):
@@ -32,14 +63,15 @@ def shots(story, level):
     settings = mission["objects"][0]["components"][0]["fields"]
     args = ["--scene", SCENES[story], "--level", str(level)]
     tag = f"{story}-{level:02d}"
+    scope = ZOOM + aim(nearest_enemy(mission))
     if settings.get("haveCutScene"):
         start = float(settings.get("playGame", 6))
         # A cut scene that must be watched ends on the objective screen's play button.
         play = "after 0 frames wait until active Canvas/ObjectiveScreen/PlayButton timeout 30\n" + PLAY.replace("frame 2", "after 1 frames") \
             if settings.get("mustWatchCutScene") else ""
         return [(f"{tag}-opening", 45, "", args),
-                (f"{tag}-scope", int(start * 30) + 40, play + "after 0 frames wait until active GameplayScreen timeout 30\n" + ZOOM, args)]
-    return [(f"{tag}-opening", 14, PLAY, args), (f"{tag}-scope", 20, PLAY + ZOOM, args)]
+                (f"{tag}-scope", int(start * 30) + 40, play + "after 0 frames wait until active GameplayScreen timeout 30\n" + scope, args)]
+    return [(f"{tag}-opening", 14, PLAY, args), (f"{tag}-scope", 20, PLAY + scope, args)]
 
 
 def arena_shots(scene):
@@ -53,7 +85,7 @@ def run(build, out, scratch, shot):
     script_file.write_text(script or "# nothing to press\n")
     log = out / f"{name}.log"
     cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", str(build / "longshot"), "--window", "--profile",
-           str(scratch / f"{name}.db"), "--pref", "GDPRValue=int:2", "--screenshot", str(out / f"{name}.png"), "--frames", str(frames), "--script",
+           str(scratch / f"{name}.db"), "--pref", "GDPRValue=int:2", "--pref", "ControlsPromptShown=float:3", "--screenshot", str(out / f"{name}.png"), "--frames", str(frames), "--script",
            str(script_file)] + args
     env = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy")
     with open(log, "w") as f:

@@ -20,9 +20,10 @@ Angles turnBetween(engine::Vec3 from, engine::Vec3 to) {
 }
 
 float angleBetween(engine::Vec3 a, engine::Vec3 b) {
-    const float la = glm::length(a), lb = glm::length(b);
-    if (la < 1e-9f || lb < 1e-9f) return 180.0f;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+    if (glm::length(a) < 1e-9f || glm::length(b) < 1e-9f) return 180.0f;
+    // atan2 of the cross and dot products keeps small angles exact, where acos of a dot product
+    // near 1 cannot tell anything under about 0.02 degrees apart in float.
+    return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)));
 }
 
 float flightTime(float distance, const Ballistics& bullet, float frameTime) {

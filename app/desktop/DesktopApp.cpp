@@ -177,7 +177,7 @@ bool DesktopApp::open() {
     if (auto haptics = SdlHaptics::open()) kits::Haptics::install(std::move(haptics));
 
     textures_ = std::make_unique<gl::TextureCache>(engine::ContentPaths::root().string());
-    scene_ = std::make_unique<gl::SceneRenderer>(*textures_, engine::ContentPaths::root().string());
+    scene_ = std::make_unique<gl::SceneRenderer>(engine::ContentPaths::root().string());
     uiRenderer_ = std::make_unique<ui::UiRenderer>(*textures_, states_);
     if (!scene_->init() || !uiRenderer_->init()) {
         engine::log::error("the renderer cannot start on this OpenGL driver");

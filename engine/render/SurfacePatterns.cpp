@@ -345,15 +345,18 @@ ImpactPuff impactPuff(Surface kind, Vec4 surfaceColor) {
     case Surface::Roof:
         return dust({0.62f, 0.38f, 0.28f}, 0.5f, 0.75f, 1.0f, 1.5f);
     case Surface::Glass:
-        return {{0.86f, 0.93f, 0.97f, 0.9f}, 0.6f, 7.0f};
+        return {{0.86f, 0.93f, 0.97f, 0.9f}, 0.6f, 7.0f, ParticleSystem::Look::Shard};
     case Surface::Foliage:
         return dust({0.3f, 0.45f, 0.2f}, 0.3f, 0.85f, 0.8f, 2.0f);
     case Surface::Cloth:
         return dust(own, 0.0f, 0.6f, 0.6f, 1.0f);
     case Surface::Metal:
-        return {{1.0f, 0.82f, 0.45f, 1.0f}, 0.3f, 5.0f};
-    case Surface::Wood:
-        return dust({0.62f, 0.46f, 0.3f}, 0.4f, 0.8f, 0.9f, 3.0f);
+        return {{1.0f, 0.82f, 0.45f, 1.0f}, 0.3f, 5.0f, ParticleSystem::Look::Streak};
+    case Surface::Wood: {
+        ImpactPuff splinters = dust({0.62f, 0.46f, 0.3f}, 0.4f, 0.8f, 0.9f, 3.0f);
+        splinters.look = ParticleSystem::Look::Shard;
+        return splinters;
+    }
     case Surface::Ground:
         return dust({0.58f, 0.47f, 0.34f}, 0.5f, 0.85f, 1.5f, 0.6f);
     case Surface::Water:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,11 +20,13 @@ const SurfaceLook& surfaceLook(Surface kind);
 
 // What a bullet raises where it strikes a surface: brick dust, plaster and concrete powder, earth,
 // leaves, splinters, sparks off metal, glass shards, a splash of water. `color` is the puff's
-// colour (alpha its opacity), `growth` how much the puff spreads, `gravity` how fast it falls.
+// colour (alpha its opacity), `growth` how much the puff spreads, `gravity` how fast it falls,
+// `look` how its particles are drawn (streaking sparks, spinning splinters and shards).
 struct ImpactPuff {
     Vec4 color;
     float growth;
     float gravity;
+    ParticleSystem::Look look = ParticleSystem::Look::Soft;
 };
 
 ImpactPuff impactPuff(Surface kind, Vec4 surfaceColor);

@@ -114,6 +114,7 @@ void CharacterSelection::CheckForLocks() {
     if (gunPriceText)
         if (engine::Transform* tag = gunPriceText->transform().parent()) tag->gameObject().setActive(!owned);
     setObjectActive(selectCharacterButton, owned);
+    setObjectActive(selectedTag, owned && currentCharacterIndex == P::selectedSniper(static_cast<int>(guns.size())));
 }
 
 // Browsing: the model at `index`, a new view camera, the stats, locks and price. The index is
@@ -145,6 +146,7 @@ void CharacterSelection::SelectCharacterByIndex(int i) { show(i); }
 void CharacterSelection::SelectCharacter() {
     click();
     P::SetCurrentlySelectedPlayer(currentCharacterIndex);
+    CheckForLocks();
 }
 
 // Cash equal to the price suffices. The sniper is then owned, not yet selected.
@@ -204,6 +206,7 @@ LONGSHOT_COMPONENT(CharacterSelection) {
         .field("buttonAudioSource", &CharacterSelection::buttonAudioSource)
         .field("needCashDialoge", &CharacterSelection::needCashDialoge)
         .field("infoDialoge", &CharacterSelection::infoDialoge)
+        .field("selectedTag", &CharacterSelection::selectedTag)
         .op("NextCharacter", &CharacterSelection::NextCharacter)
         .op("PreviousCharacter", &CharacterSelection::PreviousCharacter)
         .op("SelectCharacterByIndex", &CharacterSelection::SelectCharacterByIndex)

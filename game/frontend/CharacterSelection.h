@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::AudioSource> buttonAudioSource;
     engine::Ref<engine::GameObject> needCashDialoge;
     engine::Ref<InfoDialoge> infoDialoge;
+    engine::Ref<engine::GameObject> selectedTag; // over the rifle the player plays with; may be absent
 
     void OnEnable() override;
     void OnDisable() override;

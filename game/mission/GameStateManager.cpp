@@ -467,6 +467,9 @@ void GameStateManager::SkipTheLevel() {
             InfoDialoge::ObjectList{gameObjectiveScreen, skipLevel, levelFailScreen, gamePauseScreen});
         infoDialoge->ShowInformation("Level Completed !", skippedScreens_);
     }
+    // The success screen takes the failure screen's place at once: both titles never show together
+    // behind the dialog.
+    setActive(levelFailScreen, false);
     showSuccess();
 }
 

@@ -141,15 +141,20 @@ void SurvivalModeM::SpawnEnemyAwayFromPlayer() {
     spawnList.push_back(spawnPoint);
 }
 
-// The look is the material of every mesh under the copy's second child (its body), and the dead
-// body of the same index.
+// The look is the material of the clothes under the copy's second child (its body): every mesh
+// there wearing what the body's first mesh wears; skin, mask and gear in other colours keep theirs.
+// The dead body of the same index goes with it.
 void SurvivalModeM::giveLook(engine::GameObject& rival) {
     if (enemyMaterial.empty()) return;
     const int b = engine::Random::range(0, static_cast<int>(enemyMaterial.size()));
     const std::vector<engine::Transform*>& children = rival.transform().children();
     engine::GameObject& body = children.size() > 1 ? children[1]->gameObject() : rival;
-    for (engine::MeshRenderer* mesh : body.getComponentsInChildren<engine::MeshRenderer>(true))
-        mesh->material = enemyMaterial[static_cast<std::size_t>(b)];
+    const std::vector<engine::MeshRenderer*> meshes = body.getComponentsInChildren<engine::MeshRenderer>(true);
+    if (!meshes.empty()) {
+        const engine::Vec4 clothes = meshes.front()->material.color;
+        for (engine::MeshRenderer* mesh : meshes)
+            if (mesh->material.color == clothes) mesh->material = enemyMaterial[static_cast<std::size_t>(b)];
+    }
     DamageManager* damage = rival.getComponent<DamageManager>();
     const engine::TemplateRef* deadBody = entry(ragDoll, b);
     if (!damage || !deadBody) return;

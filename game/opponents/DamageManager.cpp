@@ -6,6 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/Registry.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Slider.h"
 #include "game/mission/GameStateManager.h"
@@ -21,6 +24,19 @@
 namespace game {
 
 namespace {
+
+// Only meshes and effects: nothing that acts, collides or is hit.
+bool lookOnly(const engine::Transform& piece) {
+    for (const auto& c : piece.gameObject().components()) {
+        const engine::Component* part = c.get();
+        if (!dynamic_cast<const engine::MeshFilter*>(part) && !dynamic_cast<const engine::MeshRenderer*>(part) &&
+            !dynamic_cast<const engine::ParticleSystem*>(part))
+            return false;
+    }
+    for (const engine::Transform* child : piece.children())
+        if (!lookOnly(*child)) return false;
+    return true;
+}
 
 EnemyManager* registry(const engine::GameObject& character) {
     EnemyManager* r = EnemyManager::instance.get();
@@ -167,7 +183,19 @@ void DamageManager::CopyTransformsRecurse(engine::Transform& src, engine::GameOb
         if (engine::Transform* fx = src.find("FX")) fx->setParent(&d);
         CopyTransformsRecurse(*match, &c->gameObject());
     }
+    carryLook(src, d);
     if (hitobject && dst->name() == hitobject->name()) struckLimb(*dst);
+}
+
+// The dead bone takes the living one's material and the pieces hung on it that the ragdoll lacks;
+// they move across as they are, since the living body goes a moment later.
+void DamageManager::carryLook(engine::Transform& living, engine::Transform& dead) {
+    const auto* worn = living.gameObject().getComponent<engine::MeshRenderer>();
+    if (auto* shown = dead.gameObject().getComponent<engine::MeshRenderer>(); worn && shown) shown->material = worn->material;
+    std::vector<engine::Transform*> pieces;
+    for (engine::Transform* c : living.children())
+        if (!dead.find(c->gameObject().name()) && c->gameObject().activeSelf() && lookOnly(*c)) pieces.push_back(c);
+    for (engine::Transform* piece : pieces) piece->setParent(&dead);
 }
 
 void DamageManager::struckLimb(engine::GameObject& limb) {

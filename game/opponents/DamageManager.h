@@ -22,7 +22,8 @@ namespace game {
 
 // The health of one shootable character and its death: hit zones lower `hp`; the first frame
 // that finds it run out plays the death animation or swaps the body for a ragdoll posed like it,
-// pushes the hit limb, and reports the death to the kill registry.
+// pushes the hit limb, and reports the death to the kill registry. The ragdoll wears what the
+// living body wore: its clothes' materials and the pieces it carried (cap, beanie, weapon).
 class DamageManager : public engine::Component, public kits::HitRoot {
 public:
     enum class DeathType : int { Animation = 0, Ragdoll = 1 };
@@ -72,6 +73,7 @@ private:
     void settleBody();
     void spawnRagdoll();
     void struckLimb(engine::GameObject& limb);
+    static void carryLook(engine::Transform& living, engine::Transform& dead);
 
     engine::Ref<engine::Animator> _animator;
     float distancedamage = 0.0f;

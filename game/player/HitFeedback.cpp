@@ -1,7 +1,6 @@
 #include "game/player/HitFeedback.h"
 
 #include "engine/reflect/Registry.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SurfacePatterns.h"
 #include "engine/runtime/Engine.h"
@@ -35,25 +34,34 @@ void HitFeedback::OnStrike(const engine::RaycastHit& hit, kits::HitReceiver* rec
         return;
     }
     // Surfaces with a hit receiver of their own leave their own mark.
-    if (receiver || !missEffect) return;
+    if (receiver) return;
+    const engine::MeshRenderer* surface = surfaceOf(*hit.gameObject);
+    const bool glass = surface && surface->material.surface == engine::Surface::Glass && glassEffect;
+    const engine::TemplateRef& effect = glass ? glassEffect : missEffect;
+    if (!effect) return;
     const engine::Vec3 n = glm::length(hit.normal) > 1e-6f ? hit.normal : -bullet.forward;
-    if (engine::GameObject* puff = kits::TemplateSpawner::spawn(missEffect, hit.point, engine::lookRotation(n))) {
-        colourPuff(*puff, *hit.gameObject);
-        engine::destroy(puff, missEffectLife);
+    if (engine::GameObject* puff = kits::TemplateSpawner::spawn(effect, hit.point, engine::lookRotation(n))) {
+        if (surface && !glass) colourPuff(*puff, *surface);
+        engine::destroy(puff, glass ? glassEffectLife : missEffectLife);
     }
 }
 
-// The puff takes after what was struck: its dust, sparks or splash (engine::impactPuff).
-void HitFeedback::colourPuff(engine::GameObject& puff, const engine::GameObject& struck) {
-    auto* ps = puff.getComponent<engine::ParticleSystem>();
+const engine::MeshRenderer* HitFeedback::surfaceOf(const engine::GameObject& struck) {
     const auto* renderer = struck.getComponent<engine::MeshRenderer>();
-    if (!renderer) renderer = struck.getComponentInParent<engine::MeshRenderer>();
-    if (!ps || !renderer) return;
-    const engine::ImpactPuff look = engine::impactPuff(renderer->material.surface, renderer->material.color);
+    return renderer ? renderer : struck.getComponentInParent<engine::MeshRenderer>();
+}
+
+// The puff takes after what was struck: its dust, sparks or splash (engine::impactPuff).
+void HitFeedback::colourPuff(engine::GameObject& puff, const engine::MeshRenderer& surface) {
+    auto* ps = puff.getComponent<engine::ParticleSystem>();
+    if (!ps) return;
+    const engine::ImpactPuff look = engine::impactPuff(surface.material.surface, surface.material.color);
     ps->startColor = look.color;
     ps->endColor = engine::Vec4(engine::Vec3(look.color) * 0.9f, 0.0f);
     ps->endSize *= look.growth;
     ps->gravity = look.gravity;
+    ps->look = look.look;
+    if (look.look == engine::ParticleSystem::Look::Shard) ps->spin = 540.0f;
 }
 
 void HitFeedback::showMarker(bool kill) {
@@ -109,6 +117,8 @@ LONGSHOT_COMPONENT(HitFeedback) {
         .field("markerSeconds", &HitFeedback::markerSeconds)
         .field("missEffect", &HitFeedback::missEffect)
         .field("missEffectLife", &HitFeedback::missEffectLife)
+        .field("glassEffect", &HitFeedback::glassEffect)
+        .field("glassEffectLife", &HitFeedback::glassEffectLife)
         .field("flinchDegrees", &HitFeedback::flinchDegrees)
         .field("flinchSeconds", &HitFeedback::flinchSeconds);
 }

@@ -319,7 +319,7 @@ def level_selection():
     panels = {key: story_panel(key, title, count) for key, title, count in
               [("One", "Story One", 25), ("Two", "Story Two", 25), ("Three", "Story Three", 5)]}
     tutorial = tutorial_strip("LevelTutorial", "LevelSelection",
-                              ["Pick a level, read its mission on the right", "Locked levels open as you win", "Press Play to start"],
+                              ["Choose a campaign, then a level", "Locked levels open as you win", "Read the level's mission, then press Play"],
                               x=-200)
     fields = {
         "gameData": "GameData", "gearSelection": ref("characterSelection"), "storySelection": ref("storySelection"),
@@ -361,9 +361,8 @@ def sniper_selection():
         button("SniperBack", "Back", rect_fixed(0, 90, 300, 90, anchor=(0.5, 0)), [call("characterSelection", "GoToPreviousScreen")], size=36,
                oid="SniperBack"),
     ])
-    selected_notice = node("SelectedNotice", [rect_fixed(0, 260, 440, 70), image([0.14, 0.45, 0.22, 0.95], raycast=False),
-                                              {"type": "SetActiveHandler", "fields": {"disableOnEnableTime": 1.5,
-                                                                                      "disableOnEnable": [ref("SelectedNotice")]}}],
+    # Shown by the selection controller while the rifle on show is the one the player plays with.
+    selected_notice = node("SelectedNotice", [rect_fixed(0, 300, 440, 70), image([0.14, 0.45, 0.22, 0.95], raycast=False)],
                            [label("SelectedNoticeText", "Selected", 38, rect_stretch())], oid="SelectedNotice", active=False)
     actions = node("Actions", [rect_stretch(1420, 0, 0, 120), image(PANEL)], [
         node("PriceTag", [rect_fixed(0, 300, 440, 90)], [
@@ -372,7 +371,7 @@ def sniper_selection():
         ], oid="PriceTag"),
         selected_notice,
         button("Buy", "Buy", rect_fixed(0, 170, 440, 110), [call("characterSelection", "BuyCharacter")], ACCENT, 48, oid="BuyButton"),
-        button("Select", "Select", rect_fixed(0, 170, 440, 110), [call("characterSelection", "SelectCharacter"), show("SelectedNotice")],
+        button("Select", "Select", rect_fixed(0, 170, 440, 110), [call("characterSelection", "SelectCharacter")],
                ACCENT, 48, oid="SelectButton"),
         button("SkinsButton", "Skins", rect_fixed(0, 30, 440, 90), [show("skinsPanel"), show("gunsRoot", False), show("gunsRoot")],
                size=38, oid="SkinsButton"),
@@ -417,7 +416,8 @@ def sniper_selection():
         "lockImageOfChar": ref("lockImageOfChar"), "selectCharacterButton": ref("SelectButton"),
         "purchaseCharacterButton": ref("BuyButton"), "damageImg": ref("DamageText"), "accuracyImg": ref("AccuracyText"),
         "rangeImg": ref("RangeText"), "ammoImg": ref("AmmoText"), "topBar": ref("topBar"), "gunPriceText": ref("PriceText"),
-        "buttonAudioSource": ref("menuClick"), "needCashDialoge": ref("needCashDialoge"), "infoDialoge": ref("infoDialoge")}}
+        "buttonAudioSource": ref("menuClick"), "needCashDialoge": ref("needCashDialoge"), "infoDialoge": ref("infoDialoge"),
+        "selectedTag": ref("SelectedNotice")}}
     panels = {"type": "OnOffManager", "id": doc.id("sniperPanels"), "fields": {"buttonAudioSource": ref("menuClick")}}
     return node("SniperSelection", [rect_stretch(), selection, panels, back_key("SniperBack")],
                 [stats, actions, *browse, picker, lock, gesture, skins, tutorial, need_cash], oid="characterSelectionScreen", active=False)

@@ -166,19 +166,24 @@ def prisoner(n):
 
 
 def rifle(muzzle_id):
-    flash = component(root_of(template("Effects/MuzzleFlash")), "ParticleSystem")
-    fields = dict(flash["fields"], playOnAwake=False, stopAction="None")
+    """A carried rifle whose muzzle plays the enemy flash (and the smoke and jet below it) on each shot."""
+    flash_root = root_of(template("Effects/MuzzleFlash"))
+    fields = dict(component(flash_root, "ParticleSystem")["fields"], playOnAwake=False, stopAction="None")
+    parts = [dict(c, components=[{"type": "ParticleSystem", "fields": dict(component(c, "ParticleSystem")["fields"],
+                                                                               playOnAwake=False)}])
+             for c in flash_root.get("children", [])]
     return {"name": "Rifle", "transform": {"position": [0.14, 0.32, 0.3]}, "children": [
         box("Body", (0, 0, 0), (0.06, 0.09, 0.75), [0.12, 0.12, 0.12, 1], collider=False),
         {"id": muzzle_id, "name": "Muzzle", "transform": {"position": [0, 0.01, 0.42]},
-         "components": [{"type": "ParticleSystem", "fields": fields}]}]}
+         "components": [{"type": "ParticleSystem", "fields": fields}], "children": parts}]}
 
 
 LOOKS = [[0.2, 0.22, 0.25, 1], [0.45, 0.4, 0.22, 1], [0.18, 0.3, 0.2, 1]]
+MASK = [0.07, 0.07, 0.08, 1]  # the rivals' balaclava, whatever their look
 
 
 def rival():
-    """PVP rival: masked and suited in one look (the wave controller dresses the body, the root's
+    """PVP rival: suited in look 0 and masked (the wave controller redresses the suit on the root's
     second child); the rifle is the first child so it keeps its own colour."""
 
     def change(root):
@@ -192,7 +197,11 @@ def rival():
         root["children"].insert(0, gear)
 
     doc = derived("Characters/EnemyRagdoll", "Rival", None, change)
-    recolour(root_of(doc)["children"][1], LOOKS[0], keep_skin=False)
+    body = root_of(doc)["children"][1]
+    recolour(body, LOOKS[0])
+    head = next(o for o in walk(body) if o.get("name") == "Head")
+    head.setdefault("children", []).append(box("Mask", (0, 0.125, -0.005), (0.255, 0.25, 0.255), MASK, collider=False,
+                                               primitive="Sphere"))
     return doc
 
 
@@ -200,7 +209,7 @@ def rival_body(i):
     doc = copy.deepcopy(template("Characters/Ragdoll"))
     root = root_of(doc)
     root["name"] = f"Rival Body {i}"
-    recolour(root, LOOKS[i], keep_skin=False)
+    recolour(root, LOOKS[i])
     return doc
 
 
@@ -336,7 +345,7 @@ def gas_bottle():
     return {"objects": [{"id": "bottle", "name": "Gas Bottle", "components": [
         {"type": "DamageManager", "id": "damage", "fields": {"npcType": "Intrectable", "hp": 1, "haveAction": False}},
         {"type": "Intrectable", "id": "events", "fields": {"events": [[]]}},
-        {"type": "Breakable", "id": "breakable", "fields": {"brokenVersion": "Props/Gas Bottle Blast", "brokenLifeTime": 4}}],
+        {"type": "Breakable", "id": "breakable", "fields": {"brokenVersion": "Props/Gas Bottle Blast", "brokenLifeTime": 12}}],
         "children": [
             {"name": "Cylinder", "transform": {"position": [0, 0.5, 0], "scale": [0.36, 1, 0.36]}, "components": [
                 {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
@@ -347,17 +356,11 @@ def gas_bottle():
 
 
 def gas_blast():
-    """Props/Gas Bottle Blast: the fireball, smoke and bang a gas bottle leaves."""
-    missile = template("Effects/Missile")
-    fireball = copy.deepcopy(next(o for o in walk(root_of(missile)) if o.get("name") == "Explosion"))
-    fireball.pop("id", None)
-    fireball.pop("active", None)
-    for o in walk(fireball):
-        for c in o.get("components", []):
-            c.pop("id", None)
+    """Props/Gas Bottle Blast: the bang, and the explosion (fireball, debris, smoke, scorch) shared
+    with the other things that blow up."""
     return {"objects": [{"name": "Gas Bottle Blast", "components": [
         {"type": "AudioSource", "fields": {"clip": "audio/Enemy/Explosion", "playOnAwake": True}}],
-        "children": [fireball]}]}
+        "children": [{"template": "Effects/Explosion", "name": "Explosion"}]}]}
 
 
 def at(obj_id, tpl, name, position, yaw=180, active=True, overrides=None):
@@ -507,7 +510,7 @@ def pvp():
         "pvpMode": True, "totalEnemy": 12, "TimeBetweenEnemies": 0.75,
         "enemyPrefab": ["Characters/Rival"],
         "enemySpawnPoints": [{"ref": f"spawn{i}"} for i in range(len(spots))],
-        "enemyMaterial": [{"color": c} for c in LOOKS],
+        "enemyMaterial": [{"color": c, "surface": "Cloth", "tiling": 0.25} for c in LOOKS],
         "ragDoll": [f"Characters/Rival Body ({i})" for i in range(len(LOOKS))]}}], "children": points}
     return {"objects": objects + [waves]}
 

@@ -52,7 +52,7 @@ void GpuMesh::drawInstanced(GLuint instances, std::size_t offset, GLsizei count)
     for (GLuint column = 0; column < 3; ++column)
         attribute(7 + column, 3, offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float));
     attribute(10, 4, offsetof(MeshInstance, color));
-    attribute(11, 2, offsetof(MeshInstance, textureOffset));
+    attribute(11, 3, offsetof(MeshInstance, textureOffset));
     attribute(12, 4, offsetof(MeshInstance, look));
     attribute(13, 3, offsetof(MeshInstance, emission));
     attribute(14, 3, offsetof(MeshInstance, glow));

@@ -13,10 +13,10 @@ struct MeshInstance {
     float model[16];       // column-major model matrix
     float normalMatrix[9]; // column-major inverse transpose of its 3x3 part
     float color[4];
-    float textureOffset[2];
-    float look[4];     // surface kind, metres per repeat, share of lit panes, seed
-    float emission[3]; // light of its own
-    float glow[3];     // light of its own while the town's lights are on (0 by day)
+    float textureOffset[3]; // and the layer of its texture array
+    float look[4];          // surface kind, metres per repeat, share of lit panes, seed
+    float emission[3];      // light of its own
+    float glow[3];          // light of its own while the town's lights are on (0 by day)
 };
 
 // A mesh uploaded to the GPU: vertex array, vertex buffer and index buffer.

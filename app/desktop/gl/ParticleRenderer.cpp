@@ -43,6 +43,10 @@ bool ParticleRenderer::init() {
     glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, size)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, velocity)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, look)));
     glBindVertexArray(0);
     return ok;
 }
@@ -55,12 +59,17 @@ void ParticleRenderer::collect() {
 }
 
 void ParticleRenderer::append(const engine::ParticleSystem& system) {
+    const float kind = static_cast<float>(system.look);
+    // Local-space particles fly in the object's axes; streaks want the world's.
+    const engine::Quat toWorld = system.worldSpace ? engine::identityQuat() : system.transform().rotation();
     for (int i = 0, n = system.particleCount(); i < n; ++i) {
         const engine::ParticleSystem::Particle& p = system.particle(i);
         const engine::Vec3 center = system.worldPosition(p);
         const float size = system.currentSize(p);
         const engine::Vec4 color = system.currentColor(p);
-        for (engine::Vec2 corner : kCorners) vertices_.push_back({center, corner, size, color});
+        const engine::Vec3 velocity = toWorld * p.velocity;
+        const engine::Vec2 look{kind, system.currentAngle(p)};
+        for (engine::Vec2 corner : kCorners) vertices_.push_back({center, corner, size, color, velocity, look});
     }
 }
 

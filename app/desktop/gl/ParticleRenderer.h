@@ -14,7 +14,8 @@ class RenderSettings;
 
 namespace app::gl {
 
-// Draws the live particles of the scene's particle systems as camera-facing soft discs, over the
+// Draws the live particles of the scene's particle systems facing the camera (soft discs, streaks
+// along their flight, spinning shards), over the
 // world's surfaces and under its depth, without writing depth: alpha-blended systems farthest
 // first, then the additive ones (flashes, fire), whose order does not matter. Every particle of a
 // camera goes into one streamed buffer, drawn in at most two calls.
@@ -37,6 +38,8 @@ private:
         engine::Vec2 corner;
         float size;
         engine::Vec4 color;
+        engine::Vec3 velocity;
+        engine::Vec2 look; // kind, angle
     };
     struct Seen {
         const engine::ParticleSystem* system;

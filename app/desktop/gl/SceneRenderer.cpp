@@ -44,8 +44,7 @@ float seedOf(const engine::Mat4& model) {
 
 } // namespace
 
-SceneRenderer::SceneRenderer(TextureCache& textures, std::string contentRoot)
-    : textures_(&textures), contentRoot_(std::move(contentRoot)) {}
+SceneRenderer::SceneRenderer(std::string contentRoot) : contentRoot_(std::move(contentRoot)), textures_(contentRoot_) {}
 
 SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
@@ -57,6 +56,9 @@ bool SceneRenderer::init() {
     using S = ShaderStage;
     bool ok = sky_.build("sky", assembleShader(d, S::Vertex, shaders::kSkyVertex),
                          assembleShader(d, S::Fragment, shaders::kSkyFragment));
+    ok = starrySky_.build("starry sky", assembleShader(d, S::Vertex, shaders::kSkyVertex),
+                          assembleShader(d, S::Fragment, shaders::kSkyFragment, {"STARS"})) &&
+         ok;
     ok = shadow_.build("shadow", assembleShader(d, S::Vertex, shaders::kShadowVertex),
                        assembleShader(d, S::Fragment, shaders::kShadowFragment)) &&
          ok;
@@ -118,6 +120,8 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
+    // The patterns take the longest of a level's first frame: made while the menus show.
+    surfaces_.prepare(currentRenderQuality().surfaceSize);
     const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     if (cameras.empty()) {
         // Nothing to see (an interface-only scene): no offscreen view to fill and copy.
@@ -147,11 +151,13 @@ void SceneRenderer::render(GLuint window, int width, int height) {
         if (auto* filter = r->gameObject().getComponent<engine::MeshFilter>()) {
             const GpuMesh* mesh = meshFor(*filter);
             const auto o = outlinedBy.find(r);
-            items_.push_back({r, mesh, meshOrder_[mesh], textures_->get(r->material.mainTexture).id, r->gameObject().layer(),
-                              0.0f, o == outlinedBy.end() ? -1 : o->second,
+            const MeshTextures::Slot texture = textures_.get(r->material.mainTexture);
+            items_.push_back({r, mesh, meshOrder_[mesh], texture.array, texture.layer, r->gameObject().layer(), 0.0f,
+                              o == outlinedBy.end() ? -1 : o->second,
                               engine::worldBounds(mesh->bounds(), r->transform().localToWorld())});
         }
     }
+    textures_.upload();
     particles_.collect();
     engine::RenderSettings* settings = engine::RenderSettings::current();
     engine::Camera* main = engine::Camera::main();
@@ -484,6 +490,7 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
         std::copy_n(&normal[0][0], 9, out.normalMatrix);
         std::copy_n(&m.color[0], 4, out.color);
         std::copy_n(&m.mainTextureOffset[0], 2, out.textureOffset);
+        out.textureOffset[2] = items[i]->textureLayer;
         const float tiling = m.tiling > 0.0f ? m.tiling : engine::surfaceLook(m.surface).tiling;
         out.look[0] = static_cast<float>(m.surface);
         out.look[1] = tiling;
@@ -503,28 +510,32 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
 
 void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count) {
     // Plain colour skips sampling, which software renderers pay for on every pixel.
-    useLit(item.texture != textures_->white().id);
-    glBindTexture(GL_TEXTURE_2D, item.texture);
+    useLit(item.texture != 0);
+    if (item.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
     item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;
 }
 
 void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSettings& settings) {
     const Lighting& l = lighting_;
-    sky_.use();
-    sky_.set("uInverseViewProjection", glm::inverse(camera.projectionMatrix() * camera.viewMatrix()));
-    sky_.set("uSkyTop", settings.skyTopColor);
-    sky_.set("uSkyHorizon", settings.skyHorizonColor);
-    sky_.set("uSkyGround", settings.skyGroundColor);
-    sky_.set("uSunDirection", -l.direction);
     const bool night = settings.timeOfDay == engine::TimeOfDay::Night;
+    GlProgram& sky = night ? starrySky_ : sky_;
+    sky.use();
+    sky.set("uInverseViewProjection", glm::inverse(camera.projectionMatrix() * camera.viewMatrix()));
+    sky.set("uSkyTop", settings.skyTopColor);
+    sky.set("uSkyHorizon", settings.skyHorizonColor);
+    sky.set("uSkyGround", settings.skyGroundColor);
+    sky.set("uSunDirection", -l.direction);
     // The moon is smaller and paler than the sun, and there are stars round it.
     engine::Vec3 disc = l.color;
     if (night) disc = glm::mix(disc, engine::Vec3(glm::length(disc)) * 0.6f, 0.6f);
-    sky_.set("uSunColor", disc);
-    sky_.set("uSunSize", std::cos(glm::radians(night ? 0.9f : 1.4f)));
-    sky_.set("uStars", night && settings.weather == engine::Weather::Clear ? 1.0f : night ? 0.3f : 0.0f);
-    sky_.set("uHaze", l.haze);
+    sky.set("uSunColor", disc);
+    sky.set("uSunSize", std::cos(glm::radians(night ? 0.9f : 1.4f)));
+    sky.set("uStars", night && settings.weather == engine::Weather::Clear ? 1.0f : night ? 0.3f : 0.0f);
+    // Haze: the gradient climbs, the glow widens (its exponent as exp2's, x^k ~ 2^(k log2(e) (x - 1))),
+    // the disc blurs.
+    sky.set("uHaze", engine::Vec4(l.haze, glm::mix(0.55f, 1.4f, l.haze), glm::mix(24.0f, 6.0f, l.haze) * 1.4427f,
+                                  glm::mix(0.00002f, 0.0004f, l.haze)));
     const float cover = settings.weather == engine::Weather::Rain   ? 0.85f
                         : settings.weather == engine::Weather::Haze ? 0.25f
                                                                     : 0.45f;
@@ -533,8 +544,8 @@ void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSe
                          : settings.timeOfDay == engine::TimeOfDay::Dusk ? 0.7f
                          : settings.weather == engine::Weather::Rain     ? 0.55f
                                                                          : 0.95f;
-    sky_.set("uClouds", engine::Vec4(cover, t * 0.0015f, t * 0.0006f, bright));
-    sky_.set("uCloudTexture", 0);
+    sky.set("uClouds", engine::Vec4(cover, t * 0.0015f, t * 0.0006f, bright));
+    sky.set("uCloudTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, surfaces_.clouds());
     // At the far plane: drawn where the depth buffer still holds its clear value.

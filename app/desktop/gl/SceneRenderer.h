@@ -3,12 +3,12 @@
 #include "app/desktop/gl/GlProgram.h"
 #include "app/desktop/gl/GpuMesh.h"
 #include "app/desktop/gl/LensPass.h"
+#include "app/desktop/gl/MeshTextures.h"
 #include "app/desktop/gl/ParticleRenderer.h"
 #include "app/desktop/gl/RenderTarget.h"
 #include "app/desktop/gl/ShadowMap.h"
 #include "app/desktop/gl/StillCasters.h"
 #include "app/desktop/gl/SurfaceTextures.h"
-#include "app/desktop/gl/TextureCache.h"
 #include "engine/render/MeshFilter.h"
 
 #include <array>
@@ -36,7 +36,7 @@ namespace app::gl {
 // the variety of meshes, not the size of the level.
 class SceneRenderer {
 public:
-    SceneRenderer(TextureCache& textures, std::string contentRoot);
+    explicit SceneRenderer(std::string contentRoot);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -52,8 +52,9 @@ private:
     struct Item {
         engine::MeshRenderer* renderer;
         const GpuMesh* mesh;
-        int meshOrder; // the mesh's place in loading order: runs come in the same order every time
-        GLuint texture;
+        int meshOrder;  // the mesh's place in loading order: runs come in the same order every time
+        GLuint texture; // array of the content texture, 0 for plain colour
+        float textureLayer;
         int layer;
         float distance;        // from the camera, for blended items
         int outline;           // index into outlines_ or -1
@@ -94,8 +95,8 @@ private:
     void setLitUniforms(GlProgram& program);
     void bindLitTextures();
 
-    TextureCache* textures_;
     std::string contentRoot_;
+    MeshTextures textures_;
     std::map<std::string, std::unique_ptr<GlProgram>> litPrograms_; // by feature defines
     // The camera being drawn, for the lit programs its runs switch to.
     struct View {
@@ -106,7 +107,7 @@ private:
         GlProgram* current = nullptr;
     };
     View view_;
-    GlProgram sky_, shadow_, outline_, rain_;
+    GlProgram sky_, starrySky_, shadow_, outline_, rain_;
     SurfaceTextures surfaces_;
     ShadowMap shadowMap_;
     bool shadowRefit_ = false;              // the sun's box moved this frame

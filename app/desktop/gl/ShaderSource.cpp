@@ -19,7 +19,7 @@ std::string assembleShader(GlslDialect dialect, ShaderStage stage, std::string_v
 namespace shaders {
 
 // Lit surfaces, drawn instanced: each copy brings its model and normal matrices, colour, texture
-// offset, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
+// offset and array layer, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
 // (locations 3 to 14, see GpuMesh.h). Features switch on by define with the quality:
 // FOG_PER_PIXEL, SHADOWS (SHADOW_PCF for four taps), SURFACES (the generated patterns),
 // RELIEF (their normal maps) and POINT_LIGHTS; and with the frame: LIT_PANES (dusk and night),
@@ -31,7 +31,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
 layout(location = 10) in vec4 aColor;
-layout(location = 11) in vec2 aTextureOffset;
+layout(location = 11) in vec3 aTextureOffset; // and the texture's layer
 layout(location = 12) in vec4 aLook;
 layout(location = 13) in vec3 aEmission;
 layout(location = 14) in vec3 aGlow;
@@ -42,7 +42,7 @@ uniform mat4 uShadowMatrix;
 // Software renderers interpolate every varying at every pixel: only those the variant reads.
 out vec3 vNormal;
 #ifdef TEXTURED
-out vec2 vUv;
+out vec3 vUv; // and the layer
 #endif
 out vec3 vWorld;
 out vec4 vColor;
@@ -74,7 +74,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
 #ifdef TEXTURED
-    vUv = aUv + aTextureOffset;
+    vUv = vec3(aUv + aTextureOffset.xy, aTextureOffset.z);
 #endif
     vColor = aColor;
 #ifdef LIT_PANES
@@ -118,7 +118,7 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vNormal;
 #ifdef TEXTURED
-in vec2 vUv;
+in vec3 vUv;
 #endif
 in vec3 vWorld;
 in vec4 vColor;
@@ -151,7 +151,7 @@ uniform vec4 uPointPosition[8]; // xyz, range
 uniform vec3 uPointColor[8];
 #endif
 #ifdef TEXTURED
-uniform sampler2D uMainTexture;
+uniform highp sampler2DArray uMainTexture;
 #endif
 uniform vec3 uLightDirection; // the way the light travels
 uniform vec3 uLightColor;
@@ -335,61 +335,65 @@ void main() { fragColor = vec4(uColor, vAlpha); }
 )";
 
 // A gradient sky behind the world: one triangle covering the viewport, coloured by the
-// elevation of the view ray through each pixel.
+// elevation of the view ray through each pixel. The ray is found at the corners and carried
+// across (it changes linearly over the screen); the stars come in by define (STARS), as a
+// software renderer would otherwise pay for them on every pixel, and the glows use exp2 alone.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
 uniform vec3 uSunDirection; // toward the sun (or moon)
 uniform vec3 uSunColor;
 uniform float uSunSize;     // cosine of the disc's angular radius
-uniform float uStars;       // 0 none .. 1 a clear night
-uniform float uHaze;        // 0 clear .. 1 thick: the horizon's colour climbs and the disc blurs
+uniform vec4 uHaze; // 0 clear .. 1 thick; then the gradient's exponent, the glow's tightness, the disc's blur
 uniform vec4 uClouds;       // cover 0..1, drift x, drift z, brightness
 uniform sampler2D uCloudTexture;
+#ifdef STARS
+uniform float uStars;       // 0 none .. 1 a clear night
+#endif
 out vec4 fragColor;
+#ifdef STARS
 float hash13(vec3 p) {
     p = fract(p * 0.1031);
     p += dot(p, p.zyx + 31.32);
     return fract((p.x + p.y) * p.z);
 }
+#endif
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     float y = dir.y;
-    float up = pow(max(y, 0.0), mix(0.55, 1.4, uHaze));
-    vec3 c = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, pow(-y, 0.35));
+    float up = pow(max(y, 0.0), uHaze.y);
+    // Below the horizon (seen past the world's edge) a quick fall to the ground colour.
+    float down = sqrt(sqrt(max(-y, 0.0)));
+    vec3 c = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, down);
     float toSun = dot(dir, uSunDirection);
-    // The glow round the sun, wide in haze, then the disc itself.
-    c += uSunColor * (pow(max(toSun, 0.0), mix(24.0, 6.0, uHaze)) * 0.25);
-    float disc = smoothstep(uSunSize - mix(0.00002, 0.0004, uHaze), uSunSize, toSun);
-    c = mix(c, uSunColor * mix(2.2, 1.2, uHaze), disc * step(0.0, y + 0.02));
-    if (y > 0.0) {
-        if (uClouds.x > 0.0) {
-            vec2 at = dir.xz / (y + 0.08) * 0.18 + uClouds.yz;
-            float cover = texture(uCloudTexture, at).r;
-            float thick = smoothstep(1.0 - uClouds.x, 1.0, cover) * smoothstep(0.0, 0.18, y);
-            vec3 cloud = mix(uSkyHorizon, vec3(uClouds.w), 0.7) + uSunColor * 0.15 * pow(max(toSun, 0.0), 6.0);
-            c = mix(c, cloud, thick * 0.85);
-        }
-        if (uStars > 0.0) {
-            vec3 cell = floor(dir * 260.0);
-            float star = step(0.9965, hash13(cell)) * smoothstep(0.02, 0.2, y);
-            c += vec3(star * uStars * (0.5 + 0.5 * hash13(cell + 7.0)));
-        }
-    }
+    // The glow round the sun, wide in haze (toSun^k as exp2, one call), then the disc itself.
+    c += uSunColor * (exp2(uHaze.z * (min(toSun, 1.0) - 1.0)) * 0.25);
+    float disc = smoothstep(uSunSize - uHaze.w, uSunSize, toSun);
+    c = mix(c, uSunColor * mix(2.2, 1.2, uHaze.x), disc * step(0.0, y + 0.02));
+    vec2 at = dir.xz / (max(y, 0.0) + 0.08) * 0.18 + uClouds.yz;
+    float cover = texture(uCloudTexture, at).r;
+    float thick = smoothstep(1.0 - uClouds.x, 1.0, cover) * smoothstep(0.0, 0.18, y);
+    vec3 cloud = mix(uSkyHorizon, vec3(uClouds.w), 0.7) + uSunColor * 0.15 * exp2(8.66 * (min(toSun, 1.0) - 1.0));
+    c = mix(c, cloud, thick * 0.85);
+#ifdef STARS
+    vec3 cell = floor(dir * 260.0);
+    float star = step(0.9965, hash13(cell)) * smoothstep(0.02, 0.2, y);
+    c += vec3(star * uStars * (0.5 + 0.5 * hash13(cell + 7.0)));
+#endif
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -478,6 +482,8 @@ layout(location = 0) in vec3 aCenter;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in float aSize;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aVelocity;
+layout(location = 5) in vec2 aLook; // look (0 soft, 1 streak, 2 shard), angle in radians
 uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
@@ -486,10 +492,34 @@ uniform vec3 uFog; // start, end, enabled
 out vec2 vCorner;
 out vec4 vColor;
 out float vFogFactor;
+out float vLook;
 void main() {
-    vec3 world = aCenter + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * (0.5 * aSize);
+    vec3 right = uCameraRight;
+    vec3 up = uCameraUp;
+    vec2 extent = vec2(0.5 * aSize);
+    vec4 color = aColor;
+    if (aLook.x > 1.5) {
+        // A flake turning in the view plane, half as wide as long; it catches the light as it turns.
+        float c = cos(aLook.y), s = sin(aLook.y);
+        right = uCameraRight * c + uCameraUp * s;
+        up = uCameraUp * c - uCameraRight * s;
+        extent.x *= 0.45;
+        color.rgb *= 0.55 + 0.6 * abs(sin(aLook.y * 1.7));
+    } else if (aLook.x > 0.5) {
+        // Stretched along its flight across the view: a fast particle leaves a longer streak.
+        vec3 toEye = normalize(uCameraPosition - aCenter);
+        vec3 across = aVelocity - toEye * dot(aVelocity, toEye);
+        float speed = length(across);
+        if (speed > 1e-3) {
+            up = across / speed;
+            right = normalize(cross(up, toEye));
+            extent = vec2(0.25 * aSize, 0.5 * aSize + speed * 0.025);
+        }
+    }
+    vec3 world = aCenter + right * (aCorner.x * extent.x) + up * (aCorner.y * extent.y);
     vCorner = aCorner;
-    vColor = aColor;
+    vColor = color;
+    vLook = aLook.x;
     vFogFactor = 1.0;
     if (uFog.z > 0.5)
         vFogFactor = clamp((uFog.y - length(world - uCameraPosition)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -500,14 +530,23 @@ void main() {
 const char* const kParticleFragment = R"(
 in vec2 vCorner;
 in vec4 vColor;
+in float vLook;
 in float vFogFactor;
 uniform vec3 uFogColor;
 uniform int uAdditive;
 out vec4 fragColor;
 void main() {
-    float d = length(vCorner);
-    if (d > 1.0) discard;
-    float a = vColor.a * (1.0 - smoothstep(0.25, 1.0, d));
+    float a;
+    if (vLook > 1.5) {
+        // Hard-edged diamond.
+        float d = abs(vCorner.x) + abs(vCorner.y);
+        if (d > 1.0) discard;
+        a = vColor.a * (1.0 - smoothstep(0.8, 1.0, d));
+    } else {
+        float d = length(vCorner);
+        if (d > 1.0) discard;
+        a = vColor.a * (1.0 - smoothstep(vLook > 0.5 ? 0.5 : 0.25, 1.0, d));
+    }
     vec3 c = uAdditive == 1 ? vColor.rgb : mix(uFogColor, vColor.rgb, vFogFactor);
     if (uAdditive == 1) a *= 0.4 + 0.6 * vFogFactor;
     fragColor = vec4(c, a);

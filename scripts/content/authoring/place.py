@@ -98,7 +98,8 @@ class Place:
             # What the player or the target stands on (its box holds an end of the line) stays.
             if any(segment_hits_box(a, b, box, 0.6) and not inside(a, box) and not inside(b, box) for a, b in lines):
                 continue
-            near = dist < 60 or any(math.hypot(p[0] - f[0], p[2] - f[2]) < 110 for f in focus)
+            # Detail round the player and round the action (what the scope rests on); the rest is backdrop.
+            near = dist < 60 or any(math.hypot(p[0] - f[0], p[2] - f[2]) < 70 for f in focus)
             path = pl.path
             if not near:
                 if not pl.piece.backdrop and (dist > 150 or not pl.piece.solid):

@@ -23,6 +23,7 @@ TEST_F(CharacterSelectionTest, ANewProfileShowsItsOwnedRifleThenALockedOne) {
     EXPECT_FALSE(active("MainMenu"));
     EXPECT_TRUE(active("Gun 0"));
     EXPECT_TRUE(active("Select"));
+    EXPECT_TRUE(active("SelectedNotice"));
     EXPECT_FALSE(active("Buy"));
     EXPECT_FALSE(active("PriceTag"));
     EXPECT_FALSE(active("SniperLock"));
@@ -39,6 +40,7 @@ TEST_F(CharacterSelectionTest, ANewProfileShowsItsOwnedRifleThenALockedOne) {
     EXPECT_TRUE(active("PriceTag"));
     EXPECT_TRUE(active("SniperLock"));
     EXPECT_FALSE(active("Select"));
+    EXPECT_FALSE(active("SelectedNotice"));
     EXPECT_EQ(text("Price"), "500");
     EXPECT_EQ(text("AccuracyValue"), "60 %");
 }
@@ -69,11 +71,15 @@ TEST_F(CharacterSelectionTest, BuyingWithExactlyThePriceLeavesNothing) {
     EXPECT_EQ(PlayerPrefsManager::GetCurrentlySelectedPlayer(), 0);
     EXPECT_TRUE(active("Select"));
     EXPECT_EQ(text("Cash"), "0");
+    EXPECT_FALSE(active("SelectedNotice"));
     click("Select");
     EXPECT_EQ(PlayerPrefsManager::GetCurrentlySelectedPlayer(), 1);
-    EXPECT_TRUE(active("SelectedNotice"));
     runFor(1.6);
-    EXPECT_FALSE(active("SelectedNotice"));
+    EXPECT_TRUE(active("SelectedNotice")) << "the rifle in use stays marked";
+    click("Sniper1");
+    EXPECT_FALSE(active("SelectedNotice")) << "owned, not in use";
+    click("Sniper2");
+    EXPECT_TRUE(active("SelectedNotice"));
 
     click("Sniper3");
     click("Buy");

@@ -380,6 +380,7 @@ TEST_F(RewardOfferTest, WatchedVideosDoubleTheCashOrSkipTheLevel) {
     gsm->LevelFailed();
     gsm->SkipLevelWatchVideo();
     EXPECT_TRUE(active(gsm->levelCompletedScreen));
+    EXPECT_FALSE(active(gsm->levelFailScreen)) << "replaced, not shown beneath the success screen";
     EXPECT_EQ(gsm->infoDialoge->infoText->text, "Level Completed !");
 }
 

@@ -185,6 +185,9 @@ TEST_F(SurvivalModeMTest, EveryLookComesWithItsOwnDeadBody) {
         ASSERT_LT(b, colours.size()) << "the body wears one of the looks";
         looks.insert(static_cast<int>(b));
         EXPECT_TRUE(rival->transform().find("Body/Head")->gameObject().getComponent<MeshRenderer>()->material.color == body);
+        EXPECT_TRUE(rival->transform().find("Body/Head/Face")->gameObject().getComponent<MeshRenderer>()->material.color ==
+                    Vec4(0.8f, 0.6f, 0.5f, 1))
+            << "what the clothes do not cover keeps its own colour";
         EXPECT_TRUE(rival->transform().find("Gear")->gameObject().getComponent<MeshRenderer>()->material.color ==
                     Vec4(0, 0, 0, 1))
             << "only the second child is dressed";

@@ -5,6 +5,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/modes/Intrectable.h"
 #include "game/opponents/DestroyMe.h"
 #include "game/opponents/EnemyAi.h"
@@ -105,6 +108,41 @@ TEST_F(DeathTest, RagdollCopyTakesThePoseTheEffectAndTheKillingPush) {
     EXPECT_NE(dead, nullptr);
     runGame(1.0);
     EXPECT_EQ(dead, nullptr) << "the ragdoll lives DeadBodyLifeTime";
+}
+
+// The dead body wears what the living one did: its clothes' colours and the pieces it carried
+// (a beanie, a rifle with its muzzle flash), where they were; a piece that collides stays behind.
+TEST_F(DeathTest, RagdollWearsTheLivingBodysClothesAndPieces) {
+    startMission();
+    GameObject* enemy = instantiate(std::string_view("Characters/EnemyRagdoll"), Vec3(3, 0, 5), fromEuler(Vec3(0, 30, 0)));
+    ASSERT_NE(enemy, nullptr);
+    tick();
+    Transform& head = *enemy->transform().find("Hips/Spine/Head");
+    Transform& spine = *enemy->transform().find("Hips/Spine");
+    auto* shirt = spine.find("Mesh")->gameObject().getComponent<MeshRenderer>();
+    shirt->material.color = {0.7f, 0.1f, 0.1f, 1.0f};
+    GameObject* beanie = GameObject::create("Beanie", &head);
+    beanie->transform().setLocalPosition({0, 0.12f, 0});
+    beanie->addComponent<MeshFilter>();
+    beanie->addComponent<MeshRenderer>();
+    GameObject* rifle = GameObject::create("Rifle", &spine);
+    rifle->transform().setLocalPosition({0.14f, 0.32f, 0.3f});
+    GameObject::create("Muzzle", &rifle->transform())->addComponent<ParticleSystem>()->playOnAwake = false;
+    GameObject* shield = GameObject::create("Shield", &spine);
+    shield->addComponent<BoxCollider>();
+    const Vec3 rifleHeld = rifle->transform().localPosition();
+
+    enemy->getComponent<DamageManager>()->ApplyDamage(500, Vec3(0, 0, 1), nullptr, 1);
+    tick();
+
+    GameObject* copy = world().find("Ragdoll");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(beanie->transform().parent(), copy->transform().find("Hips/Spine/Head"));
+    EXPECT_EQ(rifle->transform().parent(), copy->transform().find("Hips/Spine"));
+    EXPECT_NEAR(glm::distance(rifle->transform().localPosition(), rifleHeld), 0.0f, 1e-4f) << "held where it was";
+    EXPECT_EQ(copy->transform().find("Hips/Spine/Mesh")->gameObject().getComponent<MeshRenderer>()->material.color,
+              shirt->material.color);
+    EXPECT_EQ(shield->transform().parent(), &spine) << "a piece that collides is not carried";
 }
 
 // The shipped enemy dies by its humanoid controller's "Death" state and stays in the scene; a kill

@@ -27,6 +27,7 @@ protected:
         feedback = hud->addComponent<game::HitFeedback>();
         feedback->marker = marker;
         feedback->missEffect.path = "Player/MissPuff";
+        feedback->glassEffect.path = "Effects/GlassBreak";
         body = GameObject::create("Guard");
         damage = body->addComponent<game::DamageManager>();
         spine = GameObject::create("Spine", &GameObject::create("Hips", &body->transform())->transform());
@@ -96,18 +97,21 @@ TEST_F(HitFeedbackTest, AKillShowsTheKillColourAndAMissPuffsOnlyWhereNothingElse
 }
 
 // A miss raises what it struck: a red-brown dust off brick, pale powder off concrete, orange sparks
-// (falling fast) off metal, a splash off water.
+// (falling fast, streaking) off metal, splinters off wood, a splash off water.
 TEST_F(HitFeedbackTest, AMissPuffTakesAfterTheSurfaceItStruck) {
+    using Look = ParticleSystem::Look;
     struct Case {
         Surface surface;
         Vec4 colour;
         bool warm, pale, falls;
+        Look look;
     };
     const Case cases[] = {
-        {Surface::Brick, {0.55f, 0.3f, 0.24f, 1}, true, false, false},
-        {Surface::Concrete, {0.6f, 0.6f, 0.58f, 1}, false, true, false},
-        {Surface::Metal, {0.26f, 0.38f, 0.52f, 1}, true, true, true},
-        {Surface::Water, {0.12f, 0.26f, 0.34f, 1}, false, true, true},
+        {Surface::Brick, {0.55f, 0.3f, 0.24f, 1}, true, false, false, Look::Soft},
+        {Surface::Concrete, {0.6f, 0.6f, 0.58f, 1}, false, true, false, Look::Soft},
+        {Surface::Metal, {0.26f, 0.38f, 0.52f, 1}, true, true, true, Look::Streak},
+        {Surface::Wood, {0.5f, 0.36f, 0.22f, 1}, true, false, false, Look::Shard},
+        {Surface::Water, {0.12f, 0.26f, 0.34f, 1}, false, true, true, Look::Soft},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.surface));
@@ -122,7 +126,27 @@ TEST_F(HitFeedbackTest, AMissPuffTakesAfterTheSurfaceItStruck) {
         EXPECT_EQ(puff.r + puff.g + puff.b > 2.0f, c.pale);
         EXPECT_EQ(lastPuff->gravity > 3.0f, c.falls);
         EXPECT_EQ(lastPuff->endColor.a, 0.0f);
+        EXPECT_EQ(lastPuff->look, c.look);
     }
+}
+
+// Glass shatters with an effect of its own, left as it was made (its shards and the crack that
+// stays), and for longer than a puff.
+TEST_F(HitFeedbackTest, AShotIntoGlassShattersItInsteadOfRaisingAPuff) {
+    GameObject* pane = GameObject::create("Pane");
+    auto* r = pane->addComponent<MeshRenderer>();
+    r->material.surface = Surface::Glass;
+    strike(*pane);
+    ASSERT_EQ(spawned, std::vector<std::string>{"Effects/GlassBreak"});
+    const Vec4 asMade = lastPuff->startColor;
+    const Ref<GameObject> shards = &lastPuff->gameObject();
+    runFor(feedback->missEffectLife + 0.5);
+    ASSERT_TRUE(shards) << "the crack outlasts a puff";
+    EXPECT_EQ(lastPuff->startColor, asMade);
+
+    feedback->glassEffect = {};
+    strike(*pane);
+    EXPECT_EQ(spawned.back(), "Player/MissPuff") << "without a glass effect, glass puffs like the rest";
 }
 
 } // namespace

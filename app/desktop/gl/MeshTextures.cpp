@@ -38,17 +38,23 @@ void MeshTextures::upload() {
         const auto layers = static_cast<GLsizei>(group.images.size());
         glBindTexture(GL_TEXTURE_2D_ARRAY, group.array);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, group.height, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         for (GLsizei i = 0; i < layers; ++i) {
-            const std::vector<std::uint8_t> rows = stretchRows(group.images[static_cast<std::size_t>(i)], group.height);
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, i, width, group.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+            const Image& image = group.images[static_cast<std::size_t>(i)];
+            const std::vector<Image> levels = mipChain({width, group.height, stretchRows(image, group.height)});
+            for (std::size_t level = 0; level < levels.size(); ++level) {
+                const Image& m = levels[level];
+                const auto l = static_cast<GLint>(level);
+                if (i == 0)
+                    glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, m.width, m.height, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                 nullptr);
+                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, 0, 0, i, m.width, m.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, m.rgba.data());
+            }
         }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
     }
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }

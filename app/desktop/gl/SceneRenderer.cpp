@@ -56,6 +56,9 @@ bool SceneRenderer::init() {
     using S = ShaderStage;
     bool ok = sky_.build("sky", assembleShader(d, S::Vertex, shaders::kSkyVertex),
                          assembleShader(d, S::Fragment, shaders::kSkyFragment));
+    ok = starrySky_.build("starry sky", assembleShader(d, S::Vertex, shaders::kSkyVertex),
+                          assembleShader(d, S::Fragment, shaders::kSkyFragment, {"STARS"})) &&
+         ok;
     ok = shadow_.build("shadow", assembleShader(d, S::Vertex, shaders::kShadowVertex),
                        assembleShader(d, S::Fragment, shaders::kShadowFragment)) &&
          ok;
@@ -117,6 +120,8 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
+    // The patterns take the longest of a level's first frame: made while the menus show.
+    surfaces_.prepare(currentRenderQuality().surfaceSize);
     const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
     if (cameras.empty()) {
         // Nothing to see (an interface-only scene): no offscreen view to fill and copy.
@@ -513,20 +518,24 @@ void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t cou
 
 void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSettings& settings) {
     const Lighting& l = lighting_;
-    sky_.use();
-    sky_.set("uInverseViewProjection", glm::inverse(camera.projectionMatrix() * camera.viewMatrix()));
-    sky_.set("uSkyTop", settings.skyTopColor);
-    sky_.set("uSkyHorizon", settings.skyHorizonColor);
-    sky_.set("uSkyGround", settings.skyGroundColor);
-    sky_.set("uSunDirection", -l.direction);
     const bool night = settings.timeOfDay == engine::TimeOfDay::Night;
+    GlProgram& sky = night ? starrySky_ : sky_;
+    sky.use();
+    sky.set("uInverseViewProjection", glm::inverse(camera.projectionMatrix() * camera.viewMatrix()));
+    sky.set("uSkyTop", settings.skyTopColor);
+    sky.set("uSkyHorizon", settings.skyHorizonColor);
+    sky.set("uSkyGround", settings.skyGroundColor);
+    sky.set("uSunDirection", -l.direction);
     // The moon is smaller and paler than the sun, and there are stars round it.
     engine::Vec3 disc = l.color;
     if (night) disc = glm::mix(disc, engine::Vec3(glm::length(disc)) * 0.6f, 0.6f);
-    sky_.set("uSunColor", disc);
-    sky_.set("uSunSize", std::cos(glm::radians(night ? 0.9f : 1.4f)));
-    sky_.set("uStars", night && settings.weather == engine::Weather::Clear ? 1.0f : night ? 0.3f : 0.0f);
-    sky_.set("uHaze", l.haze);
+    sky.set("uSunColor", disc);
+    sky.set("uSunSize", std::cos(glm::radians(night ? 0.9f : 1.4f)));
+    sky.set("uStars", night && settings.weather == engine::Weather::Clear ? 1.0f : night ? 0.3f : 0.0f);
+    // Haze: the gradient climbs, the glow widens (its exponent as exp2's, x^k ~ 2^(k log2(e) (x - 1))),
+    // the disc blurs.
+    sky.set("uHaze", engine::Vec4(l.haze, glm::mix(0.55f, 1.4f, l.haze), glm::mix(24.0f, 6.0f, l.haze) * 1.4427f,
+                                  glm::mix(0.00002f, 0.0004f, l.haze)));
     const float cover = settings.weather == engine::Weather::Rain   ? 0.85f
                         : settings.weather == engine::Weather::Haze ? 0.25f
                                                                     : 0.45f;
@@ -535,8 +544,8 @@ void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSe
                          : settings.timeOfDay == engine::TimeOfDay::Dusk ? 0.7f
                          : settings.weather == engine::Weather::Rain     ? 0.55f
                                                                          : 0.95f;
-    sky_.set("uClouds", engine::Vec4(cover, t * 0.0015f, t * 0.0006f, bright));
-    sky_.set("uCloudTexture", 0);
+    sky.set("uClouds", engine::Vec4(cover, t * 0.0015f, t * 0.0006f, bright));
+    sky.set("uCloudTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, surfaces_.clouds());
     // At the far plane: drawn where the depth buffer still holds its clear value.

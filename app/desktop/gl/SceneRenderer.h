@@ -107,7 +107,7 @@ private:
         GlProgram* current = nullptr;
     };
     View view_;
-    GlProgram sky_, shadow_, outline_, rain_;
+    GlProgram sky_, starrySky_, shadow_, outline_, rain_;
     SurfaceTextures surfaces_;
     ShadowMap shadowMap_;
     bool shadowRefit_ = false;              // the sun's box moved this frame

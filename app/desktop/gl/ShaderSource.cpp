@@ -335,61 +335,65 @@ void main() { fragColor = vec4(uColor, vAlpha); }
 )";
 
 // A gradient sky behind the world: one triangle covering the viewport, coloured by the
-// elevation of the view ray through each pixel.
+// elevation of the view ray through each pixel. The ray is found at the corners and carried
+// across (it changes linearly over the screen); the stars come in by define (STARS), as a
+// software renderer would otherwise pay for them on every pixel, and the glows use exp2 alone.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
 uniform vec3 uSunDirection; // toward the sun (or moon)
 uniform vec3 uSunColor;
 uniform float uSunSize;     // cosine of the disc's angular radius
-uniform float uStars;       // 0 none .. 1 a clear night
-uniform float uHaze;        // 0 clear .. 1 thick: the horizon's colour climbs and the disc blurs
+uniform vec4 uHaze; // 0 clear .. 1 thick; then the gradient's exponent, the glow's tightness, the disc's blur
 uniform vec4 uClouds;       // cover 0..1, drift x, drift z, brightness
 uniform sampler2D uCloudTexture;
+#ifdef STARS
+uniform float uStars;       // 0 none .. 1 a clear night
+#endif
 out vec4 fragColor;
+#ifdef STARS
 float hash13(vec3 p) {
     p = fract(p * 0.1031);
     p += dot(p, p.zyx + 31.32);
     return fract((p.x + p.y) * p.z);
 }
+#endif
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     float y = dir.y;
-    float up = pow(max(y, 0.0), mix(0.55, 1.4, uHaze));
-    vec3 c = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, pow(-y, 0.35));
+    float up = pow(max(y, 0.0), uHaze.y);
+    // Below the horizon (seen past the world's edge) a quick fall to the ground colour.
+    float down = sqrt(sqrt(max(-y, 0.0)));
+    vec3 c = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, down);
     float toSun = dot(dir, uSunDirection);
-    // The glow round the sun, wide in haze, then the disc itself.
-    c += uSunColor * (pow(max(toSun, 0.0), mix(24.0, 6.0, uHaze)) * 0.25);
-    float disc = smoothstep(uSunSize - mix(0.00002, 0.0004, uHaze), uSunSize, toSun);
-    c = mix(c, uSunColor * mix(2.2, 1.2, uHaze), disc * step(0.0, y + 0.02));
-    if (y > 0.0) {
-        if (uClouds.x > 0.0) {
-            vec2 at = dir.xz / (y + 0.08) * 0.18 + uClouds.yz;
-            float cover = texture(uCloudTexture, at).r;
-            float thick = smoothstep(1.0 - uClouds.x, 1.0, cover) * smoothstep(0.0, 0.18, y);
-            vec3 cloud = mix(uSkyHorizon, vec3(uClouds.w), 0.7) + uSunColor * 0.15 * pow(max(toSun, 0.0), 6.0);
-            c = mix(c, cloud, thick * 0.85);
-        }
-        if (uStars > 0.0) {
-            vec3 cell = floor(dir * 260.0);
-            float star = step(0.9965, hash13(cell)) * smoothstep(0.02, 0.2, y);
-            c += vec3(star * uStars * (0.5 + 0.5 * hash13(cell + 7.0)));
-        }
-    }
+    // The glow round the sun, wide in haze (toSun^k as exp2, one call), then the disc itself.
+    c += uSunColor * (exp2(uHaze.z * (min(toSun, 1.0) - 1.0)) * 0.25);
+    float disc = smoothstep(uSunSize - uHaze.w, uSunSize, toSun);
+    c = mix(c, uSunColor * mix(2.2, 1.2, uHaze.x), disc * step(0.0, y + 0.02));
+    vec2 at = dir.xz / (max(y, 0.0) + 0.08) * 0.18 + uClouds.yz;
+    float cover = texture(uCloudTexture, at).r;
+    float thick = smoothstep(1.0 - uClouds.x, 1.0, cover) * smoothstep(0.0, 0.18, y);
+    vec3 cloud = mix(uSkyHorizon, vec3(uClouds.w), 0.7) + uSunColor * 0.15 * exp2(8.66 * (min(toSun, 1.0) - 1.0));
+    c = mix(c, cloud, thick * 0.85);
+#ifdef STARS
+    vec3 cell = floor(dir * 260.0);
+    float star = step(0.9965, hash13(cell)) * smoothstep(0.02, 0.2, y);
+    c += vec3(star * uStars * (0.5 + 0.5 * hash13(cell + 7.0)));
+#endif
     fragColor = vec4(c, 1.0);
 }
 )";

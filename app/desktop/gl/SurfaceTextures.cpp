@@ -2,18 +2,19 @@
 
 #include "engine/render/SurfacePatterns.h"
 
-#include <future>
-#include <vector>
-
 namespace app::gl {
 
 namespace {
+
+constexpr int kCloudSize = 256;
 
 GLuint makeArray(int size) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D_ARRAY, id);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, engine::kSurfaceCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int level = 0, side = size; side >= 1; ++level, side /= 2)
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, side, side, engine::kSurfaceCount, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
     // One mip level per sample: software renderers pay for every texel fetched.
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -36,36 +37,50 @@ void SurfaceTextures::release() {
     size_ = 0;
 }
 
+void SurfaceTextures::prepare(int size) {
+    if (!pendingClouds_.valid() && !clouds_) pendingClouds_ = std::async(std::launch::async, engine::generateClouds, kCloudSize);
+    if (size <= 0 || size == size_ || size == pendingSize_) return;
+    // Each kind on its own thread: the patterns are pure functions.
+    pending_.clear();
+    for (int kind = 0; kind < engine::kSurfaceCount; ++kind)
+        pending_.push_back(std::async(std::launch::async, [kind, size] {
+            engine::SurfaceImage image = engine::generateSurface(static_cast<engine::Surface>(kind), size);
+            return Made{mipChain({size, size, std::move(image.albedo)}), mipChain({size, size, std::move(image.normal)})};
+        }));
+    pendingSize_ = size;
+}
+
 void SurfaceTextures::ensure(int size) {
     if (size == size_) return;
     release();
     if (size <= 0) return;
+    prepare(size);
     size_ = size;
     albedo_ = makeArray(size);
     relief_ = makeArray(size);
-    // Each kind on its own thread: the patterns are pure functions, and together they are the
-    // biggest stall of a level's first frame.
-    std::vector<std::future<engine::SurfaceImage>> made;
-    for (int kind = 0; kind < engine::kSurfaceCount; ++kind)
-        made.push_back(std::async(std::launch::async, engine::generateSurface, static_cast<engine::Surface>(kind), size));
     for (int kind = 0; kind < engine::kSurfaceCount; ++kind) {
-        const engine::SurfaceImage image = made[static_cast<std::size_t>(kind)].get();
-        glBindTexture(GL_TEXTURE_2D_ARRAY, albedo_);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, kind, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.albedo.data());
-        glBindTexture(GL_TEXTURE_2D_ARRAY, relief_);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, kind, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.normal.data());
+        const Made made = pending_[static_cast<std::size_t>(kind)].get();
+        for (std::size_t level = 0; level < made.albedo.size(); ++level) {
+            const auto l = static_cast<GLint>(level);
+            const int side = made.albedo[level].width;
+            glBindTexture(GL_TEXTURE_2D_ARRAY, albedo_);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, 0, 0, kind, side, side, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            made.albedo[level].rgba.data());
+            glBindTexture(GL_TEXTURE_2D_ARRAY, relief_);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, 0, 0, kind, side, side, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            made.relief[level].rgba.data());
+        }
     }
-    for (GLuint id : {albedo_, relief_}) {
-        glBindTexture(GL_TEXTURE_2D_ARRAY, id);
-        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-    }
+    pending_.clear();
+    pendingSize_ = 0;
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
 GLuint SurfaceTextures::clouds() {
     if (clouds_) return clouds_;
-    constexpr int kSize = 256;
-    const std::vector<std::uint8_t> cover = engine::generateClouds(kSize);
+    prepare(0);
+    const std::vector<std::uint8_t> cover = pendingClouds_.get();
+    constexpr int kSize = kCloudSize;
     glGenTextures(1, &clouds_);
     glBindTexture(GL_TEXTURE_2D, clouds_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <stb_image.h>
 
 namespace app::gl {
@@ -47,6 +48,37 @@ const Texture& TextureCache::get(const std::string& path) {
     Texture t = white_;
     if (!image.rgba.empty()) t = {upload(image.rgba.data(), image.width, image.height, true), image.width, image.height};
     return textures_.emplace(path, t).first->second;
+}
+
+std::vector<Image> mipChain(Image base) {
+    std::vector<Image> chain;
+    chain.push_back(std::move(base));
+    while (chain.back().width > 1 || chain.back().height > 1) {
+        const Image& big = chain.back();
+        Image small;
+        small.width = std::max(big.width / 2, 1);
+        small.height = std::max(big.height / 2, 1);
+        small.rgba.resize(static_cast<std::size_t>(small.width) * static_cast<std::size_t>(small.height) * 4);
+        auto at = [&](int x, int y, int c) {
+            x = std::min(x, big.width - 1);
+            y = std::min(y, big.height - 1);
+            return static_cast<int>(
+                big.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(big.width) + static_cast<std::size_t>(x)) * 4 +
+                         static_cast<std::size_t>(c)]);
+        };
+        for (int y = 0; y < small.height; ++y)
+            for (int x = 0; x < small.width; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    const int sum =
+                        at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+                    small.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(small.width) +
+                                static_cast<std::size_t>(x)) *
+                                   4 +
+                               static_cast<std::size_t>(c)] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+        chain.push_back(std::move(small));
+    }
+    return chain;
 }
 
 Image loadImage(const std::string& file) {

@@ -21,6 +21,10 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 };
 Image loadImage(const std::string& file);
+// The picture and its smaller copies, each half the last (2x2 box filter) down to 1x1: uploaded
+// as mip levels. Made on the CPU, where a software renderer's own mipmapping of texture arrays
+// costs far more.
+std::vector<Image> mipChain(Image base);
 
 // Textures by content path (or absolute path), loaded from PNG on first use and kept for the run. A missing or
 // unreadable file is logged once and draws as plain white, so the material's colour still shows.

@@ -23,4 +23,23 @@ TEST(MeshTexturesTest, StretchRowsKeepsWholeRows) {
     EXPECT_EQ(same, image.rgba);
 }
 
+// Each level halves the last (odd sides round down, never below one) and averages its 2x2 blocks.
+TEST(MeshTexturesTest, MipChainHalvesDownToOnePixel) {
+    app::gl::Image image;
+    image.width = 4;
+    image.height = 2;
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 4; ++c) image.rgba.push_back(static_cast<std::uint8_t>(i < 4 ? (i % 2) * 200 : 100));
+    const auto chain = app::gl::mipChain(image);
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_EQ(chain[1].width, 2);
+    EXPECT_EQ(chain[1].height, 1);
+    EXPECT_EQ(chain[2].width, 1);
+    EXPECT_EQ(chain[2].height, 1);
+    // Bottom row 0,200,0,200 and top row all 100: every 2x2 block averages 100.
+    EXPECT_EQ(chain[1].rgba, std::vector<std::uint8_t>(8, 100));
+    EXPECT_EQ(chain[2].rgba, std::vector<std::uint8_t>(4, 100));
+    EXPECT_EQ(app::gl::mipChain({1, 1, {1, 2, 3, 4}}).size(), 1u);
+}
+
 } // namespace

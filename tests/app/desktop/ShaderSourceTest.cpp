@@ -59,6 +59,8 @@ TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, p.vertex), "vert"), "") << p.name << " " << dname;
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, p.fragment), "frag"), "") << p.name << " " << dname;
         }
+        EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, shaders::kSkyFragment, {"STARS"}), "frag"), "")
+            << "starry sky " << dname;
         // Each preset with none of a frame's extras and with all of them (a rainy night of
         // lamps and textures), then each extra alone at the top preset.
         const LitVariant all{true, true, true, true};

@@ -309,9 +309,11 @@ def car_park():
     parts = []
     for level, y in enumerate((0.2, 3.4, 6.6, 9.6)):
         parts.append(shape(f"Deck {level}", (0, y - 0.2, 0), (30, 0.4, 40), c("concrete"), collider=True))
-        if level:
-            parts.append(shape(f"Barrier {level}", (0, y + 0.5, 0), (30.2, 1.0, 40.2), c("concrete_dark")))
-            parts.append(shape(f"Barrier Gap {level}", (0, y + 0.5, 0), (29.6, 1.1, 39.6), c("concrete")))
+        if level:  # the rim round the deck: walls, so what stands on the deck shows whole
+            parts += [shape(f"Barrier {level} N", (0, y + 0.5, 19.95), (30.2, 1.0, 0.3), c("concrete_dark")),
+                      shape(f"Barrier {level} S", (0, y + 0.5, -19.95), (30.2, 1.0, 0.3), c("concrete_dark")),
+                      shape(f"Barrier {level} E", (14.95, y + 0.5, 0), (0.3, 1.0, 39.6), c("concrete_dark")),
+                      shape(f"Barrier {level} W", (-14.95, y + 0.5, 0), (0.3, 1.0, 39.6), c("concrete_dark"))]
     for x in (-14, -5, 5, 14):
         for z in (-19, -6.5, 6.5, 19):
             parts.append(shape(f"Column {x} {z}", (x, 4.8, z), (0.6, 9.6, 0.6), c("concrete_dark")))

@@ -179,21 +179,26 @@ def far_facade(name, w, d, h, wall, bands, coping):
             shape("Coping", (0, h - 0.15, 0), (w + 0.3, 0.4, d + 0.3), coping)]
 
 
-def far_block_building(name, w, d, floors, floor_h, wall, glass, trim, shop=False):
-    """The backdrop variant of block_building: its massing with window rows painted on."""
-    bands = []
+def far_block_building(name, w, d, floors, floor_h, wall, glass, trim, shop=False, lit=False):
+    """The backdrop variants of block_building: its massing with window rows painted on; `lit`,
+    every other floor's row (which ones, by the name) of glass whose panes light too."""
+    bands, lights = [], []
     for f in range(floors):
         y0 = f * floor_h
         if f == 0 and shop:
             bands.append((0.3, 2.7, glass))
         else:
             bands.append((y0 + floor_h * 0.325, y0 + floor_h * 0.775, glass))
-    return root(name, far_facade(name, w, d, floors * floor_h + 0.9, wall, bands, trim))
+        if lit and (f + len(name)) % 2 == 0:
+            y0, y1 = bands[-1][:2]
+            lights.append(shape(f"Lights {f + 1}", (0, (y0 + y1) / 2, 0), (w + 0.06, y1 - y0, d + 0.06), glass))
+    # Each picture is the day variant's: the lit one shares it.
+    return root(name, far_facade(name, w, d, floors * floor_h + 0.9, wall, bands, trim) + lights)
 
 
 def block_building(name, w, d, floors, floor_h, wall, glass, trim, roof_props=(), shop=False, door=True, detail=NEAR):
-    if detail == FAR:
-        return far_block_building(name, w, d, floors, floor_h, wall, glass, trim, shop)
+    if detail in (FAR, FAR_LIT):
+        return far_block_building(name, w, d, floors, floor_h, wall, glass, trim, shop, lit=detail == FAR_LIT)
     detail = detail == NEAR
     h = floors * floor_h
     parts = [shape("Walls", (0, h / 2, 0), (w, h, d), wall, collider=True, cid="walls")]
@@ -304,9 +309,11 @@ def car_park():
     parts = []
     for level, y in enumerate((0.2, 3.4, 6.6, 9.6)):
         parts.append(shape(f"Deck {level}", (0, y - 0.2, 0), (30, 0.4, 40), c("concrete"), collider=True))
-        if level:
-            parts.append(shape(f"Barrier {level}", (0, y + 0.5, 0), (30.2, 1.0, 40.2), c("concrete_dark")))
-            parts.append(shape(f"Barrier Gap {level}", (0, y + 0.5, 0), (29.6, 1.1, 39.6), c("concrete")))
+        if level:  # the rim round the deck: walls, so what stands on the deck shows whole
+            parts += [shape(f"Barrier {level} N", (0, y + 0.5, 19.95), (30.2, 1.0, 0.3), c("concrete_dark")),
+                      shape(f"Barrier {level} S", (0, y + 0.5, -19.95), (30.2, 1.0, 0.3), c("concrete_dark")),
+                      shape(f"Barrier {level} E", (14.95, y + 0.5, 0), (0.3, 1.0, 39.6), c("concrete_dark")),
+                      shape(f"Barrier {level} W", (-14.95, y + 0.5, 0), (0.3, 1.0, 39.6), c("concrete_dark"))]
     for x in (-14, -5, 5, 14):
         for z in (-19, -6.5, 6.5, 19):
             parts.append(shape(f"Column {x} {z}", (x, 4.8, z), (0.6, 9.6, 0.6), c("concrete_dark")))

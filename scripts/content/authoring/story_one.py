@@ -63,7 +63,7 @@ def level_5():
     top = 9.6
     # The car stops short of the stair house; the driver gets out on its far side and walks
     # straight away from the player to the door.
-    car = SpinningCar("car", "Car", [(16, top, -6), (-4, top, -6), (-11.5, top, -5)])
+    car = SpinningCar("car", "Car", [(6, top, -6), (-4, top, -6), (-11.5, top, -5)])
     way = [(-15.3, top, -3), (-16.9, top, 9.6)]
     driver = Group("driver", [path_object("driverPath", "Driver Path", way),
                               instance("Characters/Runner", "Driver", way[0], 0, oid="driver", active=False, overrides={"mover": {

@@ -78,6 +78,7 @@ std::shared_ptr<Asset> Assets::parseFile(const std::filesystem::path& file, std:
 std::shared_ptr<Asset> Assets::parseText(std::string_view text, std::string path, const std::string& file,
                                          ContentErrors& errors) {
     ParseContext ctx(file, errors);
+    JsonArena arena;
     Json doc;
     if (!ctx.parseJson(text, doc)) return nullptr;
     if (!doc.is_object()) {

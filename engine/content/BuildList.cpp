@@ -22,6 +22,7 @@ bool BuildList::read(const std::filesystem::path& file, std::vector<std::string>
 
 bool BuildList::parse(std::string_view text, const std::string& file, std::vector<std::string>& names, ContentErrors& errors) {
     ParseContext ctx(file, errors);
+    JsonArena arena;
     Json doc;
     if (!ctx.parseJson(text, doc)) return false;
     if (!doc.is_object() || !doc.contains("scenes") || doc.size() != 1)

@@ -31,6 +31,7 @@ std::shared_ptr<Document> DocumentParser::parse(std::string_view text, const std
                                                 ContentErrors& errors, ParseContext::RangeFaults ranges) {
     ParseContext ctx(file, errors);
     ctx.setRangeFaults(ranges);
+    JsonArena arena;
     Json root;
     if (!ctx.parseJson(text, root)) return nullptr;
     auto doc = std::make_shared<Document>();

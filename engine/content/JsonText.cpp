@@ -154,7 +154,8 @@ private:
         auto& object = *out.get_ptr<Json::object_t*>();
         object.reserve(members_.size() - base);
         for (std::size_t i = base; i < members_.size(); ++i) {
-            auto& [key, value] = members_[i];
+            std::string& key = members_[i].first;
+            Json& value = members_[i].second;
             auto same = std::find_if(object.begin(), object.end(), [&](const auto& member) { return member.first == key; });
             if (same != object.end())
                 same->second = std::move(value);
@@ -370,6 +371,7 @@ private:
 } // namespace
 
 JsonText::Result JsonText::parse(std::string_view text, Json& out, std::string& error, int maxDepth) {
+    const JsonArena::Filling filling;
     return Reader(text, maxDepth).run(out, error);
 }
 

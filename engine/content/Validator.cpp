@@ -117,6 +117,7 @@ void collectJson(const fs::path& folder, std::vector<fs::path>& files, ContentEr
 void validateSettings(const fs::path& file, ContentErrors& errors) {
     ParseContext ctx(ContentPaths::display(file), errors);
     std::string text;
+    JsonArena arena;
     Json doc;
     if (!ctx.readFile(file.string(), text) || !ctx.parseJson(text, doc)) return;
     if (!doc.is_object()) return ctx.expected("an object of settings (\"name\": \"value\")", doc);

@@ -218,16 +218,16 @@ def audio():
 def controls():
     kids = [label("ControlsHead", "Click a key, then press the key or mouse button to use instead.", 0, 280, 1400, 30,
                   "MiddleCenter", MUTED)]
-    y = 210
+    y = 220
     for key, caption in ACTIONS:
         kids.append(label("Bind" + key + "Caption", caption, -460, y, 560))
         for slot, x in [(0, 80), (1, 440)]:
             name = f"Bind{key}{slot}"
             kids.append(node(name + "Row", [{"type": "KeyBindingButton", "id": oid(name + "Binder"),
                                              "fields": {"action": key, "slot": slot, "label": ref(name + "Text")}}], [
-                button(name, "", x, y, 320, 58, [event(ref(name + "Binder"), "Rebind")], ROW, 32, label_id=name + "Text"),
+                button(name, "", x, y, 320, 56, [event(ref(name + "Binder"), "Rebind")], ROW, 32, label_id=name + "Text"),
             ]))
-        y -= 64
+        y -= 62  # the controller note below stays clear of Back
     kids += [
         node("ControlsMessage", [rect(-160, y - 10, 1100, 60), text("", 30, "MiddleLeft", MUTED, "controlsMessage")]),
         button("ResetControls", "Reset", 560, y - 10, 240, 60, [event(ref("controlsPanel"), "ResetControls")], TAB, 32),

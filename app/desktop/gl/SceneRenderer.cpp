@@ -301,8 +301,14 @@ void SceneRenderer::drawShadows(const engine::Camera& main) {
     if (movingCasters_.empty()) {
         if (!redraw) shadowMap_.sampleStill();
     } else {
-        shadowMap_.beginMoving();
+        engine::Vec3 lo(1e30f), hi(-1e30f);
+        for (const Item* item : movingCasters_) {
+            lo = glm::min(lo, item->bounds.min());
+            hi = glm::max(hi, item->bounds.max());
+        }
+        shadowMap_.beginMoving(texelsCovered(lighting_.shadowMatrix, lo, hi, shadowMap_.size()));
         drawCasters(movingCasters_);
+        glDisable(GL_SCISSOR_TEST);
     }
     // The sun's view in map coordinates, for the lit pass.
     lighting_.shadowMatrix = shadowBias() * lighting_.shadowMatrix;

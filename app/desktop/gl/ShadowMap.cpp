@@ -147,17 +147,45 @@ void ShadowMap::beginStill() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     sampled_ = still_;
+    movingCopied_ = false;
 }
 
-void ShadowMap::beginMoving() {
+void ShadowMap::beginMoving(const TexelRect& area) {
+    // Copying the whole map is a 16 MB move at 2048 texels, on the thread that draws.
+    const TexelRect copy = movingCopied_ ? movingDrawn_.joined(area) : TexelRect{0, 0, size_, size_};
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, movingFbo_);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (!copy.empty()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, movingFbo_);
+        glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    movingCopied_ = true;
+    movingDrawn_ = area;
     glBindFramebuffer(GL_FRAMEBUFFER, movingFbo_);
     glViewport(0, 0, size_, size_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x0, area.y0, std::max(area.x1 - area.x0, 0), std::max(area.y1 - area.y0, 0));
     glDepthMask(GL_TRUE);
     sampled_ = moving_;
+}
+
+TexelRect TexelRect::joined(const TexelRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+TexelRect texelsCovered(const engine::Mat4& matrix, engine::Vec3 lo, engine::Vec3 hi, int size) {
+    engine::Vec2 a(1e30f), b(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const engine::Vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const engine::Vec2 p = (engine::Vec2(matrix * engine::Vec4(corner, 1.0f)) * 0.5f + 0.5f) * static_cast<float>(size);
+        a = glm::min(a, p);
+        b = glm::max(b, p);
+    }
+    auto clamp = [&](float v) { return std::clamp(static_cast<int>(std::floor(v)), 0, size); };
+    return {clamp(a.x - 2.0f), clamp(a.y - 2.0f), clamp(b.x + 3.0f), clamp(b.y + 3.0f)};
 }
 
 engine::Mat4 shadowBias() {

@@ -32,6 +32,16 @@ bool sunBoxServes(const SunBox& have, const SunBox& need);
 // shadow edges stay put.
 SunBox roomySunBox(const SunBox& need, int texels);
 
+// A rectangle of shadow map texels, [x0, x1) x [y0, y1).
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    TexelRect joined(const TexelRect& o) const;
+};
+// The texels the world box [lo, hi] covers in a map `size` texels across under `matrix`, with a
+// margin of two texels for the filtering, clamped to the map.
+TexelRect texelsCovered(const engine::Mat4& matrix, engine::Vec3 lo, engine::Vec3 hi, int size);
+
 // The sun's shadow map. Two depth textures: the still casters' depth kept from frame to frame
 // while the box serves, and, when something moves, a copy of it with the moving casters drawn over.
 class ShadowMap {
@@ -48,8 +58,10 @@ public:
     const SunBox& box() const { return box_; }
     // Binds the still casters' map and clears it.
     void beginStill();
-    // Copies the still casters' map into the other one and binds that for the moving casters.
-    void beginMoving();
+    // Binds the other map for the moving casters, drawn within `area` (texels), with the still
+    // casters' depth copied into what it holds: the whole map after the still map was drawn,
+    // else only where the moving casters were last time and are now.
+    void beginMoving(const TexelRect& area);
     // Nothing moves this frame: the still map is sampled as it is.
     void sampleStill() { sampled_ = still_; }
 
@@ -64,6 +76,8 @@ private:
     int size_ = 0;
     SunBox box_;
     bool fitted_ = false;
+    bool movingCopied_ = false; // the moving map holds the still map but for `movingDrawn_`
+    TexelRect movingDrawn_;
 };
 
 // Clip space (-1..1) to shadow map coordinates (0..1).

@@ -81,4 +81,25 @@ TEST(SunBoxTest, AFittedBoxServesUntilTheViewLeavesItOrShrinksUnderHalf) {
     EXPECT_FALSE(sunBoxServes(SunBox{}, need)); // nothing fitted yet
 }
 
+TEST(SunBoxTest, MovingCastersCoverOnlyTheirTexelsAndJoinLastFrames) {
+    // A map 100 texels across over 100 m looking straight down: a texel a metre.
+    SunBox box;
+    box.direction = engine::Vec3(0, -1, 0);
+    box.side = 100.0f;
+    box.nearZ = -50.0f;
+    box.farZ = 50.0f;
+    const engine::Mat4 m = box.matrix();
+    const TexelRect r = texelsCovered(m, {-1, 0, -1}, {1, 2, 1}, 100);
+    EXPECT_EQ(r.x1 - r.x0, 2 + 2 + 3); // two metres and the margins
+    EXPECT_EQ(r.y1 - r.y0, 7);
+    EXPECT_NEAR((r.x0 + r.x1) * 0.5f, 50.5f, 1.0f);
+    const TexelRect edge = texelsCovered(m, {45, 0, 45}, {80, 1, 80}, 100);
+    EXPECT_TRUE(edge.x1 == 100 || edge.x0 == 0); // clamped to the map
+    const TexelRect both = r.joined({0, 0, 3, 3});
+    EXPECT_EQ(both.x0, 0);
+    EXPECT_EQ(both.x1, r.x1);
+    EXPECT_EQ(TexelRect{}.joined(r).x0, r.x0);
+    EXPECT_TRUE(TexelRect{}.empty());
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/content/JsonText.h"
 
+#include "engine/content/JsonArena.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -120,6 +122,34 @@ TEST(JsonTextTest, ErrorsSayLineAndColumn) {
     EXPECT_EQ(error, "line 3, column 7: expected ':' after an object key");
     EXPECT_EQ(JsonText::parse("[1, 2", out, error, 96), JsonText::Result::Invalid);
     EXPECT_EQ(error, "line 1, column 6: expected ',' or ']' after an array element");
+}
+
+// Documents read inside nested arenas, values made around them and values too large for a block
+// all come and go without losing or corrupting anything (the sanitizer suite watches the frees).
+TEST(JsonTextTest, ValuesOutliveNothingButTheirArena) {
+    const std::string longText(10000, 'x');
+    Json before = Json::parse(R"({"kept": [1, 2, 3]})");
+    std::string error;
+    {
+        engine::JsonArena outer;
+        Json document;
+        ASSERT_EQ(JsonText::parse(kDocument, document, error, 96), JsonText::Result::Ok);
+        {
+            engine::JsonArena inner;
+            Json other;
+            ASSERT_EQ(JsonText::parse("[\"" + longText + "\", " + std::string(3000, '[') + std::string(3000, ']') + "]", other,
+                                      error, 4000),
+                      JsonText::Result::Ok);
+            EXPECT_EQ(other[0].get<std::string>(), longText);
+            Json made = Json::array({before}); // copied inside, freed inside
+            before = Json::array();            // made inside an arena, outlives it
+            made.push_back(std::vector<int>(5000, 7));
+            EXPECT_EQ(made.size(), 2u);
+            EXPECT_EQ(made[0]["kept"].size(), 3u);
+        }
+        EXPECT_EQ(document.dump(), Json::parse(kDocument).dump());
+    }
+    EXPECT_TRUE(before.is_array());
 }
 
 } // namespace

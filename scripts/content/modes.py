@@ -23,6 +23,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from authoring import city, kit  # noqa: E402
 from authoring.doc import instance, shape  # noqa: E402
 from authoring.frame import Frame  # noqa: E402
+from authoring.level import piece_at  # noqa: E402
 from authoring.sky import SKIES  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -454,14 +455,6 @@ def arena(place, frame, player, lines, sets, keep, reach, sky):
     return sky.objects() + place.ground(frame, player, reach, ahead=180) + sets + taken
 
 
-def footprint(piece, pos, yaw):
-    w, _, d = piece.size
-    a = math.radians(yaw)
-    hx = abs(math.cos(a)) * w / 2 + abs(math.sin(a)) * d / 2
-    hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * d / 2
-    return (pos[0] - hx, pos[2] - hz, pos[0] + hx, pos[2] + hz)
-
-
 PVP_SITE = (-64, 192)  # a block of walk-ups north-west of the square, story one's city
 PVP_ROOF = "City/Tenement 6 Brick"
 
@@ -493,13 +486,15 @@ def pvp():
     frame = Frame(PVP_SITE, 0)
     top = kit.get(PVP_ROOF).top
     roof = [(0, top, -1), (-3, top, -3)]
-    spots, sets, keep = [(6, top, -6)], [instance("Kit/" + PVP_ROOF, "Player Roof")], [footprint(kit.get(PVP_ROOF), (0, 0, 0), 0)]
+    roofs = [piece_at(PVP_ROOF, 0, 0, name="Player Roof")]
+    spots = [(6, top, -6)]
     for pl, p, yaw in rival_roofs(place, frame, top - 6, top + 7):
         # On the roof, a few metres in from the edge that faces the player.
         d = math.hypot(p[0], p[2])
         spots.append((p[0] - p[0] / d * 3, pl.piece.top, p[2] - p[2] / d * 3))
-        sets.append(instance("Kit/" + pl.path, "Rival Roof " + str(len(sets)), p, yaw))
-        keep.append(footprint(pl.piece, p, yaw))
+        roofs.append(piece_at(pl.path, p[0], p[2], yaw, name="Rival Roof " + str(len(roofs)), y=p[1]))
+    sets = [o for r in roofs for o in r.objects]
+    keep = [k for r in roofs for k in r.keep]
     eye = (0, top + 1.6, 0)
     lines = [(eye, (x, y + 1.3, z)) for x, y, z in spots[1:]]
     env = arena(place, frame, roof[0], lines, sets, keep, 200, SKIES["afternoon"])

@@ -59,10 +59,9 @@ def level_4():
 
 def level_5():
     # The gang's driver parks on the car park's top deck and walks for the stair house; the
-    # player watches from a roof to the west, nearly level with the deck.
+    # player watches from a roof to the west, nearly level with the deck. The car stops short of
+    # the stair house and the driver walks from its far side straight away from the player.
     top = 9.6
-    # The car stops short of the stair house; the driver gets out on its far side and walks
-    # straight away from the player to the door.
     car = SpinningCar("car", "Car", [(6, top, -6), (-4, top, -6), (-11.5, top, -5)])
     way = [(-15.3, top, -3), (-16.9, top, 9.6)]
     driver = Group("driver", [path_object("driverPath", "Driver Path", way),
@@ -135,7 +134,7 @@ def level_7():
 def level_8():
     # Two shooters on the pharmacy roof across the park pin down two officers behind their cars;
     # the second shooter takes his partner's place when the first falls. The player is high on an
-    # office roof east of the park, at dusk.
+    # office roof north-east of the park, at dusk.
     top = 6.9
     second = runner("gunmanTwo", "Gunman Two", [(3.5, top, 0), (-2, top, -4.2)], speed=2.5, template="Characters/Thug",
                     stopped_until="AfterEnemyDies")

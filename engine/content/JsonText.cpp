@@ -119,37 +119,46 @@ private:
         return false;
     }
 
+    // Reads `item` until `close`, items separated by commas; the opening bracket is already read.
+    template <class ReadItem> bool readItems(char close, std::string_view afterItem, ReadItem item) {
+        skipSpace();
+        if (p_ < end_ && *p_ == close) {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            if (!item()) return false;
+            skipSpace();
+            if (p_ < end_ && *p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (p_ < end_ && *p_ == close) {
+                ++p_;
+                return true;
+            }
+            return fail(afterItem);
+        }
+    }
+
     bool readObject(Json& out) {
         if (!enter()) return false;
         ++p_;
         const std::size_t base = members_.size();
-        skipSpace();
-        if (p_ < end_ && *p_ == '}') {
+        const bool read = readItems('}', "expected ',' or '}' after an object member", [&] {
+            skipSpace();
+            if (p_ == end_ || *p_ != '"') return fail("expected a string key");
+            std::string key;
+            if (!readString(key)) return false;
+            skipSpace();
+            if (p_ == end_ || *p_ != ':') return fail("expected ':' after an object key");
             ++p_;
-        } else {
-            for (;;) {
-                skipSpace();
-                if (p_ == end_ || *p_ != '"') return fail("expected a string key");
-                std::string key;
-                if (!readString(key)) return false;
-                skipSpace();
-                if (p_ == end_ || *p_ != ':') return fail("expected ':' after an object key");
-                ++p_;
-                Json value;
-                if (!readValue(value)) return false;
-                members_.emplace_back(std::move(key), std::move(value));
-                skipSpace();
-                if (p_ < end_ && *p_ == ',') {
-                    ++p_;
-                    continue;
-                }
-                if (p_ < end_ && *p_ == '}') {
-                    ++p_;
-                    break;
-                }
-                return fail("expected ',' or '}' after an object member");
-            }
-        }
+            Json value;
+            if (!readValue(value)) return false;
+            members_.emplace_back(std::move(key), std::move(value));
+            return true;
+        });
+        if (!read) return false;
         out = Json::object();
         auto& object = *out.get_ptr<Json::object_t*>();
         object.reserve(members_.size() - base);
@@ -171,26 +180,13 @@ private:
         if (!enter()) return false;
         ++p_;
         const std::size_t base = items_.size();
-        skipSpace();
-        if (p_ < end_ && *p_ == ']') {
-            ++p_;
-        } else {
-            for (;;) {
-                Json value;
-                if (!readValue(value)) return false;
-                items_.push_back(std::move(value));
-                skipSpace();
-                if (p_ < end_ && *p_ == ',') {
-                    ++p_;
-                    continue;
-                }
-                if (p_ < end_ && *p_ == ']') {
-                    ++p_;
-                    break;
-                }
-                return fail("expected ',' or ']' after an array element");
-            }
-        }
+        const bool read = readItems(']', "expected ',' or ']' after an array element", [&] {
+            Json value;
+            if (!readValue(value)) return false;
+            items_.push_back(std::move(value));
+            return true;
+        });
+        if (!read) return false;
         out = Json::array();
         auto& array = *out.get_ptr<Json::array_t*>();
         array.reserve(items_.size() - base);

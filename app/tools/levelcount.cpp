@@ -92,8 +92,8 @@ std::optional<View> openingView(const std::vector<engine::GameObject*>& roots) {
     for (engine::GameObject* root : roots)
         for (engine::Camera* camera : root->getComponentsInChildren<engine::Camera>(true)) {
             if (camera->gameObject().tag() != "MainCamera") continue;
-            const engine::Mat4 projection = glm::perspective(glm::radians(camera->fieldOfView), 16.0f / 9.0f,
-                                                             camera->nearClipPlane, camera->farClipPlane);
+            const engine::Mat4 projection =
+                glm::perspective(glm::radians(camera->fieldOfView), 16.0f / 9.0f, camera->nearClipPlane, camera->farClipPlane);
             return View{engine::ViewVolume(projection * camera->viewMatrix()), camera->transform().position()};
         }
     return std::nullopt;
@@ -109,8 +109,7 @@ bool drawn(const engine::GameObject& object) {
 // The level's child an object belongs to (a kit piece, a character), its copy number dropped.
 std::string pieceOf(const engine::GameObject& object, const std::vector<engine::GameObject*>& roots) {
     const engine::Transform* t = &object.transform();
-    while (t->parent() && t->parent()->parent() &&
-           std::ranges::find(roots, &t->parent()->gameObject()) == roots.end() &&
+    while (t->parent() && t->parent()->parent() && std::ranges::find(roots, &t->parent()->gameObject()) == roots.end() &&
            t->parent()->gameObject().name().rfind("Environment", 0) != 0)
         t = t->parent();
     std::string name = t->gameObject().name();
@@ -156,8 +155,8 @@ bool count(Meshes& meshes, int mode, int level, bool pieces) {
                 if (pieces) seenByPiece[pieceOf(r->gameObject(), roots)].add(*mesh);
             }
         }
-    std::printf("%d-%-3d objects %5zu  renderers %5zu in view %5zu  triangles %7zu in view %7zu  vertices in view %7zu  |",
-                mode, level, engine.world().objects().size(), all.renderers, seen.renderers, all.triangles, seen.triangles,
+    std::printf("%d-%-3d objects %5zu  renderers %5zu in view %5zu  triangles %7zu in view %7zu  vertices in view %7zu  |", mode,
+                level, engine.world().objects().size(), all.renderers, seen.renderers, all.triangles, seen.triangles,
                 seen.vertices);
     std::printf(" near %zu/%zu mid %zu/%zu far %zu/%zu |", seenByBand[0].renderers, seenByBand[0].triangles,
                 seenByBand[1].renderers, seenByBand[1].triangles, seenByBand[2].renderers, seenByBand[2].triangles);

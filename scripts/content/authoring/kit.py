@@ -333,9 +333,9 @@ def gatehouse():
     return root("Gatehouse", [shape("Walls", (0, 4.15, 0), (8, 8.3, 6), c("concrete"), collider=True, cid="walls"),
                               shape("Windows", (0, 5.6, 0), (8.06, 1.2, 6.06), c("glass")),
                               shape("Door", (0, 1.1, -3.05), (1.2, 2.2, 0.1), c("door")),
-                              shape("Parapet", (0, 8.5, 0), (8.3, 0.4, 6.3), c("concrete_dark")),
                               shape("Roof", (0, 8.32, 0), (7.8, 0.04, 5.8), c("tar")),
-                              shape("Sign", (0, 7.2, -3.06), (5, 0.8, 0.06), c("yellow"))])
+                              shape("Sign", (0, 7.2, -3.06), (5, 0.8, 0.06), c("yellow"))]
+                + parapet(8, 6, 8.3, c("concrete_dark"), h=0.4))
 
 
 @piece("City/Petrol Station", (24, 6, 18), top=None)
@@ -354,28 +354,33 @@ def petrol_station():
 
 
 # Harbour: sheds, warehouses, offices, tanks, cranes, containers, ships.
+# In the backdrop a warehouse keeps its massing and the clerestory that lights at night, a shed its
+# walls and roof: the doors, lamps and ribs only read from near.
 for cname, wall in {"Rust": "rust", "Blue": "steel_blue", "Grey": "metal"}.items():
-    def build(cname=cname, wall=wall):
+    def build(detail, cname=cname, wall=wall):
         parts = [shape("Walls", (0, 6, 0), (40, 12, 24), c(wall), collider=True, cid="walls"),
                  shape("Roof", (0, 12.4, 0), (40.6, 0.8, 24.6), c("metal_dark")),
                  shape("Roof Ridge", (0, 13.2, 0), (40.6, 0.8, 12), c("metal_dark")),
                  shape("Clerestory", (0, 10, 0), (40.08, 1.2, 24.08), c("glass"))]
+        if detail != NEAR:
+            return root(f"Warehouse {cname}", parts)
         for i, x in enumerate((-12, 0, 12)):
             parts.append(shape(f"Roller Door {i}", (x, 3.5, 12.05), (7, 7, 0.12), c("metal_dark")))
             parts.append(shape(f"Door Light {i}", (x, 7.6, 12.2), (0.6, 0.3, 0.3), c("lamp")))
         for i, x in enumerate((-18, -6, 6, 18)):
             parts.append(shape(f"Rib {i}", (x, 6, 0), (0.4, 12, 24.2), c("metal_dark")))
         return root(f"Warehouse {cname}", parts)
-    piece(f"Harbour/Warehouse {cname}", (40.6, 13.6, 24.6), top=12.8)(build)
+    building(f"Harbour/Warehouse {cname}", (40.6, 13.6, 24.6), 12.8, lit=False)(build)
 
 for cname, wall in {"Rust": "rust", "Green": "steel_green"}.items():
-    def build(cname=cname, wall=wall):
-        return root(f"Shed {cname}", [
-            shape("Walls", (0, 3, 0), (14, 6, 10), c(wall), collider=True, cid="walls"),
-            shape("Roof", (0, 6.25, 0), (14.6, 0.5, 10.6), c("metal_dark")),
-            shape("Door", (0, 2, 5.05), (3, 4, 0.1), c("metal_dark")),
-            shape("Window", (4, 3.6, 5.05), (2.4, 1.2, 0.1), c("glass"))])
-    piece(f"Harbour/Shed {cname}", (14.6, 6.5, 10.6), top=6.5)(build)
+    def build(detail, cname=cname, wall=wall):
+        parts = [shape("Walls", (0, 3, 0), (14, 6, 10), c(wall), collider=True, cid="walls"),
+                 shape("Roof", (0, 6.25, 0), (14.6, 0.5, 10.6), c("metal_dark"))]
+        if detail == NEAR:
+            parts += [shape("Door", (0, 2, 5.05), (3, 4, 0.1), c("metal_dark")),
+                      shape("Window", (4, 3.6, 5.05), (2.4, 1.2, 0.1), c("glass"))]
+        return root(f"Shed {cname}", parts)
+    building(f"Harbour/Shed {cname}", (14.6, 6.5, 10.6), 6.5, lit=False)(build)
 
 piece("Harbour/Office", (14.6, 10.5, 10.6), top=9.7)(
     lambda: block_building("Harbour Office", 14, 10, 3, 3.2, c("concrete"), c("glass_blue"), c("white"),
@@ -486,9 +491,8 @@ for cname, wall in {"White": "white", "Ochre": "ochre", "Stone": "stone"}.items(
             shape("Pier A", (-1.4, 3.8, 0), (1.2, 1.2, 7.12), c(wall)), shape("Pier B", (1.4, 3.8, 0), (1.2, 1.2, 7.12), c(wall)),
             shape("Pier C", (0, 3.8, 0), (8.12, 1.2, 1.4), c(wall)),
             shape("Roof", (0, 5.75, 0), (8.4, 0.3, 7.4), c("terracotta")),
-            shape("Parapet", (0, 6.1, 0), (8.3, 0.5, 7.3), c(wall)),
             shape("Roof Top", (0, 5.95, 0), (7.6, 0.1, 6.6), c("terracotta")),
-            shape("Door", (1.8, 1.1, 3.56), (1.2, 2.2, 0.1), c("door"))])
+            shape("Door", (1.8, 1.1, 3.56), (1.2, 2.2, 0.1), c("door"))] + parapet(8, 7, 5.85, c(wall), h=0.5))
     piece(f"Hillside/House {cname}", (8.4, 6.4, 7.4), top=6.0)(build)
 
 
@@ -899,7 +903,35 @@ def bridge():
                            shape("Arch", (0, 0.8, 0), (14, 3.2, 6), c("stone"))])
 
 
+def buried_by(piece, doc):
+    """Names of the drawn slabs that lie over the whole of a walkable top without stopping anyone:
+    whoever stands there (a gunman, his body once he falls) shows through them only in part or
+    not at all. A rim round a roof is walls, not a box over it."""
+    far = any(f"/{folder}/" in piece.path for folder in FAR_FOLDERS.values())
+    if piece.top is None or far:
+        return []
+    w, _, d = piece.size
+    out = []
+    stack = [doc]
+    while stack:
+        o = stack.pop()
+        stack.extend(o.get("children", []))
+        t = o.get("transform", {})
+        pos, size = t.get("position"), t.get("scale")
+        solid = any(comp["type"].endswith("Collider") for comp in o.get("components", []))
+        if not pos or not size or "rotation" in t or solid:
+            continue
+        covers = size[0] >= 0.9 * w and size[2] >= 0.9 * d
+        if covers and pos[1] - size[1] / 2 < piece.top + 0.05 and pos[1] + size[1] / 2 > piece.top + 0.1:
+            out.append(o.get("name"))
+    return out
+
+
 def kit_files(resources):
     """Every kit template, path → document."""
-    files = {resources / f"{p.path}.json": template_doc(p.build()) for p in PIECES.values()}
+    docs = {p: p.build() for p in PIECES.values()}
+    for p, doc in docs.items():
+        if names := buried_by(p, doc):
+            raise ValueError(f"kit: {p.path}: {', '.join(names)} cover(s) the top people stand on")
+    files = {resources / f"{p.path}.json": template_doc(doc) for p, doc in docs.items()}
     return files, {resources.parent / path: data for path, data in TEXTURES.items()}

@@ -354,28 +354,33 @@ def petrol_station():
 
 
 # Harbour: sheds, warehouses, offices, tanks, cranes, containers, ships.
+# In the backdrop a warehouse keeps its massing and the clerestory that lights at night, a shed its
+# walls and roof: the doors, lamps and ribs only read from near.
 for cname, wall in {"Rust": "rust", "Blue": "steel_blue", "Grey": "metal"}.items():
-    def build(cname=cname, wall=wall):
+    def build(detail, cname=cname, wall=wall):
         parts = [shape("Walls", (0, 6, 0), (40, 12, 24), c(wall), collider=True, cid="walls"),
                  shape("Roof", (0, 12.4, 0), (40.6, 0.8, 24.6), c("metal_dark")),
                  shape("Roof Ridge", (0, 13.2, 0), (40.6, 0.8, 12), c("metal_dark")),
                  shape("Clerestory", (0, 10, 0), (40.08, 1.2, 24.08), c("glass"))]
+        if detail != NEAR:
+            return root(f"Warehouse {cname}", parts)
         for i, x in enumerate((-12, 0, 12)):
             parts.append(shape(f"Roller Door {i}", (x, 3.5, 12.05), (7, 7, 0.12), c("metal_dark")))
             parts.append(shape(f"Door Light {i}", (x, 7.6, 12.2), (0.6, 0.3, 0.3), c("lamp")))
         for i, x in enumerate((-18, -6, 6, 18)):
             parts.append(shape(f"Rib {i}", (x, 6, 0), (0.4, 12, 24.2), c("metal_dark")))
         return root(f"Warehouse {cname}", parts)
-    piece(f"Harbour/Warehouse {cname}", (40.6, 13.6, 24.6), top=12.8)(build)
+    building(f"Harbour/Warehouse {cname}", (40.6, 13.6, 24.6), 12.8, lit=False)(build)
 
 for cname, wall in {"Rust": "rust", "Green": "steel_green"}.items():
-    def build(cname=cname, wall=wall):
-        return root(f"Shed {cname}", [
-            shape("Walls", (0, 3, 0), (14, 6, 10), c(wall), collider=True, cid="walls"),
-            shape("Roof", (0, 6.25, 0), (14.6, 0.5, 10.6), c("metal_dark")),
-            shape("Door", (0, 2, 5.05), (3, 4, 0.1), c("metal_dark")),
-            shape("Window", (4, 3.6, 5.05), (2.4, 1.2, 0.1), c("glass"))])
-    piece(f"Harbour/Shed {cname}", (14.6, 6.5, 10.6), top=6.5)(build)
+    def build(detail, cname=cname, wall=wall):
+        parts = [shape("Walls", (0, 3, 0), (14, 6, 10), c(wall), collider=True, cid="walls"),
+                 shape("Roof", (0, 6.25, 0), (14.6, 0.5, 10.6), c("metal_dark"))]
+        if detail == NEAR:
+            parts += [shape("Door", (0, 2, 5.05), (3, 4, 0.1), c("metal_dark")),
+                      shape("Window", (4, 3.6, 5.05), (2.4, 1.2, 0.1), c("glass"))]
+        return root(f"Shed {cname}", parts)
+    building(f"Harbour/Shed {cname}", (14.6, 6.5, 10.6), 6.5, lit=False)(build)
 
 piece("Harbour/Office", (14.6, 10.5, 10.6), top=9.7)(
     lambda: block_building("Harbour Office", 14, 10, 3, 3.2, c("concrete"), c("glass_blue"), c("white"),

@@ -10,6 +10,11 @@ from authoring import kit
 from authoring.doc import instance, shape
 
 
+# How far detail reaches: round the player, round each point of the action, and for small solid
+# pieces (cars, kiosks) seen from the player's spot.
+NEAR_PLAYER, NEAR_ACTION, SMALL_REACH = 60, 50, 60
+
+
 class Placement:
     def __init__(self, path, pos, yaw=0.0, scale=None, name=None):
         self.path = path
@@ -98,11 +103,12 @@ class Place:
             # What the player or the target stands on (its box holds an end of the line) stays.
             if any(segment_hits_box(a, b, box, 0.6) and not inside(a, box) and not inside(b, box) for a, b in lines):
                 continue
-            # Detail round the player and round the action (what the scope rests on); the rest is backdrop.
-            near = dist < 60 or any(math.hypot(p[0] - f[0], p[2] - f[2]) < 70 for f in focus)
+            # Detail round the player and round the action (what the scope rests on); the rest is
+            # backdrop, and small pieces only stand where they are seen up close.
+            near = dist < NEAR_PLAYER or any(math.hypot(p[0] - f[0], p[2] - f[2]) < NEAR_ACTION for f in focus)
             path = pl.path
             if not near:
-                if not pl.piece.backdrop and (dist > 150 or not pl.piece.solid):
+                if not pl.piece.backdrop and (dist > SMALL_REACH or not pl.piece.solid):
                     continue
                 for detail in (kit.FAR_LIT, kit.FAR) if lit else (kit.FAR,):
                     if kit.far_path(path, detail) in kit.PIECES:

@@ -19,13 +19,15 @@ def at(site, heading, feature):
 
 
 def level_1():
-    # Under the highway to the port gate: the guard by the gatehouse, a lamp-lit arrow over him.
+    # The port gate seen from a warehouse roof inside the port, over the rail yard: the guard by
+    # the gatehouse, a lamp-lit arrow over him, the highway and the edge of town behind.
+    guard = (6.5, 0, -4)
     return Level(1, "The cartel's gate guard is dozing at the port gate. Make it permanent.",
                  "One shot. The arrow marks him; nobody else must hear it.", 150,
-                 site=(0, -346), heading=0, sky="morning",
-                 vantage=Vantage([(0, 2), (-5, 3)], piece="City/Walkup 4 Grey", origin=(0, -64)),
-                 cast=[enemy("guard", "Gate Guard", (-5.5, 0, 55), face=(0, 10, -60))],
-                 extra=[{"name": "Arrow", "transform": {"position": [-5.5, 3.0, 55], "rotation": [0, 0, 45]},
+                 site=(0, -290), heading=180, sky="morning",
+                 vantage=Vantage([(0, 9), (-5, 9.5)], piece="Harbour/Warehouse Grey", origin=(-20, -112)),
+                 cast=[enemy("guard", "Gate Guard", guard, face=(-20, 10, -112))],
+                 extra=[{"name": "Arrow", "transform": {"position": [guard[0], 3.0, guard[2]], "rotation": [0, 0, 45]},
                          "components": [{"type": "HideArrowAfterEnemyDie"}],
                          "children": [{"name": "Mesh", "transform": {"scale": [0.5, 0.5, 0.5]}, "components": [
                              {"type": "MeshFilter"}, {"type": "MeshRenderer", "fields": {"material": {"color": [1, 0.8, 0.1, 1]}}}]}]}])
@@ -136,12 +138,16 @@ def level_10():
 
 
 def level_11():
-    # A sniper on the cargo ship's bridge, seen from a warehouse roof well beyond 300 m.
+    # A sniper on the cargo ship's bridge, seen from a warehouse roof well beyond 300 m. He stands
+    # on the ship, so the level sets the ship itself (the place leaves out what people stand in).
+    site, heading = (206, 22), 60
+    ship = Frame(site, heading).to_level((250, harbour.SEA_Y - 2, 22))
     return Level(11, "A cartel sniper watches the harbour from the cargo ship's bridge. Find him before he finds you.",
                  "He is over three hundred metres out and he shoots back. Hold your breath, then fire.", 450,
-                 site=(206, 22), heading=60, sky="dusk", fight=True,
+                 site=site, heading=heading, sky="dusk", fight=True,
                  vantage=Vantage([(0, 0), (-6, 2)], piece="Harbour/Warehouse Blue", origin=(0, -330), yaw=60),
-                 cast=[rocketeer("sniper", "Ship Sniper", (0, 15.65, 0), face=(0, 12, -330), every=6)])
+                 cast=[rocketeer("sniper", "Ship Sniper", (0, 15.65, 0), face=(0, 12, -330), every=6)],
+                 sets=[piece_at("Harbour/Cargo Ship", ship[0], ship[2], 90 - heading, y=ship[1], name="Cargo Ship")])
 
 
 def level_12():
@@ -159,11 +165,12 @@ def level_12():
 
 
 def level_13():
-    # Patrols between the wagons of the rail yard, from the highway deck.
+    # Patrols between the wagons of the rail yard, from the highway deck: at its north rail, so
+    # the eye looks over the rail (its top 0.4 m under the eye) down into the yard.
     return Level(13, "Cartel guards patrol the rail yard. Clear a path for the team.",
                  "Four patrols, walking between the wagons. Take each one as he comes out into the open.", 500,
                  site=(40, -218), heading=0, sky="morning",
-                 vantage=Vantage([(0, 10.4, -112), (-5, 10.4, -112)]),
+                 vantage=Vantage([(0, 10.4, -105.2), (-5, 10.4, -105.3)]),
                  cast=[patrol("patrolOne", "Patrol One", [(-20, 0, 18), (20, 0, 18)], speed=1.3),
                        patrol("patrolTwo", "Patrol Two", [(15, 0, 6), (-25, 0, 6)], speed=1.1),
                        patrol("patrolThree", "Patrol Three", [(-10, 0, -6), (30, 0, -6)], speed=1.5),

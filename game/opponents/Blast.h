@@ -14,7 +14,7 @@ class Blast : public engine::Component {
 public:
     float killRadius = 3.0f;
     float hurtRadius = 6.0f;
-    int hurtDamage = 60;  // at killRadius
+    int hurtDamage = 60; // at killRadius
     float force = 80.0f; // impulse at the centre, falling off to nothing at the edge
 
     void Start() override;

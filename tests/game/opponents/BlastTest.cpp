@@ -1,6 +1,7 @@
+#include "game/opponents/Blast.h"
+
 #include "engine/content/Instantiate.h"
 #include "game/modes/Intrectable.h"
-#include "game/opponents/Blast.h"
 #include "game/opponents/Hit_Box.h"
 #include "kits/bullet/Bullet.h"
 #include "kits/core/TemplateSpawner.h"

@@ -6,7 +6,8 @@
 
 namespace app {
 
-void FrameStats::add(double simulationSeconds, double drawingSeconds, int drawCalls, double cpuSeconds) {
+void FrameStats::add(double simulationSeconds, double drawingSeconds, int drawCalls, double cpuSeconds,
+                     double mainThreadCpuSeconds) {
     if (skipped_ < skip_) {
         ++skipped_;
         return;
@@ -15,6 +16,7 @@ void FrameStats::add(double simulationSeconds, double drawingSeconds, int drawCa
     simulation_ += simulationSeconds;
     drawing_ += drawingSeconds;
     cpu_ += cpuSeconds;
+    mainCpu_ += mainThreadCpuSeconds;
     worstFrame_ = std::max(worstFrame_, simulationSeconds + drawingSeconds);
     worstSimulation_ = std::max(worstSimulation_, simulationSeconds);
     worstDrawing_ = std::max(worstDrawing_, drawingSeconds);
@@ -32,11 +34,12 @@ double FrameStats::p95FrameMs() const {
 }
 
 std::string FrameStats::summary() const {
-    return fmt::format("frame stats over {} frames: frame {:.2f} ms mean, {:.2f} ms p95, {:.2f} ms worst; simulation {:.2f} ms "
-                       "mean, {:.2f} ms worst; drawing {:.2f} ms mean, {:.2f} ms worst; CPU {:.2f} ms per frame; {:.1f} draw "
-                       "calls per frame ({} most)",
-                       frames_, meanFrameMs(), p95FrameMs(), worstFrameMs(), meanSimulationMs(), worstSimulationMs(),
-                       meanDrawingMs(), worstDrawingMs(), meanCpuMs(), meanDrawCalls(), mostDrawCalls_);
+    return fmt::format(
+        "frame stats over {} frames: frame {:.2f} ms mean, {:.2f} ms p95, {:.2f} ms worst; simulation {:.2f} ms "
+        "mean, {:.2f} ms worst; drawing {:.2f} ms mean, {:.2f} ms worst; CPU {:.2f} ms per frame ({:.2f} ms on the "
+        "main thread); {:.1f} draw calls per frame ({} most)",
+        frames_, meanFrameMs(), p95FrameMs(), worstFrameMs(), meanSimulationMs(), worstSimulationMs(), meanDrawingMs(),
+        worstDrawingMs(), meanCpuMs(), meanMainThreadCpuMs(), meanDrawCalls(), mostDrawCalls_);
 }
 
 std::string FrameStats::simulationSummary() const {
@@ -44,10 +47,16 @@ std::string FrameStats::simulationSummary() const {
                        meanSimulationMs() * 1000.0, worstSimulationMs() * 1000.0, simulation_ * 1000.0);
 }
 
-double processCpuSeconds() {
+namespace {
+double cpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+} // namespace
+
+double processCpuSeconds() { return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 } // namespace app

@@ -7,14 +7,15 @@
 namespace app {
 
 // Frame-time figures of a run, split into simulation (input and the engine frame) and, in the
-// window, drawing (3D view, interface and presenting), with draw calls and the process's CPU time
-// (every thread, the software renderer's included) per frame. The first `skip` frames (loading,
-// first-use shader builds) are left out.
+// window, drawing (3D view, interface and presenting), with draw calls, the process's CPU time
+// (every thread, the software renderer's included) and the main thread's own CPU time per frame.
+// The first `skip` frames (loading, first-use shader builds) are left out.
 class FrameStats {
 public:
     explicit FrameStats(std::uint64_t skip = 0) : skip_(skip) {}
 
-    void add(double simulationSeconds, double drawingSeconds, int drawCalls, double cpuSeconds = 0.0);
+    void add(double simulationSeconds, double drawingSeconds, int drawCalls, double cpuSeconds = 0.0,
+             double mainThreadCpuSeconds = 0.0);
 
     std::uint64_t frames() const { return frames_; }
     double meanFrameMs() const { return mean(simulation_ + drawing_); }
@@ -26,6 +27,7 @@ public:
     double meanDrawingMs() const { return mean(drawing_); }
     double worstDrawingMs() const { return worstDrawing_ * 1000.0; }
     double meanCpuMs() const { return mean(cpu_); }
+    double meanMainThreadCpuMs() const { return mean(mainCpu_); }
     double meanDrawCalls() const { return frames_ ? static_cast<double>(drawCalls_) / static_cast<double>(frames_) : 0.0; }
     int mostDrawCalls() const { return mostDrawCalls_; }
 
@@ -39,7 +41,7 @@ private:
 
     std::uint64_t skip_ = 0, skipped_ = 0;
     std::uint64_t frames_ = 0;
-    double simulation_ = 0, drawing_ = 0, cpu_ = 0;
+    double simulation_ = 0, drawing_ = 0, cpu_ = 0, mainCpu_ = 0;
     double worstFrame_ = 0, worstSimulation_ = 0, worstDrawing_ = 0;
     std::vector<float> frameTimes_; // seconds, for the percentile
     std::uint64_t drawCalls_ = 0;
@@ -48,5 +50,7 @@ private:
 
 // CPU time used so far by every thread of this process, in seconds.
 double processCpuSeconds();
+// CPU time used so far by the calling thread, in seconds.
+double threadCpuSeconds();
 
 } // namespace app

@@ -79,7 +79,18 @@ void installAnalytics(engine::Engine& game, const std::string& profile) {
     kits::AnalyticsService::install(std::make_unique<kits::JsonLinesAnalytics>(path, static_cast<std::uintmax_t>(cap)));
 }
 
+std::string settingsFile() { return (engine::ContentPaths::root() / "settings.json").string(); }
+
 } // namespace
+
+std::string unknownSetting(const Options& options) {
+    if (options.settings.empty()) return {};
+    engine::Settings shipped;
+    shipped.loadFile(settingsFile());
+    for (const auto& [key, value] : options.settings)
+        if (!shipped.entries().contains(key)) return "--setting " + key + ": content/settings.json has no such setting";
+    return {};
+}
 
 int startSceneIndex(engine::Engine& game, const Options& options) {
     const int index = options.scene ? enterGameplayScene(game, options) : 0;
@@ -101,7 +112,7 @@ std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_p
     config.audio = std::move(audio);
     auto game = std::make_unique<engine::Engine>(std::move(config));
     if (!ownProfile) engine::log::info("profile {}", profile);
-    game->settings().loadFile((engine::ContentPaths::root() / "settings.json").string());
+    game->settings().loadFile(settingsFile());
     for (const auto& [key, value] : options.settings) game->settings().set(key, value);
     // A profile of the run's own keeps the services' files to itself too: no analytics file, and a
     // games-service store that lasts the run.

@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -17,6 +18,10 @@ namespace app {
 std::unique_ptr<engine::Engine> createGame(const Options& options, std::unique_ptr<engine::Platform> platform,
                                            std::unique_ptr<engine::AudioBackend> audio = nullptr,
                                            std::unique_ptr<engine::PreferenceStore> prefs = nullptr);
+
+// The first --setting that content/settings.json does not have (a mistyped key would change
+// nothing), with the reason; empty when every one names a setting.
+std::string unknownSetting(const Options& options);
 
 // Build index of the scene a run starts with: 0, or the --scene gameplay scene after writing its
 // mode code and level into the profile; the --pref values are written last. -1 (and a logged

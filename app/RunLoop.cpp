@@ -10,6 +10,8 @@ namespace app {
 
 namespace {
 
+constexpr double kDefaultSeconds = 6.0;
+
 void printSummary(engine::Engine& game) {
     using P = game::PlayerPrefsManager;
     std::printf("after %llu frames, %.2f s of game time: scene \"%s\"\n", static_cast<unsigned long long>(game.time().frameCount),
@@ -25,10 +27,12 @@ RunLoop::RunLoop(const Options& options, engine::Engine& game, ScenarioRunner* s
     // Log checks see the run from its first line (the capture is the engine's).
     if (script) engine::log::setCapture(true);
     const bool openEnded = options.frames || script || front == Front::Desktop;
-    seconds_ = options.seconds.value_or(openEnded ? 1e300 : 6.0);
+    seconds_ = options.seconds.value_or(openEnded ? 1e300 : kDefaultSeconds);
     realCap_ = 1e300;
+    // The default run is short on either clock: a mission's objective screen holds game time
+    // still until Play is pressed, which no one does in a plain headless run.
     if (front == Front::Headless)
-        realCap_ = options.seconds ? std::max(100.0 * *options.seconds, 60.0) : (script ? 1800.0 : 1e300);
+        realCap_ = options.seconds ? std::max(100.0 * *options.seconds, 60.0) : (script ? 1800.0 : seconds_);
 }
 
 bool RunLoop::limitReached() const {
@@ -42,7 +46,9 @@ bool RunLoop::limitReached() const {
 
 void RunLoop::addInput(InputSource& source) {
     sources_.push_back(&source);
-    if (!options_.seconds) seconds_ = 1e300;
+    if (options_.seconds) return;
+    seconds_ = 1e300;
+    if (front_ == Front::Headless && !script_) realCap_ = 1e300;
 }
 
 bool RunLoop::record(const std::string& path, int firstScene) {

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
 #include "app/autoplay/AutoplayRunner.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/replay/Replayer.h"
@@ -28,6 +29,7 @@ namespace {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParsedCommandLine parsed = app::parseCommandLine(args);
+    if (parsed.error.empty()) parsed.error = app::unknownSetting(parsed.options);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "longshot: %s\n", parsed.error.c_str());
         return 2;

@@ -192,7 +192,7 @@ bool DesktopApp::open() {
 // One frame, in the order the engine's docs give: input before the engine frame, drawing after.
 void DesktopApp::frame() {
     const double start = now();
-    const double cpuStart = processCpuSeconds();
+    const double cpuStart = processCpuSeconds(), threadStart = threadCpuSeconds();
     pollEvents();
     updatePause();
     // Hidden (minimised, in the background): nothing to show, so nothing runs.
@@ -208,7 +208,7 @@ void DesktopApp::frame() {
     draw();
     present();
     stats_.add(drawStart - start, now() - drawStart, scene_->drawCalls() + uiRenderer_->drawCalls(),
-               processCpuSeconds() - cpuStart);
+               processCpuSeconds() - cpuStart, threadCpuSeconds() - threadStart);
     pace(start);
 }
 

@@ -1,14 +1,12 @@
 #include "engine/render/PrimitiveMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
 
 namespace {
-
-constexpr int kSegments = 24; // around the Y axis
-constexpr int kRings = 16;    // pole to pole on a sphere
 
 void addTriangle(Mesh& m, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     // Rows at a pole share one point; their triangles have no area and are left out.
@@ -23,20 +21,20 @@ struct ProfilePoint {
     float radius, y, normalRadial, normalY, v;
 };
 
-// Revolves a profile (listed top to bottom) around Y.
-void addLathe(Mesh& m, const std::vector<ProfilePoint>& profile) {
+// Revolves a profile (listed top to bottom) around Y in `segments` steps.
+void addLathe(Mesh& m, const std::vector<ProfilePoint>& profile, int segments) {
     const auto base = static_cast<std::uint32_t>(m.vertices.size());
-    const auto stride = static_cast<std::uint32_t>(kSegments + 1);
+    const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (const ProfilePoint& p : profile)
-        for (int j = 0; j <= kSegments; ++j) {
-            const float phi = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+        for (int j = 0; j <= segments; ++j) {
+            const float phi = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
             const float c = std::cos(phi), s = std::sin(phi);
             m.vertices.push_back({{p.radius * c, p.y, p.radius * s},
                                   glm::normalize(Vec3(p.normalRadial * c, p.normalY, p.normalRadial * s)),
-                                  {static_cast<float>(j) / kSegments, p.v}});
+                                  {static_cast<float>(j) / static_cast<float>(segments), p.v}});
         }
     for (std::uint32_t i = 0; i + 1 < profile.size(); ++i)
-        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kSegments); ++j) {
+        for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j) {
             const std::uint32_t a = base + i * stride + j, b = a + stride, c = b + 1, d = a + 1;
             addTriangle(m, a, c, b);
             addTriangle(m, a, d, c);
@@ -44,15 +42,15 @@ void addLathe(Mesh& m, const std::vector<ProfilePoint>& profile) {
 }
 
 // A flat disc at height y facing up (+1) or down (−1).
-void addDisc(Mesh& m, float radius, float y, float facing) {
+void addDisc(Mesh& m, float radius, float y, float facing, int segments) {
     const auto centre = static_cast<std::uint32_t>(m.vertices.size());
     m.vertices.push_back({{0, y, 0}, {0, facing, 0}, {0.5f, 0.5f}});
-    for (int j = 0; j <= kSegments; ++j) {
-        const float phi = glm::two_pi<float>() * static_cast<float>(j) / kSegments;
+    for (int j = 0; j <= segments; ++j) {
+        const float phi = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(segments);
         const float c = std::cos(phi), s = std::sin(phi);
         m.vertices.push_back({{radius * c, y, radius * s}, {0, facing, 0}, {0.5f + 0.5f * c, 0.5f + 0.5f * s}});
     }
-    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(kSegments); ++j) {
+    for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j) {
         const std::uint32_t p = centre + 1 + j;
         if (facing > 0)
             addTriangle(m, centre, p + 1, p);
@@ -90,29 +88,33 @@ Mesh cube() {
     return m;
 }
 
-Mesh sphere() {
+// Pole to pole on a sphere: two thirds as many rows as steps round, an even number.
+int ringsFor(int segments) { return std::max(2, segments * 2 / 3 / 2 * 2); }
+
+Mesh sphere(int segments) {
     Mesh m;
     std::vector<ProfilePoint> rows;
-    addSphereRows(rows, 0.5f, 0.0f, 0.0f, glm::pi<float>(), kRings, 1.0f, 0.0f);
-    addLathe(m, rows);
+    addSphereRows(rows, 0.5f, 0.0f, 0.0f, glm::pi<float>(), ringsFor(segments), 1.0f, 0.0f);
+    addLathe(m, rows, segments);
     return m;
 }
 
-Mesh capsule() {
+Mesh capsule(int segments) {
     Mesh m;
     std::vector<ProfilePoint> rows;
     // The side runs between the two equators, which are the rows the hemispheres share with it.
-    addSphereRows(rows, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), kRings / 2, 1.0f, 0.75f);
-    addSphereRows(rows, 0.5f, -0.5f, glm::half_pi<float>(), glm::pi<float>(), kRings / 2, 0.25f, 0.0f);
-    addLathe(m, rows);
+    const int half = ringsFor(segments) / 2;
+    addSphereRows(rows, 0.5f, 0.5f, 0.0f, glm::half_pi<float>(), half, 1.0f, 0.75f);
+    addSphereRows(rows, 0.5f, -0.5f, glm::half_pi<float>(), glm::pi<float>(), half, 0.25f, 0.0f);
+    addLathe(m, rows, segments);
     return m;
 }
 
-Mesh cylinder() {
+Mesh cylinder(int segments) {
     Mesh m;
-    addLathe(m, {{0.5f, 1.0f, 1, 0, 1.0f}, {0.5f, -1.0f, 1, 0, 0.0f}});
-    addDisc(m, 0.5f, 1.0f, 1.0f);
-    addDisc(m, 0.5f, -1.0f, -1.0f);
+    addLathe(m, {{0.5f, 1.0f, 1, 0, 1.0f}, {0.5f, -1.0f, 1, 0, 0.0f}}, segments);
+    addDisc(m, 0.5f, 1.0f, 1.0f, segments);
+    addDisc(m, 0.5f, -1.0f, -1.0f, segments);
     return m;
 }
 
@@ -142,16 +144,21 @@ Mesh quad() {
 
 } // namespace
 
-Mesh buildPrimitiveMesh(PrimitiveType type) {
+bool isRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+}
+
+Mesh buildPrimitiveMesh(PrimitiveType type, int segments) {
+    segments = std::max(segments, 3);
     switch (type) {
     case PrimitiveType::Cube:
         return cube();
     case PrimitiveType::Sphere:
-        return sphere();
+        return sphere(segments);
     case PrimitiveType::Capsule:
-        return capsule();
+        return capsule(segments);
     case PrimitiveType::Cylinder:
-        return cylinder();
+        return cylinder(segments);
     case PrimitiveType::Plane:
         return plane();
     case PrimitiveType::Quad:

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameSetup.h"
 #include "app/headless/HeadlessRunner.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
@@ -22,6 +23,30 @@ TEST(HeadlessRunTest, SecondStartReadsTheFirstRunProfileBack) {
     EXPECT_EQ(store->getInt("Next"), 0);
     EXPECT_EQ(store->getInt("FirstRun"), 3);
     fs::remove_all(dir);
+}
+
+// A mission started directly waits on its objective screen with game time held still; the
+// default run still ends, on the clock of the run.
+TEST(HeadlessRunTest, ADirectMissionRunEndsByItself) {
+    const fs::path dir = fs::temp_directory_path() / ("longshot-direct-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto parsed = app::parseCommandLine({"--scene", "StoryOne_Levels", "--profile", (dir / "profile.db").string()});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_EQ(app::runHeadless(parsed.options), 0);
+    fs::remove_all(dir);
+}
+
+// --setting names one of the shipped settings: a mistyped key is refused, not ignored.
+TEST(CommandLineTest, SettingsMustBeShippedOnes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"adFillRate=0", true}, {"analytics=off", true}, {"applicationIdentifier=org.example", true},
+        {"adFilRate=0", false}, {"AdFillRate=0", false},
+    };
+    for (auto [setting, known] : cases) {
+        auto parsed = app::parseCommandLine({"--setting", setting});
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        EXPECT_EQ(app::unknownSetting(parsed.options).empty(), known) << setting;
+    }
 }
 
 TEST(CommandLineTest, FlagsAndErrors) {

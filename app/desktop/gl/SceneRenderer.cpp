@@ -26,6 +26,20 @@ namespace {
 // Outlines are this many pixels wide at any distance.
 constexpr float kOutlinePixels = 2.0f;
 
+// Round primitives' coarser copies: steps round their axis, and the size across (pixels) below
+// which each serves. Their outline strays from the round shape by under a pixel.
+struct Detail {
+    int segments;
+    float below;
+};
+constexpr std::array<Detail, 3> kDetail = {{{engine::kPrimitiveSegments, 1e30f}, {12, 40.0f}, {8, 10.0f}}};
+
+// How many pixels across a box of half-diagonal `radius` at `distance` looks, `pixelsPerUnit` being
+// the view's pixels per unit of size at unit distance.
+float pixelsAcross(float radius, float distance, float pixelsPerUnit) {
+    return distance <= radius ? 1e30f : 2.0f * radius / distance * pixelsPerUnit;
+}
+
 // Ground, roads and water: wide and thin, under everything, so they shadow nothing that shows,
 // and at the size of a level they would cost the sun's pass the most.
 bool groundSlab(const auto& item) {
@@ -72,11 +86,16 @@ bool SceneRenderer::init() {
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &instanceBuffer_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    static_assert(kDetail.size() == kDetailLevels);
     for (std::size_t i = 0; i < primitives_.size(); ++i) {
         const auto type = static_cast<engine::PrimitiveType>(i);
         const bool closed = type != engine::PrimitiveType::Plane && type != engine::PrimitiveType::Quad;
-        primitives_[i] = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(type), closed);
-        meshOrder_[primitives_[i].get()] = static_cast<int>(meshOrder_.size());
+        for (std::size_t level = 0; level < kDetailLevels; ++level) {
+            if (level > 0 && !engine::isRound(type)) break;
+            auto& mesh = primitives_[i][level];
+            mesh = std::make_unique<GpuMesh>(engine::buildPrimitiveMesh(type, kDetail[level].segments), closed);
+            meshOrder_[mesh.get()] = static_cast<int>(meshOrder_.size());
+        }
     }
     return particles_.init() && lens_.init() && ok;
 }
@@ -115,7 +134,19 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
         if (it->second) return it->second.get();
     }
     const auto index = static_cast<std::size_t>(filter.primitive);
-    return index < primitives_.size() ? primitives_[index].get() : primitives_[0].get();
+    return index < primitives_.size() ? primitives_[index][0].get() : primitives_[0][0].get();
+}
+
+void SceneRenderer::pickDetail(Item& item, float pixels) {
+    const GpuMesh* mesh = item.shape;
+    if (item.primitive >= 0)
+        for (std::size_t level = 1; level < kDetailLevels; ++level)
+            if (const GpuMesh* coarse = primitives_[static_cast<std::size_t>(item.primitive)][level].get();
+                coarse && pixels < kDetail[level].below)
+                mesh = coarse;
+    if (mesh == item.mesh) return;
+    item.mesh = mesh;
+    item.meshOrder = meshOrder_[mesh];
 }
 
 void SceneRenderer::render(GLuint window, int width, int height) {
@@ -152,8 +183,10 @@ void SceneRenderer::render(GLuint window, int width, int height) {
             const GpuMesh* mesh = meshFor(*filter);
             const auto o = outlinedBy.find(r);
             const MeshTextures::Slot texture = textures_.get(r->material.mainTexture);
-            items_.push_back({r, mesh, meshOrder_[mesh], texture.array, texture.layer, r->gameObject().layer(), 0.0f,
-                              o == outlinedBy.end() ? -1 : o->second,
+            const auto p = static_cast<std::size_t>(filter->primitive);
+            const int primitive = p < primitives_.size() && mesh == primitives_[p][0].get() ? static_cast<int>(p) : -1;
+            items_.push_back({r, mesh, primitive, mesh, meshOrder_[mesh], texture.array, texture.layer, r->gameObject().layer(),
+                              0.0f, o == outlinedBy.end() ? -1 : o->second,
                               engine::worldBounds(mesh->bounds(), r->transform().localToWorld())});
         }
     }
@@ -272,11 +305,13 @@ void SceneRenderer::drawShadows(const engine::Camera& main) {
     settledCasters_.clear();
     bool redraw = shadowRefit_ || !bakedValid_;
     std::size_t bakedSeen = 0;
-    for (const Item& item : items_) {
+    const float texel = shadowMap_.box().side / static_cast<float>(shadowMap_.size());
+    for (Item& item : items_) {
         if (!item.renderer->castShadows || item.renderer->material.color.a < 0.5f || groundSlab(item)) continue;
         if (item.layer < 0 || item.layer > 31 || !(main.cullingMask & (1u << item.layer))) continue;
         if (!sun.sees(item.bounds)) continue;
-        const bool still = stillness_.still(item.renderer, item.renderer->transform().localToWorld(), item.mesh);
+        const bool still = stillness_.still(item.renderer, item.renderer->transform().localToWorld(), item.shape);
+        pickDetail(item, 2.0f * glm::length(item.bounds.extents) / texel);
         const bool baked = baked_.contains(item.renderer);
         if (baked && !still) redraw = true;
         if (baked && still) {
@@ -369,10 +404,12 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     opaque_.clear();
     blended_.clear();
     const engine::ViewVolume volume(viewProjection);
+    const float pixelsPerUnit = static_cast<float>(h) / (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     for (Item& item : items_) {
         if (item.layer < 0 || item.layer > 31 || !(camera.cullingMask & (1u << item.layer))) continue;
         if (!volume.sees(item.bounds)) continue;
         item.distance = glm::length(item.renderer->transform().position() - eye);
+        pickDetail(item, pixelsAcross(glm::length(item.bounds.extents), glm::length(item.bounds.center - eye), pixelsPerUnit));
         if (item.renderer->material.color.a < 0.999f)
             blended_.push_back(&item);
         else

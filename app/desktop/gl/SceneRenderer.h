@@ -51,9 +51,11 @@ public:
 private:
     struct Item {
         engine::MeshRenderer* renderer;
-        const GpuMesh* mesh;
-        int meshOrder;  // the mesh's place in loading order: runs come in the same order every time
-        GLuint texture; // array of the content texture, 0 for plain colour
+        const GpuMesh* shape; // at full detail
+        int primitive;        // the primitive `shape` is, or -1 for a model
+        const GpuMesh* mesh;  // what the pass being drawn draws: `shape` or a coarser copy
+        int meshOrder;        // the mesh's place in loading order: runs come in the same order every time
+        GLuint texture;       // array of the content texture, 0 for plain colour
         float textureLayer;
         int layer;
         float distance;        // from the camera, for blended items
@@ -88,6 +90,9 @@ private:
     // Items [first, first + count) of the last upload, all of one mesh and texture.
     void drawRun(const Item& item, std::size_t first, std::size_t count);
     const GpuMesh* meshFor(const engine::MeshFilter& filter);
+    // Sets the mesh an item is drawn with in this pass, from its size there in pixels (texels for
+    // the sun): round primitives get coarser as they shrink.
+    void pickDetail(Item& item, float pixels);
     // The lit program of the current preset for this frame, plain or textured.
     GlProgram& litProgram(bool textured);
     // Makes the lit program for a run current, its uniforms set for the camera being drawn.
@@ -119,8 +124,9 @@ private:
     std::vector<engine::Vec4> outlines_; // colours of the enabled outlines this frame
     std::vector<const Item*> shadowCasters_, outlined_;
     GLuint emptyVao_ = 0;
-    std::array<std::unique_ptr<GpuMesh>, 6> primitives_;
-    std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_; // null: failed to load
+    static constexpr std::size_t kDetailLevels = 3;
+    std::array<std::array<std::unique_ptr<GpuMesh>, kDetailLevels>, 6> primitives_; // finest first
+    std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> models_;           // null: failed to load
     std::unordered_map<const GpuMesh*, int> meshOrder_;
     ParticleRenderer particles_;
     LensPass lens_;

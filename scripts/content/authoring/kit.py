@@ -84,7 +84,7 @@ class Piece:
 
 
 PIECES = {}
-TEXTURES = {}  # content path → PNG bytes
+TEXTURES = {}  # content path → PNG bytes (and the few generated models, OBJ text as bytes)
 
 
 def piece(path, size, top=None, solid=True):
@@ -333,9 +333,9 @@ def gatehouse():
     return root("Gatehouse", [shape("Walls", (0, 4.15, 0), (8, 8.3, 6), c("concrete"), collider=True, cid="walls"),
                               shape("Windows", (0, 5.6, 0), (8.06, 1.2, 6.06), c("glass")),
                               shape("Door", (0, 1.1, -3.05), (1.2, 2.2, 0.1), c("door")),
-                              shape("Parapet", (0, 8.5, 0), (8.3, 0.4, 6.3), c("concrete_dark")),
                               shape("Roof", (0, 8.32, 0), (7.8, 0.04, 5.8), c("tar")),
-                              shape("Sign", (0, 7.2, -3.06), (5, 0.8, 0.06), c("yellow"))])
+                              shape("Sign", (0, 7.2, -3.06), (5, 0.8, 0.06), c("yellow"))]
+                + parapet(8, 6, 8.3, c("concrete_dark"), h=0.4))
 
 
 @piece("City/Petrol Station", (24, 6, 18), top=None)
@@ -354,28 +354,33 @@ def petrol_station():
 
 
 # Harbour: sheds, warehouses, offices, tanks, cranes, containers, ships.
+# In the backdrop a warehouse keeps its massing and the clerestory that lights at night, a shed its
+# walls and roof: the doors, lamps and ribs only read from near.
 for cname, wall in {"Rust": "rust", "Blue": "steel_blue", "Grey": "metal"}.items():
-    def build(cname=cname, wall=wall):
+    def build(detail, cname=cname, wall=wall):
         parts = [shape("Walls", (0, 6, 0), (40, 12, 24), c(wall), collider=True, cid="walls"),
                  shape("Roof", (0, 12.4, 0), (40.6, 0.8, 24.6), c("metal_dark")),
                  shape("Roof Ridge", (0, 13.2, 0), (40.6, 0.8, 12), c("metal_dark")),
                  shape("Clerestory", (0, 10, 0), (40.08, 1.2, 24.08), c("glass"))]
+        if detail != NEAR:
+            return root(f"Warehouse {cname}", parts)
         for i, x in enumerate((-12, 0, 12)):
             parts.append(shape(f"Roller Door {i}", (x, 3.5, 12.05), (7, 7, 0.12), c("metal_dark")))
             parts.append(shape(f"Door Light {i}", (x, 7.6, 12.2), (0.6, 0.3, 0.3), c("lamp")))
         for i, x in enumerate((-18, -6, 6, 18)):
             parts.append(shape(f"Rib {i}", (x, 6, 0), (0.4, 12, 24.2), c("metal_dark")))
         return root(f"Warehouse {cname}", parts)
-    piece(f"Harbour/Warehouse {cname}", (40.6, 13.6, 24.6), top=12.8)(build)
+    building(f"Harbour/Warehouse {cname}", (40.6, 13.6, 24.6), 12.8, lit=False)(build)
 
 for cname, wall in {"Rust": "rust", "Green": "steel_green"}.items():
-    def build(cname=cname, wall=wall):
-        return root(f"Shed {cname}", [
-            shape("Walls", (0, 3, 0), (14, 6, 10), c(wall), collider=True, cid="walls"),
-            shape("Roof", (0, 6.25, 0), (14.6, 0.5, 10.6), c("metal_dark")),
-            shape("Door", (0, 2, 5.05), (3, 4, 0.1), c("metal_dark")),
-            shape("Window", (4, 3.6, 5.05), (2.4, 1.2, 0.1), c("glass"))])
-    piece(f"Harbour/Shed {cname}", (14.6, 6.5, 10.6), top=6.5)(build)
+    def build(detail, cname=cname, wall=wall):
+        parts = [shape("Walls", (0, 3, 0), (14, 6, 10), c(wall), collider=True, cid="walls"),
+                 shape("Roof", (0, 6.25, 0), (14.6, 0.5, 10.6), c("metal_dark"))]
+        if detail == NEAR:
+            parts += [shape("Door", (0, 2, 5.05), (3, 4, 0.1), c("metal_dark")),
+                      shape("Window", (4, 3.6, 5.05), (2.4, 1.2, 0.1), c("glass"))]
+        return root(f"Shed {cname}", parts)
+    building(f"Harbour/Shed {cname}", (14.6, 6.5, 10.6), 6.5, lit=False)(build)
 
 piece("Harbour/Office", (14.6, 10.5, 10.6), top=9.7)(
     lambda: block_building("Harbour Office", 14, 10, 3, 3.2, c("concrete"), c("glass_blue"), c("white"),
@@ -486,9 +491,8 @@ for cname, wall in {"White": "white", "Ochre": "ochre", "Stone": "stone"}.items(
             shape("Pier A", (-1.4, 3.8, 0), (1.2, 1.2, 7.12), c(wall)), shape("Pier B", (1.4, 3.8, 0), (1.2, 1.2, 7.12), c(wall)),
             shape("Pier C", (0, 3.8, 0), (8.12, 1.2, 1.4), c(wall)),
             shape("Roof", (0, 5.75, 0), (8.4, 0.3, 7.4), c("terracotta")),
-            shape("Parapet", (0, 6.1, 0), (8.3, 0.5, 7.3), c(wall)),
             shape("Roof Top", (0, 5.95, 0), (7.6, 0.1, 6.6), c("terracotta")),
-            shape("Door", (1.8, 1.1, 3.56), (1.2, 2.2, 0.1), c("door"))])
+            shape("Door", (1.8, 1.1, 3.56), (1.2, 2.2, 0.1), c("door"))] + parapet(8, 7, 5.85, c(wall), h=0.5))
     piece(f"Hillside/House {cname}", (8.4, 6.4, 7.4), top=6.0)(build)
 
 
@@ -819,14 +823,183 @@ def rail_wagon():
 
 
 # ---------------------------------------------------------------------------------------------
+# Explosives: vehicles and tanks that blow up when a round strikes them. The prop goes and its
+# wreck takes its place: the blast (`Blast`: whom it kills, whom it hurts, how hard it throws
+# them), the explosion, fire and smoke, a scorch, and the burnt-out shell, which still stops
+# bullets. The prop's `events` are the level's (e.g. a tank that must not be hit).
+
+
+def struck(part, mult=1.0):
+    """`part` with a box that bullets strike and a zone that hands the hit to the prop."""
+    part.setdefault("components", [])
+    if not any(comp["type"] == "BoxCollider" for comp in part["components"]):
+        part["components"].append({"type": "BoxCollider"})
+    part["components"].append({"type": "Hit_Box", "fields": {"DamageMult": mult}})
+    return part
+
+
+def zone(name, position, size):
+    """A box bullets strike round a part whose own box would not fit it (a lying cylinder)."""
+    return obj(name, position, components=[{"type": "BoxCollider", "fields": {"size": list(size)}},
+                                           {"type": "Hit_Box", "fields": {"DamageMult": 1}}])
+
+
+def metal(name):
+    """A paint that takes bullets like sheet metal: sparks, not dust."""
+    paint = c(name)
+    paint.look["surface"] = "Metal"
+    return paint
+
+
+def explosive(name, wreck, parts):
+    return obj(name, children=parts, components=[
+        {"type": "DamageManager", "id": "damage", "fields": {"npcType": "Intrectable", "hp": 100, "haveAction": False}},
+        {"type": "Intrectable", "id": "events", "fields": {"events": [[]]}},
+        {"type": "Breakable", "id": "breakable", "fields": {"brokenVersion": "Kit/" + wreck}}])
+
+
+def wreck(name, parts, kill, hurt, blasts, fires, scorch):
+    """`blasts` and `fires`: where explosions and fires start; `scorch`: the burnt ground's
+    width and length."""
+    effects = ([instance("Effects/Explosion", f"Explosion {i}", p) for i, p in enumerate(blasts)]
+               + [instance("Effects/WreckFire", f"Fire {i}", p) for i, p in enumerate(fires)])
+    ground = obj("Scorch", (0, 0.015, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
+        {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
+        {"type": "MeshRenderer", "fields": {"material": {"color": [0.04, 0.035, 0.03, 0.9]}}}])
+    return obj(name, children=parts + effects + [ground], components=[
+        {"type": "AudioSource", "fields": {"clip": "audio/Enemy/Explosion", "playOnAwake": True}},
+        {"type": "Blast", "fields": {"killRadius": kill, "hurtRadius": hurt}}])
+
+
+for cname, colour in {"Red": "red", "Blue": "blue", "White": "white", "Black": "black", "Silver": "metal"}.items():
+    def build(colour=colour, cname=cname):
+        # Struck where the plain car stops bullets, so it blocks no more of the view than it did.
+        body = car_body(f"Car {cname}", metal(colour))
+        for part in body["children"]:
+            if part["name"] == "Body":
+                struck(part)
+        return explosive(f"Car {cname}", "Explosives/Car Wreck", body["children"])
+    piece(f"Explosives/Car {cname}", (1.9, 1.7, 4.4))(build)
+
+
+@piece("Explosives/Car Wreck", (1.9, 1.6, 4.4))
+def car_wreck():
+    parts = [shape("Body", (0, 0.62, 0), (1.8, 0.62, 4.3), metal("metal_dark"), collider=True),
+             shape("Cabin", (0, 1.18, -0.3), (1.5, 0.5, 2.1), c("black")),
+             shape("Roof", (0, 1.45, -0.35), (1.52, 0.06, 1.8), c("rust"), rotation=(4, 0, 3)),
+             shape("Bonnet", (0, 1.0, 1.5), (1.7, 0.06, 1.1), c("rust"), rotation=(-12, 0, 0))]
+    for i, z in enumerate((1.35, -1.35)):
+        parts.append(shape(f"Axle {i}", (0, 0.26, z), (0.5, 0.92, 0.5), c("metal_dark"), primitive="Cylinder", rotation=(0, 0, 90)))
+    return wreck("Car Wreck", parts, 3.5, 7, [(0, 0, 0.4)], [(0, 0.9, 1.2), (0, 0.8, -1.2)], (3.6, 5.8))
+
+
+@piece("Explosives/Fuel Truck", (2.5, 3.4, 9))
+def fuel_truck():
+    tank = metal("metal")
+    parts = [struck(shape("Cab", (0, 1.6, 3.3), (2.4, 2.2, 2.2), metal("white"))),
+             shape("Windscreen", (0, 2.1, 4.42), (2.2, 0.8, 0.05), c("glass")),
+             shape("Chassis", (0, 0.6, 0), (2.2, 0.4, 8.8), c("black")),
+             shape("Tank", (0, 2.05, -1.2), (2.3, 3.0, 2.3), tank, primitive="Cylinder", rotation=(90, 0, 0)),
+             zone("Tank Shell", (0, 2.05, -1.2), (2.3, 2.3, 6.0)),
+             shape("Band Front", (0, 2.05, 1.2), (2.36, 0.12, 2.36), c("red"), primitive="Cylinder", rotation=(90, 0, 0)),
+             shape("Band Back", (0, 2.05, -3.6), (2.36, 0.12, 2.36), c("red"), primitive="Cylinder", rotation=(90, 0, 0)),
+             shape("Hatch", (0, 3.25, -1.2), (0.7, 0.12, 0.7), c("metal_dark"), primitive="Cylinder"),
+             shape("Hazard Plate", (0, 2.05, -4.24), (0.6, 0.6, 0.04), c("orange"))]
+    for i, z in enumerate((3.2, -2.6, -3.8)):
+        parts.append(shape(f"Axle {i}", (0, 0.5, z), (1.0, 1.25, 1.0), c("tyre"), primitive="Cylinder", rotation=(0, 0, 90)))
+    return explosive("Fuel Truck", "Explosives/Fuel Truck Wreck", parts)
+
+
+@piece("Explosives/Fuel Truck Wreck", (2.5, 3, 9))
+def fuel_truck_wreck():
+    parts = [shape("Cab", (0, 1.45, 3.3), (2.3, 1.9, 2.1), metal("metal_dark"), collider=True),
+             shape("Chassis", (0, 0.45, 0), (2.2, 0.4, 8.8), c("black")),
+             shape("Tank", (0, 1.7, -1.2), (2.2, 2.6, 2.0), metal("rust"), primitive="Cylinder", rotation=(90, 0, 0), collider=True),
+             shape("Rent", (0, 2.65, -1.0), (1.4, 0.2, 3.2), c("black"), rotation=(0, 0, 4))]
+    for i, z in enumerate((3.2, -2.6, -3.8)):
+        parts.append(shape(f"Axle {i}", (0, 0.4, z), (0.7, 1.2, 0.7), c("metal_dark"), primitive="Cylinder", rotation=(0, 0, 90)))
+    return wreck("Fuel Truck Wreck", parts, 6, 12, [(0, 0.6, -2.6), (0, 0.6, 0.2), (0, 0, 3.2)],
+                 [(0, 2.6, -2.0), (0, 2.6, 0.2), (0, 2.2, 3.2)], (7, 11))
+
+
+@piece("Explosives/Fuel Tank", (3, 4.4, 3), solid=False)
+def fuel_tank_prop():
+    return explosive("Fuel Tank", "Explosives/Fuel Tank Wreck", [
+        shape("Stand", (0, 0.6, 0), (2.2, 1.2, 2.2), c("metal_dark")),
+        shape("Tank", (0, 2.6, 0), (2.6, 1.4, 2.6), metal("white"), primitive="Cylinder"),
+        shape("Band", (0, 3.2, 0), (2.64, 0.1, 2.64), c("red"), primitive="Cylinder"),
+        shape("Cap", (0, 4.05, 0), (1.0, 0.1, 1.0), c("metal_dark"), primitive="Cylinder"),
+        shape("Hazard Plate", (0, 2.5, -1.32), (0.6, 0.6, 0.04), c("orange")),
+        zone("Tank Shell", (0, 2.05, 0), (2.6, 4.1, 2.6))])
+
+
+@piece("Explosives/Fuel Tank Wreck", (3, 2.6, 3), solid=False)
+def fuel_tank_wreck():
+    parts = [shape("Stand", (0, 0.45, 0), (2.2, 0.9, 2.2), c("metal_dark"), rotation=(0, 0, 5)),
+             shape("Tank", (0, 1.5, 0.2), (2.5, 0.65, 2.5), metal("rust"), primitive="Cylinder", rotation=(14, 0, 8), collider=True),
+             shape("Rent", (0.2, 2.1, 0.3), (1.5, 0.1, 1.2), c("black"), rotation=(14, 30, 8))]
+    return wreck("Fuel Tank Wreck", parts, 5, 10, [(0, 1.2, 0), (0, 2.6, 0)], [(0, 2.0, 0)], (6, 6))
+
+
+# ---------------------------------------------------------------------------------------------
 # Trees and planting
+
+
+def crown_model():
+    """A leafy crown: a once-subdivided icosahedron of diameter 1 (80 faces; the sphere primitive
+    has 720), smooth-shaded. Crowns are most of a park's triangles, and a crown is a lump."""
+    t = (1 + 5 ** 0.5) / 2
+    points = [(-1, t, 0), (1, t, 0), (-1, -t, 0), (1, -t, 0), (0, -1, t), (0, 1, t), (0, -1, -t), (0, 1, -t),
+              (t, 0, -1), (t, 0, 1), (-t, 0, -1), (-t, 0, 1)]
+    faces = [(0, 11, 5), (0, 5, 1), (0, 1, 7), (0, 7, 10), (0, 10, 11), (1, 5, 9), (5, 11, 4), (11, 10, 2), (10, 7, 6),
+             (7, 1, 8), (3, 9, 4), (3, 4, 2), (3, 2, 6), (3, 6, 8), (3, 8, 9), (4, 9, 5), (2, 4, 11), (6, 2, 10),
+             (8, 6, 7), (9, 8, 1)]
+    points = [tuple(v / math.sqrt(sum(q * q for q in p)) for v in p) for p in points]
+    middles = {}
+
+    def middle(a, b):
+        key = (min(a, b), max(a, b))
+        if key not in middles:
+            m = [(points[a][i] + points[b][i]) / 2 for i in range(3)]
+            n = math.sqrt(sum(v * v for v in m))
+            points.append(tuple(v / n for v in m))
+            middles[key] = len(points) - 1
+        return middles[key]
+
+    split = []
+    for a, b, c_ in faces:
+        ab, bc, ca = middle(a, b), middle(b, c_), middle(c_, a)
+        split += [(a, ab, ca), (b, bc, ab), (c_, ca, bc), (ab, bc, ca)]
+    lines = ["# Generated by scripts/content/authoring/kit.py: a tree crown."]
+    lines += [f"v {p[0] / 2:.4f} {p[1] / 2:.4f} {p[2] / 2:.4f}" for p in points]
+    lines += [f"vn {p[0]:.4f} {p[1]:.4f} {p[2]:.4f}" for p in points]
+    # Corners counter-clockwise seen from outside, as OBJ files have them.
+    for a, b, c_ in split:
+        u = [points[b][i] - points[a][i] for i in range(3)]
+        v = [points[c_][i] - points[a][i] for i in range(3)]
+        n = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+        if sum(n[i] * points[a][i] for i in range(3)) < 0:
+            b, c_ = c_, b
+        lines.append(f"f {a + 1}//{a + 1} {b + 1}//{b + 1} {c_ + 1}//{c_ + 1}")
+    return ("\n".join(lines) + "\n").encode()
+
+
+CROWN = "meshes/Kit/Crown.obj"
+TEXTURES[CROWN] = crown_model()
+
+
+def crown(name, position, size, colour):
+    part = shape(name, position, size, colour)
+    part["components"][0] = {"type": "MeshFilter", "fields": {"mesh": CROWN, "primitive": "Sphere"}}
+    return part
+
 
 
 @piece("Trees/Broadleaf", (5, 8, 5), solid=False)
 def broadleaf():
     return root("Broadleaf", [shape("Trunk", (0, 1.6, 0), (0.45, 1.6, 0.45), c("bark"), primitive="Cylinder", collider=True),
-                              shape("Crown", (0, 5, 0), (4.6, 4.2, 4.6), c("leaf"), primitive="Sphere"),
-                              shape("Crown Top", (0.6, 6.6, 0.3), (3, 2.6, 3), c("leaf_dark"), primitive="Sphere")])
+                              crown("Crown", (0, 5, 0), (4.6, 4.2, 4.6), c("leaf")),
+                              crown("Crown Top", (0.6, 6.6, 0.3), (3, 2.6, 3), c("leaf_dark"))])
 
 
 @piece("Trees/Pine", (4, 11, 4), solid=False)
@@ -846,7 +1019,7 @@ def cypress():
 @piece("Trees/Olive", (5, 5, 5), solid=False)
 def olive():
     return root("Olive", [shape("Trunk", (0, 1, 0), (0.5, 1, 0.5), c("bark"), primitive="Cylinder", collider=True),
-                          shape("Crown", (0, 3.2, 0), (4.4, 2.6, 4.4), c("leaf_olive"), primitive="Sphere")])
+                          crown("Crown", (0, 3.2, 0), (4.4, 2.6, 4.4), c("leaf_olive"))])
 
 
 @piece("Trees/Palm", (4, 10, 4), solid=False)
@@ -899,7 +1072,35 @@ def bridge():
                            shape("Arch", (0, 0.8, 0), (14, 3.2, 6), c("stone"))])
 
 
+def buried_by(piece, doc):
+    """Names of the drawn slabs that lie over the whole of a walkable top without stopping anyone:
+    whoever stands there (a gunman, his body once he falls) shows through them only in part or
+    not at all. A rim round a roof is walls, not a box over it."""
+    far = any(f"/{folder}/" in piece.path for folder in FAR_FOLDERS.values())
+    if piece.top is None or far:
+        return []
+    w, _, d = piece.size
+    out = []
+    stack = [doc]
+    while stack:
+        o = stack.pop()
+        stack.extend(o.get("children", []))
+        t = o.get("transform", {})
+        pos, size = t.get("position"), t.get("scale")
+        solid = any(comp["type"].endswith("Collider") for comp in o.get("components", []))
+        if not pos or not size or "rotation" in t or solid:
+            continue
+        covers = size[0] >= 0.9 * w and size[2] >= 0.9 * d
+        if covers and pos[1] - size[1] / 2 < piece.top + 0.05 and pos[1] + size[1] / 2 > piece.top + 0.1:
+            out.append(o.get("name"))
+    return out
+
+
 def kit_files(resources):
     """Every kit template, path → document."""
-    files = {resources / f"{p.path}.json": template_doc(p.build()) for p in PIECES.values()}
+    docs = {p: p.build() for p in PIECES.values()}
+    for p, doc in docs.items():
+        if names := buried_by(p, doc):
+            raise ValueError(f"kit: {p.path}: {', '.join(names)} cover(s) the top people stand on")
+    files = {resources / f"{p.path}.json": template_doc(doc) for p, doc in docs.items()}
     return files, {resources.parent / path: data for path, data in TEXTURES.items()}

@@ -108,10 +108,11 @@ class Level:
                  script=None, sets=(), fight=False, cut=None, extra=(), use_action=True, props=(), focus=(), title=""):
         self.number, self.objective, self.hint, self.cash = number, objective, hint, cash
         self.frame = Frame(site, heading)
-        self.sky = SKIES[sky]
         self.vantage, self.cast, self.script = vantage, list(cast), script
         self.target = target or next(a for a in self.cast if a.role == "enemy")
         self.vantage.settle(self.target.chest())
+        eye = self.players()[0]
+        self.sky = SKIES[sky].clear_at(math.dist((eye[0], eye[1] + EYE, eye[2]), self.target.chest()))
         self.time, self.sets, self.fight, self.cut = time, list(sets), fight, cut
         self.extra, self.use_action, self.focus, self.title = list(extra), use_action, list(focus), title
 

@@ -10,6 +10,13 @@ from authoring import kit
 from authoring.doc import instance, shape
 
 
+# How far detail reaches: round the player, round each point of the action, and for small solid
+# pieces (cars, kiosks) seen from the player's spot. Behind a point of the action, the scope (4x
+# and closer) frames a narrow wedge deep into the distance: detail reaches into it too.
+NEAR_PLAYER, NEAR_ACTION, SMALL_REACH = 60, 50, 60
+SCOPE_WEDGE, WEDGE_DEPTH = 5.0, 100.0  # degrees either side of the line to the point; metres beyond it
+
+
 class Placement:
     def __init__(self, path, pos, yaw=0.0, scale=None, name=None):
         self.path = path
@@ -85,6 +92,8 @@ class Place:
         `lit`: windows light (dusk, night)."""
         out = []
         counts = {}
+        wedges = [(math.degrees(math.atan2(f[0] - player[0], f[2] - player[2])), math.hypot(f[0] - player[0], f[2] - player[2]))
+                  for f in focus]
         for pl in self.placements:
             p, yaw, box = pl.footprint(frame)
             dx, dz = p[0] - player[0], p[2] - player[2]
@@ -98,11 +107,13 @@ class Place:
             # What the player or the target stands on (its box holds an end of the line) stays.
             if any(segment_hits_box(a, b, box, 0.6) and not inside(a, box) and not inside(b, box) for a, b in lines):
                 continue
-            # Detail round the player and round the action (what the scope rests on); the rest is backdrop.
-            near = dist < 60 or any(math.hypot(p[0] - f[0], p[2] - f[2]) < 70 for f in focus)
+            # Detail round the player and round the action (what the scope rests on); the rest is
+            # backdrop, and small pieces only stand where they are seen up close.
+            near = dist < NEAR_PLAYER or any(math.hypot(p[0] - f[0], p[2] - f[2]) < NEAR_ACTION for f in focus) or any(
+                d < dist < d + WEDGE_DEPTH and abs((bearing - b + 180) % 360 - 180) < SCOPE_WEDGE for b, d in wedges)
             path = pl.path
             if not near:
-                if not pl.piece.backdrop and (dist > 150 or not pl.piece.solid):
+                if not pl.piece.backdrop and (dist > SMALL_REACH or not pl.piece.solid):
                     continue
                 for detail in (kit.FAR_LIT, kit.FAR) if lit else (kit.FAR,):
                     if kit.far_path(path, detail) in kit.PIECES:

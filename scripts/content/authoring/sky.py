@@ -4,7 +4,13 @@ A level's copies of these stand after the gameplay scene's own, and the renderer
 enabled sun and settings, so each level brings its time of day and weather with it.
 """
 
+import copy
+
 from authoring.doc import obj, rnd
+
+# Of the target's colour, at most this share goes to the air (fog and haze skies keep theirs: the
+# weather is the level's problem).
+TARGET_AIR = 0.2
 
 
 class Sky:
@@ -15,6 +21,25 @@ class Sky:
         self.fog, self.fog_start, self.fog_end = fog, fog_start, fog_end
         self.top, self.horizon, self.ground = top, horizon, ground
         self.lit = lit  # lamps and lit windows matter (dusk, night)
+
+    def clear_at(self, distance, share=TARGET_AIR):
+        """This sky with its fog starting late enough that at `distance` (the eye to the target)
+        the air takes at most `share`; the end stays, so the backdrop fades as before."""
+        if self.name in ("fog", "storm") or distance >= self.fog_end:
+            return self
+        keep = 1.0 - share
+        if self.weather == "Haze":  # the renderer thickens haze smoothly: keep = f²(3 - 2f)
+            lo, hi = 0.0, 1.0
+            for _ in range(40):
+                mid = (lo + hi) / 2
+                lo, hi = (lo, mid) if mid * mid * (3 - 2 * mid) >= keep else (mid, hi)
+            keep = hi
+        start = self.fog_end - (self.fog_end - distance) / keep
+        if start <= self.fog_start:
+            return self
+        sky = copy.copy(self)
+        sky.fog_start = round(start)
+        return sky
 
     def objects(self):
         sun = obj("Sun", rotation=self.sun_angles, components=[{"type": "Light", "fields": {

@@ -19,13 +19,15 @@ def at(site, heading, feature):
 
 
 def level_1():
-    # Under the highway to the port gate: the guard by the gatehouse, a lamp-lit arrow over him.
+    # The port gate seen from a warehouse roof inside the port, over the rail yard: the guard by
+    # the gatehouse, a lamp-lit arrow over him, the highway and the edge of town behind.
+    guard = (6.5, 0, -4)
     return Level(1, "The cartel's gate guard is dozing at the port gate. Make it permanent.",
                  "One shot. The arrow marks him; nobody else must hear it.", 150,
-                 site=(0, -346), heading=0, sky="morning",
-                 vantage=Vantage([(0, 2), (-5, 3)], piece="City/Walkup 4 Grey", origin=(0, -64)),
-                 cast=[enemy("guard", "Gate Guard", (-5.5, 0, 55), face=(0, 10, -60))],
-                 extra=[{"name": "Arrow", "transform": {"position": [-5.5, 3.0, 55], "rotation": [0, 0, 45]},
+                 site=(0, -290), heading=180, sky="morning",
+                 vantage=Vantage([(0, 9), (-5, 9.5)], piece="Harbour/Warehouse Grey", origin=(-20, -112)),
+                 cast=[enemy("guard", "Gate Guard", guard, face=(-20, 10, -112))],
+                 extra=[{"name": "Arrow", "transform": {"position": [guard[0], 3.0, guard[2]], "rotation": [0, 0, 45]},
                          "components": [{"type": "HideArrowAfterEnemyDie"}],
                          "children": [{"name": "Mesh", "transform": {"scale": [0.5, 0.5, 0.5]}, "components": [
                              {"type": "MeshFilter"}, {"type": "MeshRenderer", "fields": {"material": {"color": [1, 0.8, 0.1, 1]}}}]}]}])
@@ -51,8 +53,8 @@ def level_2():
                  vantage=Vantage([(0, 4), (-8, 6)], piece="Harbour/Shed Rust", origin=(-2, -64), yaw=90),
                  cast=[one, two, walker("shopper", "Shopper", [(5, 0, 52), (5, 0, 20), (6, 0, 0)], speed=1, run=5, loop="None"),
                        vendor],
-                 sets=[piece_at("Vehicles/Car Black", -9, 123, 180, name="Getaway Car"),
-                       piece_at("Vehicles/Car Black", 10, 123, 200, name="Getaway Car"),
+                 sets=[piece_at("Explosives/Car Black", -9, 123, 180, name="Getaway Car"),
+                       piece_at("Explosives/Car Black", 10, 123, 200, name="Getaway Car"),
                        piece_at("Cover/Crate Stack", -3, 62, 10), piece_at("Cover/Pallets", 4, 60)])
 
 
@@ -136,12 +138,16 @@ def level_10():
 
 
 def level_11():
-    # A sniper on the cargo ship's bridge, seen from a warehouse roof well beyond 300 m.
+    # A sniper on the cargo ship's bridge, seen from a warehouse roof well beyond 300 m. He stands
+    # on the ship, so the level sets the ship itself (the place leaves out what people stand in).
+    site, heading = (206, 22), 60
+    ship = Frame(site, heading).to_level((250, harbour.SEA_Y - 2, 22))
     return Level(11, "A cartel sniper watches the harbour from the cargo ship's bridge. Find him before he finds you.",
                  "He is over three hundred metres out and he shoots back. Hold your breath, then fire.", 450,
-                 site=(206, 22), heading=60, sky="dusk", fight=True,
+                 site=site, heading=heading, sky="dusk", fight=True,
                  vantage=Vantage([(0, 0), (-6, 2)], piece="Harbour/Warehouse Blue", origin=(0, -330), yaw=60),
-                 cast=[rocketeer("sniper", "Ship Sniper", (0, 15.65, 0), face=(0, 12, -330), every=6)])
+                 cast=[rocketeer("sniper", "Ship Sniper", (0, 15.65, 0), face=(0, 12, -330), every=6)],
+                 sets=[piece_at("Harbour/Cargo Ship", ship[0], ship[2], 90 - heading, y=ship[1], name="Cargo Ship")])
 
 
 def level_12():
@@ -159,11 +165,12 @@ def level_12():
 
 
 def level_13():
-    # Patrols between the wagons of the rail yard, from the highway deck.
+    # Patrols between the wagons of the rail yard, from the highway deck: at its north rail, so
+    # the eye looks over the rail (its top 0.4 m under the eye) down into the yard.
     return Level(13, "Cartel guards patrol the rail yard. Clear a path for the team.",
                  "Four patrols, walking between the wagons. Take each one as he comes out into the open.", 500,
                  site=(40, -218), heading=0, sky="morning",
-                 vantage=Vantage([(0, 10.4, -112), (-5, 10.4, -112)]),
+                 vantage=Vantage([(0, 10.4, -105.2), (-5, 10.4, -105.3)]),
                  cast=[patrol("patrolOne", "Patrol One", [(-20, 0, 18), (20, 0, 18)], speed=1.3),
                        patrol("patrolTwo", "Patrol Two", [(15, 0, 6), (-25, 0, 6)], speed=1.1),
                        patrol("patrolThree", "Patrol Three", [(-10, 0, -6), (30, 0, -6)], speed=1.5),
@@ -221,7 +228,7 @@ def level_14():
                  cast=[enemy("officer", "Corrupt Officer", (0, 0, 0), face=(3, 0, 2), kind="Characters/Police"), buyer],
                  target=buyer,
                  script=rule("LevelSixA", enemy1=ref("officer", "DamageManager"), enemy2=ref("buyer", "DamageManager")),
-                 sets=[piece_at("Vehicles/Car Black", 22, 23, 60, name="Buyer's Car"), piece_at("Cover/Crate", 1.5, 1, 15)])
+                 sets=[piece_at("Explosives/Car Black", 22, 23, 60, name="Buyer's Car"), piece_at("Cover/Crate", 1.5, 1, 15)])
 
 
 def level_15():
@@ -284,7 +291,7 @@ def level_19():
                  vantage=Vantage([(0, 0), (-3, 3)], piece="Harbour/Warehouse Blue", origin=(0, -262)),
                  cast=[patrol("pilot", "Pilot", [(-3, 0, 0), (3, 0, 1)], speed=0.8),
                        enemy("mechanic", "Mechanic", (2, 0, -4), face=(0, 0, 0), kind="Characters/Sentry")],
-                 sets=[piece_at("Vehicles/Helicopter", 0, 4, 90, name="Cartel Helicopter"), piece_at("Props/Water Tank", -6, 2, 0, name="Fuel Bowser")])
+                 sets=[piece_at("Vehicles/Helicopter", 0, 4, 90, name="Cartel Helicopter"), piece_at("Explosives/Fuel Tank", -6, 2, 0, name="Fuel Bowser")])
 
 
 def level_20():
@@ -335,7 +342,7 @@ def level_23():
                  site=(-380, -250), heading=270, sky="afternoon",
                  vantage=Vantage([(0, 0), (-3, 3)], piece="Harbour/Fuel Tank", origin=(0, -300)),
                  cast=[driver, enemy("lookout", "Lookout", (18, 0, -1), face=(0, 0, -300))],
-                 sets=[piece_at("Vehicles/Truck", 15, 3, 90, name="Cartel Truck"), piece_at("Cover/Barrier", 24, 2, 90)])
+                 sets=[piece_at("Explosives/Fuel Truck", 15, 3, 90, name="Cartel Truck"), piece_at("Cover/Barrier", 24, 2, 90)])
 
 
 def level_24():

@@ -89,13 +89,15 @@ TEST(FrameStatsTest, MeansWorstAndDrawCalls) {
 // The p95 ignores the one slow frame in twenty a stall makes; skipped frames count nowhere.
 TEST(FrameStatsTest, SkipsTheStartAndGivesThePercentileAndCpu) {
     app::FrameStats s(3);
-    for (int i = 0; i < 3; ++i) s.add(0.0, 5.0, 99, 9.0); // loading: left out
-    for (int i = 1; i <= 19; ++i) s.add(0.0, 0.001 * i, 10, 0.002);
-    s.add(0.0, 2.0, 10, 0.002);
+    for (int i = 0; i < 3; ++i) s.add(0.0, 5.0, 99, 9.0, 9.0); // loading: left out
+    for (int i = 1; i <= 19; ++i) s.add(0.0, 0.001 * i, 10, 0.002, 0.001);
+    s.add(0.0, 2.0, 10, 0.002, 0.001);
     EXPECT_EQ(s.frames(), 20u);
     EXPECT_NEAR(s.p95FrameMs(), 19.0, 1e-3);
     EXPECT_NEAR(s.worstFrameMs(), 2000.0, 1e-9);
     EXPECT_NEAR(s.meanCpuMs(), 2.0, 1e-9);
+    EXPECT_NEAR(s.meanMainThreadCpuMs(), 1.0, 1e-9);
+    EXPECT_NE(s.summary().find("CPU 2.00 ms per frame (1.00 ms on the main thread)"), std::string::npos);
     EXPECT_EQ(s.mostDrawCalls(), 10);
     EXPECT_EQ(app::FrameStats().p95FrameMs(), 0.0);
 }

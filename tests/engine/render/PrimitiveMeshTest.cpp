@@ -27,22 +27,29 @@ Bounds boundsOf(const Mesh& m) {
 TEST(PrimitiveMeshTest, SizesCountsAndOutwardFaces) {
     struct Case {
         PrimitiveType type;
+        int segments;
         Vec3 size;
         std::size_t vertices, triangles;
         bool closed;
     };
-    // Sphere: 17 rows of 25; the rows at the poles give 24 triangles each instead of 48.
+    // Sphere: 17 rows of 25; the rows at the poles give 24 triangles each instead of 48. Coarse
+    // copies keep the size: at 12 steps round a sphere has 9 rows, at 8 steps 5.
     const Case cases[] = {
-        {PrimitiveType::Cube, {1, 1, 1}, 24, 12, true},
-        {PrimitiveType::Sphere, {1, 1, 1}, 17 * 25, 16 * 48 - 2 * 24, true},
-        {PrimitiveType::Capsule, {1, 2, 1}, 18 * 25, 17 * 48 - 2 * 24, true},
-        {PrimitiveType::Cylinder, {1, 2, 1}, 2 * 25 + 2 * 26, 48 + 2 * 24, true},
-        {PrimitiveType::Plane, {10, 0, 10}, 121, 200, false},
-        {PrimitiveType::Quad, {1, 1, 0}, 4, 2, false},
+        {PrimitiveType::Cube, 24, {1, 1, 1}, 24, 12, true},
+        {PrimitiveType::Sphere, 24, {1, 1, 1}, 17 * 25, 16 * 48 - 2 * 24, true},
+        {PrimitiveType::Capsule, 24, {1, 2, 1}, 18 * 25, 17 * 48 - 2 * 24, true},
+        {PrimitiveType::Cylinder, 24, {1, 2, 1}, 2 * 25 + 2 * 26, 48 + 2 * 24, true},
+        {PrimitiveType::Plane, 24, {10, 0, 10}, 121, 200, false},
+        {PrimitiveType::Quad, 24, {1, 1, 0}, 4, 2, false},
+        {PrimitiveType::Sphere, 12, {1, 1, 1}, 9 * 13, 8 * 24 - 2 * 12, true},
+        {PrimitiveType::Capsule, 12, {1, 2, 1}, 10 * 13, 9 * 24 - 2 * 12, true},
+        {PrimitiveType::Sphere, 8, {1, 1, 1}, 5 * 9, 4 * 16 - 2 * 8, true},
+        {PrimitiveType::Capsule, 8, {1, 2, 1}, 6 * 9, 5 * 16 - 2 * 8, true},
+        {PrimitiveType::Cylinder, 8, {1, 2, 1}, 2 * 9 + 2 * 10, 16 + 2 * 8, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.type));
-        const Mesh m = engine::buildPrimitiveMesh(c.type);
+        SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.segments);
+        const Mesh m = engine::buildPrimitiveMesh(c.type, c.segments);
         EXPECT_EQ(m.vertices.size(), c.vertices);
         EXPECT_EQ(m.triangleCount(), c.triangles);
         const Bounds b = boundsOf(m);

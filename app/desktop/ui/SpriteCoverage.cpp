@@ -68,7 +68,8 @@ void SpriteCoverage::addQuads(std::vector<UiVertex>& out, const engine::Rect& re
         const int ty0 = texels(vs[j], height_) - reach, ty1 = texels(vs[j + 1], height_) + 1 + reach;
         std::size_t run = xs.size(); // first column of the run of inked cells being gathered
         for (std::size_t i = 0; i < xs.size(); ++i) {
-            const bool ink = i + 1 < xs.size() && anyInk(texels(us[i], width_) - reach, ty0, texels(us[i + 1], width_) + 1 + reach, ty1);
+            const bool ink =
+                i + 1 < xs.size() && anyInk(texels(us[i], width_) - reach, ty0, texels(us[i + 1], width_) + 1 + reach, ty1);
             if (ink && run == xs.size()) run = i;
             if (ink || run == xs.size()) continue;
             addQuad(out, {{xs[run], ys[j]}, {xs[i], ys[j + 1]}}, {{us[run], vs[j]}, {us[i], vs[j + 1]}}, color);

@@ -24,7 +24,8 @@ public:
             for (int y = 0; y < down.h; ++y)
                 for (int x = 0; x < down.w; ++x)
                     down.alpha[static_cast<std::size_t>(y * down.w + x)] =
-                        (up.at(2 * x, 2 * y) + up.at(2 * x + 1, 2 * y) + up.at(2 * x, 2 * y + 1) + up.at(2 * x + 1, 2 * y + 1)) / 4;
+                        (up.at(2 * x, 2 * y) + up.at(2 * x + 1, 2 * y) + up.at(2 * x, 2 * y + 1) + up.at(2 * x + 1, 2 * y + 1)) /
+                        4;
             levels_.push_back(std::move(down));
         }
     }
@@ -34,19 +35,23 @@ public:
         const int l0 = std::min(static_cast<int>(lod), static_cast<int>(levels_.size()) - 1);
         const int l1 = std::min(l0 + 1, static_cast<int>(levels_.size()) - 1);
         const float t = lod - static_cast<float>(static_cast<int>(lod));
-        return levels_[static_cast<std::size_t>(l0)].bilinear(u, v) * (1 - t) + levels_[static_cast<std::size_t>(l1)].bilinear(u, v) * t;
+        return levels_[static_cast<std::size_t>(l0)].bilinear(u, v) * (1 - t) +
+               levels_[static_cast<std::size_t>(l1)].bilinear(u, v) * t;
     }
 
 private:
     struct Level {
         int w, h;
         std::vector<float> alpha;
-        float at(int x, int y) const { return alpha[static_cast<std::size_t>(std::clamp(y, 0, h - 1) * w + std::clamp(x, 0, w - 1))]; }
+        float at(int x, int y) const {
+            return alpha[static_cast<std::size_t>(std::clamp(y, 0, h - 1) * w + std::clamp(x, 0, w - 1))];
+        }
         float bilinear(float u, float v) const {
             const float x = u * static_cast<float>(w) - 0.5f, y = v * static_cast<float>(h) - 0.5f;
             const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
             const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-            return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) + (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+            return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+                   (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
         }
     };
     std::vector<Level> levels_;
@@ -123,7 +128,8 @@ TEST(SpriteCoverageTest, CellsHoldEveryInkedPixelAndLittleElse) {
             for (std::size_t j = i + 6; j < quads.size(); j += 6) {
                 const engine::Vec2 a0 = quads[i].position, a1 = quads[i + 2].position;
                 const engine::Vec2 b0 = quads[j].position, b1 = quads[j + 2].position;
-                EXPECT_FALSE(a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y) << "cells " << i / 6 << " and " << j / 6 << " overlap";
+                EXPECT_FALSE(a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y)
+                    << "cells " << i / 6 << " and " << j / 6 << " overlap";
             }
         EXPECT_LT(drawn, pixels * 6 / 10) << drawn << " of " << pixels << " pixels drawn";
     }

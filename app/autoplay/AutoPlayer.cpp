@@ -290,7 +290,8 @@ bool AutoPlayer::pathIsClear(const MissionView& view, Vec3 from, Vec3 dir, float
     // Where everyone else will be as the bullet passes them.
     const float frame = nextFrameTime();
     for (const Character& c : view.characters) {
-        if (c.id == target.id) continue;
+        // Props stand still and stop the line only where it strikes them (above).
+        if (c.id == target.id || c.kind == game::NPCType::Intrectable) continue;
         const float speed = glm::length(velocityOf(c.id));
         for (const HitZone& z : c.zones) {
             const float along = glm::dot(z.center - from, dir);

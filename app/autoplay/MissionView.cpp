@@ -201,7 +201,9 @@ LineHit firstHit(engine::Vec3 from, engine::Vec3 direction, float maxDistance, u
     if (!hit || !hit->gameObject) return result;
     result.distance = hit->distance;
     const auto* body = hit->gameObject->getComponentInParent<game::DamageManager>();
-    if (!body) {
+    // A prop that blows up when shot stops the line like a wall, unless it is what is aimed at.
+    const bool prop = body && body->npcType == game::NPCType::Intrectable && body->gameObject().instanceId() != target;
+    if (!body || prop) {
         result.kind = LineHit::Kind::Geometry;
         return result;
     }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Registry.h"
 #include "game/mission/GameStateManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -11,10 +12,15 @@ void CoinCounter::Start() {
     if (GameStateManager* mission = GameStateManager::instance.get()) coinCount = mission->levelCash;
 }
 
+// The last step lands on the cash itself, so the count never ends short of what was earned.
 void CoinCounter::Update() {
     if (currentCount > coinCount) return;
     if (iterationText) iterationText->text = std::to_string(currentCount);
-    currentCount += 20;
+    if (currentCount == coinCount) {
+        ++currentCount; // done
+        return;
+    }
+    currentCount = std::min(currentCount + 20, coinCount);
 }
 
 LONGSHOT_COMPONENT(CoinCounter) {

@@ -5,8 +5,7 @@
 
 namespace game {
 
-// Counts the mission's cash up on a label of the success screen, 20 a frame, stopping at the
-// largest multiple of 20 not above it.
+// Counts the mission's cash up on a label of the success screen, 20 a frame, ending on the cash.
 class CoinCounter : public engine::Component {
 public:
     int coinCount = 10;

@@ -468,8 +468,10 @@ void GameStateManager::SkipTheLevel() {
         infoDialoge->ShowInformation("Level Completed !", skippedScreens_);
     }
     // The success screen takes the failure screen's place at once: both titles never show together
-    // behind the dialog.
+    // behind the dialog, nor the failure's warning over the success lines.
     setActive(levelFailScreen, false);
+    cancelInvoke(&GameStateManager::HideKillingInfo);
+    HideKillingInfo();
     showSuccess();
 }
 

@@ -342,7 +342,7 @@ def driven_car():
 
 def gas_bottle():
     """Props/Gas Bottle: a prop that blows up when shot (`Intrectable`): its `events` are the
-    level's (what the blast does to the people round it), then it leaves its blast behind."""
+    level's, then it leaves its blast behind."""
     return {"objects": [{"id": "bottle", "name": "Gas Bottle", "components": [
         {"type": "DamageManager", "id": "damage", "fields": {"npcType": "Intrectable", "hp": 1, "haveAction": False}},
         {"type": "Intrectable", "id": "events", "fields": {"events": [[]]}},
@@ -357,10 +357,12 @@ def gas_bottle():
 
 
 def gas_blast():
-    """Props/Gas Bottle Blast: the bang, and the explosion (fireball, debris, smoke, scorch) shared
-    with the other things that blow up."""
+    """Props/Gas Bottle Blast: the bang, the harm (a small bottle: it takes whoever stands right
+    by it), and the explosion (fireball, debris, smoke, scorch) shared with the other things that
+    blow up."""
     return {"objects": [{"name": "Gas Bottle Blast", "components": [
-        {"type": "AudioSource", "fields": {"clip": "audio/Enemy/Explosion", "playOnAwake": True}}],
+        {"type": "AudioSource", "fields": {"clip": "audio/Enemy/Explosion", "playOnAwake": True}},
+        {"type": "Blast", "fields": {"killRadius": 2.2, "hurtRadius": 3.6}}],
         "children": [{"template": "Effects/Explosion", "name": "Explosion"}]}]}
 
 

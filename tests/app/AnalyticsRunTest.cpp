@@ -46,8 +46,9 @@ const std::vector<std::string> kStoryOne = {"--scene", "StoryOne_Levels", "--lev
 TEST_F(AnalyticsRunTest, AMissionStartedDirectlyRecordsItsStartAndItsEnd) {
     EXPECT_EQ(run("story_success.txt", kStoryOne),
               (std::vector<std::string>{"v35 Mode_1_level_Start 1", "v35 Mode_1_level_complete 1", "v35 Mode_1_level_Start 2"}));
+    // Failed, then skipped: the skip completes the level.
     EXPECT_EQ(run("story_civilian.txt", kStoryOne),
-              (std::vector<std::string>{"v35 Mode_1_level_Start 1", "v35 Mode_1_level_Fail 1"}));
+              (std::vector<std::string>{"v35 Mode_1_level_Start 1", "v35 Mode_1_level_Fail 1", "v35 Mode_1_level_complete 1"}));
 }
 
 TEST_F(AnalyticsRunTest, MissionsEnteredFromTheMenusRecordTheirStartAndEnd) {

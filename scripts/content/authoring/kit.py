@@ -84,7 +84,7 @@ class Piece:
 
 
 PIECES = {}
-TEXTURES = {}  # content path → PNG bytes
+TEXTURES = {}  # content path → PNG bytes (and the few generated models, OBJ text as bytes)
 
 
 def piece(path, size, top=None, solid=True):
@@ -823,14 +823,183 @@ def rail_wagon():
 
 
 # ---------------------------------------------------------------------------------------------
+# Explosives: vehicles and tanks that blow up when a round strikes them. The prop goes and its
+# wreck takes its place: the blast (`Blast`: whom it kills, whom it hurts, how hard it throws
+# them), the explosion, fire and smoke, a scorch, and the burnt-out shell, which still stops
+# bullets. The prop's `events` are the level's (e.g. a tank that must not be hit).
+
+
+def struck(part, mult=1.0):
+    """`part` with a box that bullets strike and a zone that hands the hit to the prop."""
+    part.setdefault("components", [])
+    if not any(comp["type"] == "BoxCollider" for comp in part["components"]):
+        part["components"].append({"type": "BoxCollider"})
+    part["components"].append({"type": "Hit_Box", "fields": {"DamageMult": mult}})
+    return part
+
+
+def zone(name, position, size):
+    """A box bullets strike round a part whose own box would not fit it (a lying cylinder)."""
+    return obj(name, position, components=[{"type": "BoxCollider", "fields": {"size": list(size)}},
+                                           {"type": "Hit_Box", "fields": {"DamageMult": 1}}])
+
+
+def metal(name):
+    """A paint that takes bullets like sheet metal: sparks, not dust."""
+    paint = c(name)
+    paint.look["surface"] = "Metal"
+    return paint
+
+
+def explosive(name, wreck, parts):
+    return obj(name, children=parts, components=[
+        {"type": "DamageManager", "id": "damage", "fields": {"npcType": "Intrectable", "hp": 100, "haveAction": False}},
+        {"type": "Intrectable", "id": "events", "fields": {"events": [[]]}},
+        {"type": "Breakable", "id": "breakable", "fields": {"brokenVersion": "Kit/" + wreck}}])
+
+
+def wreck(name, parts, kill, hurt, blasts, fires, scorch):
+    """`blasts` and `fires`: where explosions and fires start; `scorch`: the burnt ground's
+    width and length."""
+    effects = ([instance("Effects/Explosion", f"Explosion {i}", p) for i, p in enumerate(blasts)]
+               + [instance("Effects/WreckFire", f"Fire {i}", p) for i, p in enumerate(fires)])
+    ground = obj("Scorch", (0, 0.015, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
+        {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
+        {"type": "MeshRenderer", "fields": {"material": {"color": [0.04, 0.035, 0.03, 0.9]}}}])
+    return obj(name, children=parts + effects + [ground], components=[
+        {"type": "AudioSource", "fields": {"clip": "audio/Enemy/Explosion", "playOnAwake": True}},
+        {"type": "Blast", "fields": {"killRadius": kill, "hurtRadius": hurt}}])
+
+
+for cname, colour in {"Red": "red", "Blue": "blue", "White": "white", "Black": "black", "Silver": "metal"}.items():
+    def build(colour=colour, cname=cname):
+        # Struck where the plain car stops bullets, so it blocks no more of the view than it did.
+        body = car_body(f"Car {cname}", metal(colour))
+        for part in body["children"]:
+            if part["name"] == "Body":
+                struck(part)
+        return explosive(f"Car {cname}", "Explosives/Car Wreck", body["children"])
+    piece(f"Explosives/Car {cname}", (1.9, 1.7, 4.4))(build)
+
+
+@piece("Explosives/Car Wreck", (1.9, 1.6, 4.4))
+def car_wreck():
+    parts = [shape("Body", (0, 0.62, 0), (1.8, 0.62, 4.3), metal("metal_dark"), collider=True),
+             shape("Cabin", (0, 1.18, -0.3), (1.5, 0.5, 2.1), c("black")),
+             shape("Roof", (0, 1.45, -0.35), (1.52, 0.06, 1.8), c("rust"), rotation=(4, 0, 3)),
+             shape("Bonnet", (0, 1.0, 1.5), (1.7, 0.06, 1.1), c("rust"), rotation=(-12, 0, 0))]
+    for i, z in enumerate((1.35, -1.35)):
+        parts.append(shape(f"Axle {i}", (0, 0.26, z), (0.5, 0.92, 0.5), c("metal_dark"), primitive="Cylinder", rotation=(0, 0, 90)))
+    return wreck("Car Wreck", parts, 3.5, 7, [(0, 0, 0.4)], [(0, 0.9, 1.2), (0, 0.8, -1.2)], (3.6, 5.8))
+
+
+@piece("Explosives/Fuel Truck", (2.5, 3.4, 9))
+def fuel_truck():
+    tank = metal("metal")
+    parts = [struck(shape("Cab", (0, 1.6, 3.3), (2.4, 2.2, 2.2), metal("white"))),
+             shape("Windscreen", (0, 2.1, 4.42), (2.2, 0.8, 0.05), c("glass")),
+             shape("Chassis", (0, 0.6, 0), (2.2, 0.4, 8.8), c("black")),
+             shape("Tank", (0, 2.05, -1.2), (2.3, 3.0, 2.3), tank, primitive="Cylinder", rotation=(90, 0, 0)),
+             zone("Tank Shell", (0, 2.05, -1.2), (2.3, 2.3, 6.0)),
+             shape("Band Front", (0, 2.05, 1.2), (2.36, 0.12, 2.36), c("red"), primitive="Cylinder", rotation=(90, 0, 0)),
+             shape("Band Back", (0, 2.05, -3.6), (2.36, 0.12, 2.36), c("red"), primitive="Cylinder", rotation=(90, 0, 0)),
+             shape("Hatch", (0, 3.25, -1.2), (0.7, 0.12, 0.7), c("metal_dark"), primitive="Cylinder"),
+             shape("Hazard Plate", (0, 2.05, -4.24), (0.6, 0.6, 0.04), c("orange"))]
+    for i, z in enumerate((3.2, -2.6, -3.8)):
+        parts.append(shape(f"Axle {i}", (0, 0.5, z), (1.0, 1.25, 1.0), c("tyre"), primitive="Cylinder", rotation=(0, 0, 90)))
+    return explosive("Fuel Truck", "Explosives/Fuel Truck Wreck", parts)
+
+
+@piece("Explosives/Fuel Truck Wreck", (2.5, 3, 9))
+def fuel_truck_wreck():
+    parts = [shape("Cab", (0, 1.45, 3.3), (2.3, 1.9, 2.1), metal("metal_dark"), collider=True),
+             shape("Chassis", (0, 0.45, 0), (2.2, 0.4, 8.8), c("black")),
+             shape("Tank", (0, 1.7, -1.2), (2.2, 2.6, 2.0), metal("rust"), primitive="Cylinder", rotation=(90, 0, 0), collider=True),
+             shape("Rent", (0, 2.65, -1.0), (1.4, 0.2, 3.2), c("black"), rotation=(0, 0, 4))]
+    for i, z in enumerate((3.2, -2.6, -3.8)):
+        parts.append(shape(f"Axle {i}", (0, 0.4, z), (0.7, 1.2, 0.7), c("metal_dark"), primitive="Cylinder", rotation=(0, 0, 90)))
+    return wreck("Fuel Truck Wreck", parts, 6, 12, [(0, 0.6, -2.6), (0, 0.6, 0.2), (0, 0, 3.2)],
+                 [(0, 2.6, -2.0), (0, 2.6, 0.2), (0, 2.2, 3.2)], (7, 11))
+
+
+@piece("Explosives/Fuel Tank", (3, 4.4, 3), solid=False)
+def fuel_tank_prop():
+    return explosive("Fuel Tank", "Explosives/Fuel Tank Wreck", [
+        shape("Stand", (0, 0.6, 0), (2.2, 1.2, 2.2), c("metal_dark")),
+        shape("Tank", (0, 2.6, 0), (2.6, 1.4, 2.6), metal("white"), primitive="Cylinder"),
+        shape("Band", (0, 3.2, 0), (2.64, 0.1, 2.64), c("red"), primitive="Cylinder"),
+        shape("Cap", (0, 4.05, 0), (1.0, 0.1, 1.0), c("metal_dark"), primitive="Cylinder"),
+        shape("Hazard Plate", (0, 2.5, -1.32), (0.6, 0.6, 0.04), c("orange")),
+        zone("Tank Shell", (0, 2.05, 0), (2.6, 4.1, 2.6))])
+
+
+@piece("Explosives/Fuel Tank Wreck", (3, 2.6, 3), solid=False)
+def fuel_tank_wreck():
+    parts = [shape("Stand", (0, 0.45, 0), (2.2, 0.9, 2.2), c("metal_dark"), rotation=(0, 0, 5)),
+             shape("Tank", (0, 1.5, 0.2), (2.5, 0.65, 2.5), metal("rust"), primitive="Cylinder", rotation=(14, 0, 8), collider=True),
+             shape("Rent", (0.2, 2.1, 0.3), (1.5, 0.1, 1.2), c("black"), rotation=(14, 30, 8))]
+    return wreck("Fuel Tank Wreck", parts, 5, 10, [(0, 1.2, 0), (0, 2.6, 0)], [(0, 2.0, 0)], (6, 6))
+
+
+# ---------------------------------------------------------------------------------------------
 # Trees and planting
+
+
+def crown_model():
+    """A leafy crown: a once-subdivided icosahedron of diameter 1 (80 faces; the sphere primitive
+    has 720), smooth-shaded. Crowns are most of a park's triangles, and a crown is a lump."""
+    t = (1 + 5 ** 0.5) / 2
+    points = [(-1, t, 0), (1, t, 0), (-1, -t, 0), (1, -t, 0), (0, -1, t), (0, 1, t), (0, -1, -t), (0, 1, -t),
+              (t, 0, -1), (t, 0, 1), (-t, 0, -1), (-t, 0, 1)]
+    faces = [(0, 11, 5), (0, 5, 1), (0, 1, 7), (0, 7, 10), (0, 10, 11), (1, 5, 9), (5, 11, 4), (11, 10, 2), (10, 7, 6),
+             (7, 1, 8), (3, 9, 4), (3, 4, 2), (3, 2, 6), (3, 6, 8), (3, 8, 9), (4, 9, 5), (2, 4, 11), (6, 2, 10),
+             (8, 6, 7), (9, 8, 1)]
+    points = [tuple(v / math.sqrt(sum(q * q for q in p)) for v in p) for p in points]
+    middles = {}
+
+    def middle(a, b):
+        key = (min(a, b), max(a, b))
+        if key not in middles:
+            m = [(points[a][i] + points[b][i]) / 2 for i in range(3)]
+            n = math.sqrt(sum(v * v for v in m))
+            points.append(tuple(v / n for v in m))
+            middles[key] = len(points) - 1
+        return middles[key]
+
+    split = []
+    for a, b, c_ in faces:
+        ab, bc, ca = middle(a, b), middle(b, c_), middle(c_, a)
+        split += [(a, ab, ca), (b, bc, ab), (c_, ca, bc), (ab, bc, ca)]
+    lines = ["# Generated by scripts/content/authoring/kit.py: a tree crown."]
+    lines += [f"v {p[0] / 2:.4f} {p[1] / 2:.4f} {p[2] / 2:.4f}" for p in points]
+    lines += [f"vn {p[0]:.4f} {p[1]:.4f} {p[2]:.4f}" for p in points]
+    # Corners counter-clockwise seen from outside, as OBJ files have them.
+    for a, b, c_ in split:
+        u = [points[b][i] - points[a][i] for i in range(3)]
+        v = [points[c_][i] - points[a][i] for i in range(3)]
+        n = (u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+        if sum(n[i] * points[a][i] for i in range(3)) < 0:
+            b, c_ = c_, b
+        lines.append(f"f {a + 1}//{a + 1} {b + 1}//{b + 1} {c_ + 1}//{c_ + 1}")
+    return ("\n".join(lines) + "\n").encode()
+
+
+CROWN = "meshes/Kit/Crown.obj"
+TEXTURES[CROWN] = crown_model()
+
+
+def crown(name, position, size, colour):
+    part = shape(name, position, size, colour)
+    part["components"][0] = {"type": "MeshFilter", "fields": {"mesh": CROWN, "primitive": "Sphere"}}
+    return part
+
 
 
 @piece("Trees/Broadleaf", (5, 8, 5), solid=False)
 def broadleaf():
     return root("Broadleaf", [shape("Trunk", (0, 1.6, 0), (0.45, 1.6, 0.45), c("bark"), primitive="Cylinder", collider=True),
-                              shape("Crown", (0, 5, 0), (4.6, 4.2, 4.6), c("leaf"), primitive="Sphere"),
-                              shape("Crown Top", (0.6, 6.6, 0.3), (3, 2.6, 3), c("leaf_dark"), primitive="Sphere")])
+                              crown("Crown", (0, 5, 0), (4.6, 4.2, 4.6), c("leaf")),
+                              crown("Crown Top", (0.6, 6.6, 0.3), (3, 2.6, 3), c("leaf_dark"))])
 
 
 @piece("Trees/Pine", (4, 11, 4), solid=False)
@@ -850,7 +1019,7 @@ def cypress():
 @piece("Trees/Olive", (5, 5, 5), solid=False)
 def olive():
     return root("Olive", [shape("Trunk", (0, 1, 0), (0.5, 1, 0.5), c("bark"), primitive="Cylinder", collider=True),
-                          shape("Crown", (0, 3.2, 0), (4.4, 2.6, 4.4), c("leaf_olive"), primitive="Sphere")])
+                          crown("Crown", (0, 3.2, 0), (4.4, 2.6, 4.4), c("leaf_olive"))])
 
 
 @piece("Trees/Palm", (4, 10, 4), solid=False)

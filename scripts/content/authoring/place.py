@@ -11,8 +11,10 @@ from authoring.doc import instance, shape
 
 
 # How far detail reaches: round the player, round each point of the action, and for small solid
-# pieces (cars, kiosks) seen from the player's spot.
+# pieces (cars, kiosks) seen from the player's spot. Behind a point of the action, the scope (4x
+# and closer) frames a narrow wedge deep into the distance: detail reaches into it too.
 NEAR_PLAYER, NEAR_ACTION, SMALL_REACH = 60, 50, 60
+SCOPE_WEDGE, WEDGE_DEPTH = 5.0, 100.0  # degrees either side of the line to the point; metres beyond it
 
 
 class Placement:
@@ -90,6 +92,8 @@ class Place:
         `lit`: windows light (dusk, night)."""
         out = []
         counts = {}
+        wedges = [(math.degrees(math.atan2(f[0] - player[0], f[2] - player[2])), math.hypot(f[0] - player[0], f[2] - player[2]))
+                  for f in focus]
         for pl in self.placements:
             p, yaw, box = pl.footprint(frame)
             dx, dz = p[0] - player[0], p[2] - player[2]
@@ -105,7 +109,8 @@ class Place:
                 continue
             # Detail round the player and round the action (what the scope rests on); the rest is
             # backdrop, and small pieces only stand where they are seen up close.
-            near = dist < NEAR_PLAYER or any(math.hypot(p[0] - f[0], p[2] - f[2]) < NEAR_ACTION for f in focus)
+            near = dist < NEAR_PLAYER or any(math.hypot(p[0] - f[0], p[2] - f[2]) < NEAR_ACTION for f in focus) or any(
+                d < dist < d + WEDGE_DEPTH and abs((bearing - b + 180) % 360 - 180) < SCOPE_WEDGE for b, d in wedges)
             path = pl.path
             if not near:
                 if not pl.piece.backdrop and (dist > SMALL_REACH or not pl.piece.solid):

@@ -102,9 +102,9 @@ def level_6():
             "pathEnd": [call(ref("thugCar", "TyreRotate"), "Move", False),
                         {"target": ref("thugCar", "LookAt"), "operation": "SetLookObject", "arg": {"object": ref("shopOwner")}}]}})],
         along(way))
-    # Behind the third thug and off the line to him: shot, it takes him with it.
-    bottle = Group("gasBottle", [instance("Props/Gas Bottle", "Gas Bottle", (4.4, 0.16, -3.5), oid="gasBottle", overrides={
-        "events": {"events": [[call(dm("thug2"), "Dead", 1)]]}})], [(4.4, 0.16, -3.5)])
+    # Behind the third thug and off the line to him: shot, its blast takes him with it.
+    bottle = Group("gasBottle", [instance("Props/Gas Bottle", "Gas Bottle", (4.4, 0.16, -3.5), oid="gasBottle")],
+                   [(4.4, 0.16, -3.5)])
     return Level(6, "Three thugs are shaking down the kiosk on the square. Take them out.",
                  "Do not hit the shop owner. Their car is coming down the boulevard; a gas bottle stands by the kiosk.", 200,
                  site=(22, -4), heading=180, sky="afternoon",
@@ -350,12 +350,8 @@ def level_21():
 def level_22():
     # Gunmen guard the fuel tanks of the depot by the viaduct; a bullet in a tank ends it all.
     def tank(oid, x, z):
-        return {"id": oid, "name": "Fuel Tank", "transform": {"position": [x, 0, z]},
-                "components": [{"type": "DamageManager", "id": oid + "Damage", "fields": {"npcType": "Intrectable", "hp": 1}},
-                               {"type": "Intrectable", "fields": {"events": [fail_entry("LevelTwelve", "LevelFailed")]}}],
-                "children": [{"template": "Kit/Props/Water Tank", "name": "Tank"},
-                             {"name": "Tank Shell", "transform": {"position": [0, 2.2, 0], "scale": [3, 4.5, 3]},
-                              "components": [{"type": "BoxCollider"}, {"type": "Hit_Box", "fields": {"damageManage": ref(oid + "Damage")}}]}]}
+        return instance("Kit/Explosives/Fuel Tank", "Fuel Tank", (x, 0, z), oid=oid,
+                        overrides={"events": {"events": [fail_entry("LevelTwelve", "LevelFailed")]}})
 
     return Level(22, "Enemy gunmen guard the fuel depot. Take them out without hitting the tanks.",
                  "A stray shot into a tank ends the mission. Aim carefully.", 520,
@@ -379,7 +375,7 @@ def level_23():
                        patrol("escortOne", "Escort One", [(-14, 0, -2), (10, 0, -2)], speed=1.0, alert_speed=3.0),
                        patrol("escortTwo", "Escort Two", [(-10, 0, 2), (14, 0, 2)], speed=1.0, alert_speed=3.0),
                        enemy("carGuard", "Car Guard", (16, 0, -4), face=(0, 0, -310))],
-                 sets=[piece_at("Vehicles/Car Black", 18, -2, 90, name="Lieutenant's Car")])
+                 sets=[piece_at("Explosives/Car Black", 18, -2, 90, name="Lieutenant's Car")])
 
 
 def level_24():

@@ -53,8 +53,8 @@ def level_2():
                  vantage=Vantage([(0, 4), (-8, 6)], piece="Harbour/Shed Rust", origin=(-2, -64), yaw=90),
                  cast=[one, two, walker("shopper", "Shopper", [(5, 0, 52), (5, 0, 20), (6, 0, 0)], speed=1, run=5, loop="None"),
                        vendor],
-                 sets=[piece_at("Vehicles/Car Black", -9, 123, 180, name="Getaway Car"),
-                       piece_at("Vehicles/Car Black", 10, 123, 200, name="Getaway Car"),
+                 sets=[piece_at("Explosives/Car Black", -9, 123, 180, name="Getaway Car"),
+                       piece_at("Explosives/Car Black", 10, 123, 200, name="Getaway Car"),
                        piece_at("Cover/Crate Stack", -3, 62, 10), piece_at("Cover/Pallets", 4, 60)])
 
 
@@ -228,7 +228,7 @@ def level_14():
                  cast=[enemy("officer", "Corrupt Officer", (0, 0, 0), face=(3, 0, 2), kind="Characters/Police"), buyer],
                  target=buyer,
                  script=rule("LevelSixA", enemy1=ref("officer", "DamageManager"), enemy2=ref("buyer", "DamageManager")),
-                 sets=[piece_at("Vehicles/Car Black", 22, 23, 60, name="Buyer's Car"), piece_at("Cover/Crate", 1.5, 1, 15)])
+                 sets=[piece_at("Explosives/Car Black", 22, 23, 60, name="Buyer's Car"), piece_at("Cover/Crate", 1.5, 1, 15)])
 
 
 def level_15():
@@ -291,7 +291,7 @@ def level_19():
                  vantage=Vantage([(0, 0), (-3, 3)], piece="Harbour/Warehouse Blue", origin=(0, -262)),
                  cast=[patrol("pilot", "Pilot", [(-3, 0, 0), (3, 0, 1)], speed=0.8),
                        enemy("mechanic", "Mechanic", (2, 0, -4), face=(0, 0, 0), kind="Characters/Sentry")],
-                 sets=[piece_at("Vehicles/Helicopter", 0, 4, 90, name="Cartel Helicopter"), piece_at("Props/Water Tank", -6, 2, 0, name="Fuel Bowser")])
+                 sets=[piece_at("Vehicles/Helicopter", 0, 4, 90, name="Cartel Helicopter"), piece_at("Explosives/Fuel Tank", -6, 2, 0, name="Fuel Bowser")])
 
 
 def level_20():
@@ -342,7 +342,7 @@ def level_23():
                  site=(-380, -250), heading=270, sky="afternoon",
                  vantage=Vantage([(0, 0), (-3, 3)], piece="Harbour/Fuel Tank", origin=(0, -300)),
                  cast=[driver, enemy("lookout", "Lookout", (18, 0, -1), face=(0, 0, -300))],
-                 sets=[piece_at("Vehicles/Truck", 15, 3, 90, name="Cartel Truck"), piece_at("Cover/Barrier", 24, 2, 90)])
+                 sets=[piece_at("Explosives/Fuel Truck", 15, 3, 90, name="Cartel Truck"), piece_at("Cover/Barrier", 24, 2, 90)])
 
 
 def level_24():

@@ -61,10 +61,9 @@ TEST_F(WidgetsTest, ATutorialShowsEachPageForItsWaitAndHidesItself) {
     EXPECT_EQ(PlayerPrefsManager::GetTutorials(), 1);
 }
 
-// The success screen counts the mission's cash up 20 a frame and stops at the largest multiple
-// of 20 not above it.
+// The success screen counts the mission's cash up 20 a frame and ends on the cash itself.
 TEST_F(WidgetsTest, TheCashCountsUpInStepsOfTwenty) {
-    for (int cash : {150, 0}) {
+    for (int cash : {150, 60, 0}) {
         engine_ = std::make_unique<Engine>();
         auto* mission = GameObject::create("Mission")->addComponent<game::GameStateManager>();
         mission->levelCash = cash;
@@ -78,7 +77,9 @@ TEST_F(WidgetsTest, TheCashCountsUpInStepsOfTwenty) {
             if (shown.empty() || shown.back() != label->text) shown.push_back(label->text);
         }
         if (cash == 150)
-            EXPECT_EQ(shown, (std::vector<std::string>{"0", "20", "40", "60", "80", "100", "120", "140"}));
+            EXPECT_EQ(shown, (std::vector<std::string>{"0", "20", "40", "60", "80", "100", "120", "140", "150"}));
+        else if (cash == 60)
+            EXPECT_EQ(shown, (std::vector<std::string>{"0", "20", "40", "60"}));
         else
             EXPECT_EQ(shown, std::vector<std::string>{"0"});
     }

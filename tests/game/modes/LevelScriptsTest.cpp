@@ -286,12 +286,13 @@ TEST_F(LevelScriptsTest, EscapeAndParkingSpots) {
 }
 
 // The shipped gas bottle, shot like any target: its hit zone finds the prop, which runs the
-// level's events and leaves its blast in its place, with no kill for the registry.
+// level's events and leaves its blast in its place, with no kill for the registry (nobody stands
+// within its reach).
 TEST_F(LevelScriptsTest, AShotGasBottleRunsItsEventsAndBlowsUp) {
     kits::TemplateSpawner::install(
         [](const TemplateRef& ref, Vec3 p, Quat q, Transform* parent) { return instantiate(ref, p, q, parent); });
     start();
-    GameObject* bottle = instantiate(std::string_view("Props/Gas Bottle"), Vec3(0.0f), Quat(1, 0, 0, 0));
+    GameObject* bottle = instantiate(std::string_view("Props/Gas Bottle"), Vec3(20, 0, 0), Quat(1, 0, 0, 0));
     ASSERT_TRUE(bottle);
     auto* dm = bottle->getComponent<DamageManager>();
     ASSERT_TRUE(dm);

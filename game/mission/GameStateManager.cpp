@@ -378,6 +378,9 @@ void GameStateManager::LevelCompleted() {
 // Also reached over the failure screen by the skip-level reward.
 void GameStateManager::showSuccess() {
     finishMission(Ending::Completed);
+    // Doubling adds the level cash once more: survival and PVP have none, so the offer would pay
+    // nothing. Hidden before the rating prompt can hold it back.
+    if (levelCash <= 0) setActive(doubleRewardBtn, false);
     if (!P::isSetFlag(P::GetRateGame()) && rateScreenCounter % 2 == 0) setActive(gameRateScreen, true);
     ++rateScreenCounter;
     const int mode = P::GetMap();

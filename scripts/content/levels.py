@@ -7,6 +7,7 @@ the content the game loads:
 
     content/resources/Kit/...                    the kit templates (buildings, props, vehicles,
                                                  trees, cover, water)
+    content/textures/Kit/..., content/meshes/Kit/...  the far buildings' pictures, the tree crown
     content/resources/Map N/Missions/Level (n)   mission content of every story level
     content/resources/Map N/Enviroment/Level (n) environment content (stories one and two)
     content/assets/GameData.json                 objectives, hints, level cash and level counts
@@ -57,7 +58,8 @@ def outputs():
 
 def leftovers(files):
     """Kit templates on disk that the kit no longer has (the kit folder is this script's alone)."""
-    found = list((RES / "Kit").rglob("*.json")) + list((ROOT / "content/textures/Kit").rglob("*.png"))
+    found = list((RES / "Kit").rglob("*.json")) + list((ROOT / "content/textures/Kit").rglob("*.png")) + \
+        list((ROOT / "content/meshes/Kit").rglob("*.obj"))
     return sorted(p for p in found if p.resolve() not in files)
 
 

@@ -40,7 +40,7 @@ UiRenderer::UiRenderer(gl::TextureCache& textures, const WidgetStates& states) :
 
 UiRenderer::~UiRenderer() {
     if (atlas_.id) glDeleteTextures(1, &atlas_.id);
-    for (auto& [name, t] : builtins_) glDeleteTextures(1, &t.id);
+    for (auto& [name, b] : builtins_) glDeleteTextures(1, &b.texture.id);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
 }
@@ -93,11 +93,17 @@ void UiRenderer::useGlyphs() {
 }
 
 const gl::Texture& UiRenderer::sprite(const std::string& name) {
-    if (!isBuiltinSprite(name)) return textures_->get(name);
+    return isBuiltinSprite(name) ? builtin(name).texture : textures_->get(name);
+}
+
+const UiRenderer::Builtin& UiRenderer::builtin(const std::string& name) {
     auto it = builtins_.find(name);
     if (it == builtins_.end()) {
-        SpritePixels px = builtinSprite(name);
-        it = builtins_.emplace(name, uploadTexture(px.rgba.data(), px.width, px.height, false)).first;
+        const SpritePixels px = builtinSprite(name);
+        SpriteCoverage coverage(px);
+        Builtin b{uploadTexture(px.rgba.data(), px.width, px.height, false), {}};
+        if (coverage.sparse()) b.coverage = std::move(coverage);
+        it = builtins_.emplace(name, std::move(b)).first;
     }
     return it->second;
 }
@@ -154,7 +160,8 @@ void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect)
         addVignette(vertices_, rect, c);
         return;
     }
-    const gl::Texture& tex = sprite(image.sprite);
+    const Builtin* shape = isBuiltinSprite(image.sprite) ? &builtin(image.sprite) : nullptr;
+    const gl::Texture& tex = shape ? shape->texture : textures_->get(image.sprite);
     engine::Rect r = rect;
     if (image.preserveAspect && !image.sprite.empty())
         r = fitAspect(rect, static_cast<float>(tex.width) / static_cast<float>(tex.height));
@@ -168,7 +175,10 @@ void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect)
         addHorizontalFill(vertices_, r, image.fillAmount(), color);
         break;
     case engine::FillMethod::None:
-        addQuad(vertices_, r, {{0, 0}, {1, 1}}, color);
+        if (shape)
+            shape->coverage.addQuads(vertices_, r, color);
+        else
+            addQuad(vertices_, r, {{0, 0}, {1, 1}}, color);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "app/desktop/gl/GlProgram.h"
 #include "app/desktop/gl/TextureCache.h"
 #include "app/desktop/ui/FontAtlas.h"
+#include "app/desktop/ui/SpriteCoverage.h"
 #include "app/desktop/ui/TextCache.h"
 #include "app/desktop/ui/UiGeometry.h"
 #include "app/desktop/ui/UiLayout.h"
@@ -45,6 +46,10 @@ public:
 
 private:
     enum class Mode { Texture = 0, Glyphs = 1, Solid = 2 };
+    struct Builtin {
+        gl::Texture texture;
+        SpriteCoverage coverage; // only for mostly clear shapes; otherwise the whole quad
+    };
     struct Batch {
         GLuint texture;
         Mode mode;
@@ -56,6 +61,7 @@ private:
     void drawLabel(const engine::Text& text, const engine::Rect& rect, const CanvasSpace& space);
     engine::Vec4 tinted(const engine::Graphic& graphic) const;
     const gl::Texture& sprite(const std::string& name);
+    const Builtin& builtin(const std::string& name);
     void use(const gl::Texture& texture);
     void useGlyphs();
 
@@ -64,7 +70,7 @@ private:
     std::unique_ptr<FontAtlas> font_;
     std::unique_ptr<TextCache> texts_;
     gl::Texture atlas_;
-    std::map<std::string, gl::Texture, std::less<>> builtins_;
+    std::map<std::string, Builtin, std::less<>> builtins_;
     gl::GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t vboCapacity_ = 0;

@@ -1,6 +1,8 @@
+#include "app/desktop/ui/UiInput.h"
 #include "app/desktop/ui/UiLayout.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/player/HudDisplay.h"
 #include "support/EngineFixture.h"
@@ -87,6 +89,30 @@ TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
             }
         }
     }
+}
+
+// The hurt look (the blood vignette and the flash of a hit) lies over the whole view: presses go
+// through it, so a click still fires and the zoom slider still drags while hurt.
+TEST_F(HudLayoutTest, TheHurtOverlaysLetPressesThrough) {
+    GameObject* mission = engine::instantiate("Mission/Mission");
+    ASSERT_NE(mission, nullptr);
+    for (const char* name : {"GameplayScreen", "BloodOverlay", "DamageEffect"})
+        if (GameObject* g = find(*mission, name)) {
+            g->setActive(true);
+            if (auto* image = g->getComponent<engine::Image>()) image->setEnabled(true);
+        }
+    app::ui::WidgetStates states;
+    app::ui::UiInput input(states);
+    const engine::Vec2 window{1280, 720};
+    input.setWindowSize(window);
+    bool blocked = true;
+    EXPECT_EQ(input.controlAt({640, 360}, &blocked), nullptr);
+    EXPECT_FALSE(blocked) << "a press on the view is the game's";
+    GameObject* zoom = find(*mission, "ZoomSlider");
+    ASSERT_NE(zoom, nullptr);
+    const auto* canvas = zoom->getComponentInParent<engine::Canvas>(true);
+    const engine::Rect track = app::ui::pixelRect(*zoom, app::ui::canvasSpace(*canvas, window));
+    EXPECT_EQ(input.controlAt((track.min + track.max) * 0.5f), zoom->getComponent<engine::Slider>());
 }
 
 } // namespace

@@ -35,7 +35,8 @@ protected:
 // the dark opening, as large as the pane was; a round into the opening hits the opening.
 TEST_F(BreakOnHitTest, AShotPaneBreaksOutOnceAndLeavesItsHole) {
     GameObject* building = GameObject::create("Building");
-    GameObject* pane = instantiate(std::string_view("Kit/Props/Window Pane"), Vec3(4, 5, 0), Quat(1, 0, 0, 0), &building->transform());
+    GameObject* pane =
+        instantiate(std::string_view("Kit/Props/Window Pane"), Vec3(4, 5, 0), Quat(1, 0, 0, 0), &building->transform());
     ASSERT_TRUE(pane);
     pane->transform().setLocalScale(Vec3(2.5f, 1.4f, 0.03f));
     ASSERT_TRUE(pane->getComponent<BoxCollider>());

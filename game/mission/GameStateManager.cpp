@@ -245,6 +245,7 @@ void GameStateManager::RetryButton() { leaveMission(true, &MissionExits::retry);
 void GameStateManager::NextButton() { leaveMission(false, &MissionExits::next); }
 void GameStateManager::LevelsButton() { leaveMission(false, &MissionExits::levels); }
 void GameStateManager::MainMenuButton() { leaveMission(false, &MissionExits::mainMenu); }
+void GameStateManager::LeaveObjective() { isStoryMode(P::GetMap()) ? LevelsButton() : MainMenuButton(); }
 
 void GameStateManager::showLevelUnavailable() {
     if (!infoDialoge) return LevelsButton();
@@ -559,6 +560,7 @@ LONGSHOT_COMPONENT(GameStateManager) {
         .op("NextButton", &GameStateManager::NextButton)
         .op("LevelsButton", &GameStateManager::LevelsButton)
         .op("MainMenuButton", &GameStateManager::MainMenuButton)
+        .op("LeaveObjective", &GameStateManager::LeaveObjective)
         .op("SetTrue", &GameStateManager::SetTrue)
         .op("SetFalse", &GameStateManager::SetFalse)
         .op("ToggleObject", &GameStateManager::ToggleObject)

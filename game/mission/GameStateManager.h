@@ -155,6 +155,9 @@ public:
     void NextButton();
     void LevelsButton();
     void MainMenuButton();
+    // The back key on the objective screen: a story's level list, or for survival and PVP (whose
+    // level list would start them again) the campaign choice.
+    void LeaveObjective();
     // The level's mission content is missing (an index past the shipped levels): the message
     // dialog says so, and closing it goes back to the level selection.
     void showLevelUnavailable();

@@ -34,7 +34,7 @@ std::vector<std::string> litFeatures(const RenderQuality& q, const LitVariant& v
     if (q.surfaceSize > 0) d.emplace_back("SURFACES");
     if (q.surfaceSize > 0 && q.relief) d.emplace_back("RELIEF");
     if (q.pointLights > 0 && v.lamps) d.emplace_back("POINT_LIGHTS");
-    if (q.surfaceSize > 0 && v.lightsOn) d.emplace_back("LIT_PANES");
+    if (v.lightsOn) d.emplace_back("LIT_PANES");
     if (v.wet) d.emplace_back("WET");
     if (v.textured) d.emplace_back("TEXTURED");
     return d;

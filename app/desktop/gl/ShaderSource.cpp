@@ -22,7 +22,8 @@ namespace shaders {
 // offset and array layer, look (surface kind, metres per repeat, share of lit panes, seed), emission and night glow
 // (locations 3 to 14, see GpuMesh.h). Features switch on by define with the quality:
 // FOG_PER_PIXEL, SHADOWS (SHADOW_PCF for four taps), SURFACES (the generated patterns),
-// RELIEF (their normal maps) and POINT_LIGHTS; and with the frame: LIT_PANES (dusk and night),
+// RELIEF (their normal maps) and POINT_LIGHTS; and with the frame: LIT_PANES (dusk and night: a
+// share of the window panes lit, the bays cut from the box mapping even without patterns),
 // WET (rain), TEXTURED (a content texture, else plain colour).
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -54,8 +55,8 @@ out vec3 vEmission; // with the night glow, unless the panes are lit one by one
 out vec3 vGlow;
 #endif
 flat out vec4 vLook;
-#ifdef SURFACES
-out vec3 vSurfaceUv; // pattern coordinates, layer
+#if defined(SURFACES) || defined(LIT_PANES)
+out vec3 vSurfaceUv; // pattern coordinates (a window bay a repeat), layer
 #endif
 #ifdef RELIEF
 out vec3 vTangent;
@@ -87,7 +88,7 @@ void main() {
 #ifndef FOG_PER_PIXEL
     vFogFactor = fogFactor(length(world.xyz - uCameraPosition));
 #endif
-#ifdef SURFACES
+#if defined(SURFACES) || defined(LIT_PANES)
     // Box mapping on the mesh's own axes, the face split into whole repeats of the pattern so
     // bricks and window bays meet its edges; sides keep the pattern upright.
     vec3 scale = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
@@ -130,8 +131,10 @@ in vec3 vEmission;
 in vec3 vGlow;
 #endif
 flat in vec4 vLook;
-#ifdef SURFACES
+#if defined(SURFACES) || defined(LIT_PANES)
 in vec3 vSurfaceUv;
+#endif
+#ifdef SURFACES
 uniform highp sampler2DArray uSurfaceAlbedo;
 uniform vec4 uSurfaceLooks[16]; // per kind: specular, shininess, reflectance, wet darkening
 #endif
@@ -170,6 +173,14 @@ float hash12(vec2 p) {
     q += dot(q, q.yzx + 33.33);
     return fract((q.x + q.y) * q.z);
 }
+#ifdef LIT_PANES
+// Of lit windows, only a share of the panes, each a little brighter or dimmer: the same ones every
+// night.
+float litPane() {
+    vec2 bay = floor(vSurfaceUv.xy);
+    return step(hash12(bay + vLook.w), vLook.z) * (0.75 + 0.5 * hash12(bay * 1.7 + vLook.w));
+}
+#endif
 float sunShadow() {
 #ifdef SHADOWS
     if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
@@ -212,9 +223,7 @@ void main() {
         mirror = look.z * mask;
         wetDark = look.w;
 #ifdef LIT_PANES
-        // Of lit windows, only a share of the panes: the same ones every night.
-        float lit = step(hash12(floor(vSurfaceUv.xy) + vLook.w), vLook.z);
-        glow *= mask * lit * (0.75 + 0.5 * hash12(floor(vSurfaceUv.xy) * 1.7 + vLook.w));
+        glow *= mask * litPane();
 #endif
 #ifdef RELIEF
         vec3 r = texture(uSurfaceRelief, vSurfaceUv).xyz * 2.0 - 1.0;
@@ -222,6 +231,12 @@ void main() {
         vec3 b = normalize(vBitangent - n * dot(n, vBitangent));
         n = normalize(t * r.x + b * r.y + n * r.z);
 #endif
+    }
+#elif defined(LIT_PANES)
+    // No patterns to mask the glass: a pane is the middle of its bay.
+    if (vLook.x > 0.5) {
+        vec2 inBay = abs(fract(vSurfaceUv.xy) - 0.5);
+        glow *= step(inBay.x, 0.36) * step(inBay.y, 0.32) * litPane();
     }
 #endif
     vec3 view = normalize(uCameraPosition - vWorld);

@@ -36,7 +36,7 @@ STORIES = [  # mode code, title, line, level count, lock hint
     (1, "Story One", "25 missions in the city", 25, None),
     (2, "Story Two", "25 missions against the cartel", 25, "Open four levels of Story Three to play Story Two"),
     (3, "Story Three", "5 missions, the last stand", 5, "Open four levels of Story One to play Story Three"),
-    (100, "Survival", "Endless waves, a high score", 0, "Open four levels of Story Three to play Survival"),
+    (100, "Survival", "Stop the breakout, a high score", 0, "Open four levels of Story Three to play Survival"),
     (200, "PVP", "Four at a time from every side", 0, "Open four levels of Story Three to play PVP"),
 ]
 SNIPERS = 17

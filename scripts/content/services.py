@@ -24,7 +24,7 @@ PLAY_SERVICES = ROOT / "content/resources/Services/PlayServices.json"
 SPOTS = [
     ("Story One", "Twenty-five contracts in the city. Every target has a story; every shot has a cost.", "Play Story One",
      [0.85, 0.55, 0.15, 1]),
-    ("Survival", "They keep coming. Hold the roof against endless waves and beat your high score.", "Play Survival",
+    ("Survival", "Prisoners are breaking out of the yard. Stop them one by one and beat your high score.", "Play Survival",
      [0.75, 0.2, 0.16, 1]),
     ("Seventeen rifles", "Stronger scopes, faster bolts, four skins each. Find yours under Snipers.", "Open Snipers",
      [0.3, 0.6, 0.85, 1]),

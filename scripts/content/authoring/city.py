@@ -78,7 +78,7 @@ def fill_side(place, rng, mix, cx, cz, side, length, inset, max_depth=16.0):
             x, z = cx + out, cz - along
         else:
             x, z = cx - out, cz + along
-        place.add(path, (x, z), side)
+        place.add(path, (x, z), side, row=(cx, cz, side))
         deepest = max(deepest, d)
         pos += w + rng.uniform(0.0, 1.5)
     return deepest

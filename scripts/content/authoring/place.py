@@ -15,13 +15,16 @@ from authoring.doc import instance, shape
 # and closer) frames a narrow wedge deep into the distance: detail reaches into it too.
 NEAR_PLAYER, NEAR_ACTION, SMALL_REACH = 60, 50, 60
 SCOPE_WEDGE, WEDGE_DEPTH = 5.0, 100.0  # degrees either side of the line to the point; metres beyond it
+# Beyond this, a row of backdrop buildings (one side of a lot) stands as one box: its middle
+# building's backdrop piece stretched along the row.
+ROW_REACH = 350
 
 
 class Placement:
-    def __init__(self, path, pos, yaw=0.0, scale=None, name=None):
+    def __init__(self, path, pos, yaw=0.0, scale=None, name=None, row=None):
         self.path = path
         self.pos = pos if len(pos) == 3 else (pos[0], 0.0, pos[1])
-        self.yaw, self.scale, self.name = yaw, scale, name
+        self.yaw, self.scale, self.name, self.row = yaw, scale, name, row
         self.piece = kit.get(path)
 
     def footprint(self, frame):
@@ -73,10 +76,13 @@ def boxes_overlap(a, b):
 class Place:
     def __init__(self, name, folder):
         self.name, self.folder = name, folder
-        self.placements, self.flats, self.features = [], [], {}
+        self.placements, self.flats, self.features, self.rows = [], [], {}, {}
 
-    def add(self, path, pos, yaw=0.0, scale=None, name=None):
-        self.placements.append(Placement(path, pos, yaw, scale, name))
+    def add(self, path, pos, yaw=0.0, scale=None, name=None, row=None):
+        """`row`: a key shared by buildings standing in one row, fronts the same way (`yaw`)."""
+        self.placements.append(Placement(path, pos, yaw, scale, name, row))
+        if row is not None:
+            self.rows[row] = self.rows.get(row, 0) + 1
 
     def flat(self, *args, **kw):
         self.flats.append(Flat(*args, **kw))
@@ -92,6 +98,7 @@ class Place:
         `lit`: windows light (dusk, night)."""
         out = []
         counts = {}
+        rows = {}  # row key -> (placement, level position, yaw, box, backdrop path) of far members
         wedges = [(math.degrees(math.atan2(f[0] - player[0], f[2] - player[2])), math.hypot(f[0] - player[0], f[2] - player[2]))
                   for f in focus]
         for pl in self.placements:
@@ -119,11 +126,46 @@ class Place:
                     if kit.far_path(path, detail) in kit.PIECES:
                         path = kit.far_path(path, detail)
                         break
-            n = counts.get(pl.name or path, 0) + 1
-            counts[pl.name or path] = n
-            label = (pl.name or path.split("/")[-1]) + (f" {n}" if n > 1 else "")
-            out.append(instance("Kit/" + path, name=label, position=p, yaw=yaw, scale=pl.scale))
+                if pl.row is not None and dist > ROW_REACH and path != pl.path:
+                    rows.setdefault(pl.row, []).append((pl, p, yaw, box, path))
+                    continue
+            out.append(self.copy(counts, pl.name or path, path, p, yaw, pl.scale))
+        for key, members in rows.items():
+            merged = self.row_box(members, lines, keep) if len(members) == self.rows[key] else None
+            if merged:
+                out.append(self.copy(counts, "Row", *merged))
+            else:
+                out += [self.copy(counts, pl.name or path, path, p, yaw, pl.scale) for pl, p, yaw, box, path in members]
         return out
+
+    @staticmethod
+    def copy(counts, name, path, position, yaw, scale):
+        n = counts.get(name, 0) + 1
+        counts[name] = n
+        label = name.split("/")[-1] + (f" {n}" if n > 1 else "")
+        return instance("Kit/" + path, name=label, position=position, yaw=yaw, scale=scale)
+
+    @staticmethod
+    def row_box(members, lines, keep):
+        """One backdrop piece for a whole row: the middle building (by height) stretched along and
+        across to the row's footprint; None when that box would stand in a kept area or a view line."""
+        x0, z0 = min(m[3][0] for m in members), min(m[3][2] for m in members)
+        x1, z1 = max(m[3][3] for m in members), max(m[3][5] for m in members)
+        pl, p, yaw, box, path = sorted(members, key=lambda m: m[0].piece.size[1])[len(members) // 2]
+        merged = (x0, box[1], z0, x1, box[4], z1)
+        if any(boxes_overlap((x0, z0, x1, z1), k) for k in keep):
+            return None
+        if any(segment_hits_box(a, b, merged, 0.6) and not inside(a, merged) and not inside(b, merged) for a, b in lines):
+            return None
+        w, _, d = pl.piece.size
+        a = math.radians(yaw)
+        if min(abs(math.cos(a)), abs(math.sin(a))) > 1e-3:
+            return None  # a row turned off the level's axes: its box would not fit it
+        along_x = abs(math.cos(a)) > 0.5  # the piece's width runs along the level's x
+        sx = (x1 - x0) / w if along_x else (z1 - z0) / w
+        sz = (z1 - z0) / d if along_x else (x1 - x0) / d
+        centre = ((x0 + x1) / 2, box[1], (z0 + z1) / 2)
+        return path, centre, yaw, (round(sx, 3), 1, round(sz, 3))
 
     def ground(self, frame, player, reach, ahead=78.0):
         out = []

@@ -245,6 +245,7 @@ void GameStateManager::RetryButton() { leaveMission(true, &MissionExits::retry);
 void GameStateManager::NextButton() { leaveMission(false, &MissionExits::next); }
 void GameStateManager::LevelsButton() { leaveMission(false, &MissionExits::levels); }
 void GameStateManager::MainMenuButton() { leaveMission(false, &MissionExits::mainMenu); }
+void GameStateManager::LeaveObjective() { isStoryMode(P::GetMap()) ? LevelsButton() : MainMenuButton(); }
 
 void GameStateManager::showLevelUnavailable() {
     if (!infoDialoge) return LevelsButton();
@@ -368,7 +369,8 @@ void GameStateManager::LevelFailed() {
     setActive(levelFailScreen, true);
     stopCrowd();
     Time::scale().setBase(1e-7f);
-    setActiveOf(timesUpText, false);
+    setActiveOf(timesUpText, !failReason_.empty());
+    if (!failReason_.empty()) setText(timesUpText, failReason_);
 }
 
 void GameStateManager::LevelCompleted() {
@@ -559,6 +561,7 @@ LONGSHOT_COMPONENT(GameStateManager) {
         .op("NextButton", &GameStateManager::NextButton)
         .op("LevelsButton", &GameStateManager::LevelsButton)
         .op("MainMenuButton", &GameStateManager::MainMenuButton)
+        .op("LeaveObjective", &GameStateManager::LeaveObjective)
         .op("SetTrue", &GameStateManager::SetTrue)
         .op("SetFalse", &GameStateManager::SetFalse)
         .op("ToggleObject", &GameStateManager::ToggleObject)

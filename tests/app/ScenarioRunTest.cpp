@@ -34,16 +34,17 @@ TEST_P(ScenarioRunTest, ScriptPasses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Story, ScenarioRunTest,
-    ::testing::Values(Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"},
-                      Script{"story_headshot.txt"}, Script{"story_aimed_headshot.txt"}, Script{"story_civilian.txt"},
-                      Script{"story_timeout_stays_failed.txt"}, Script{"story_player_hit.txt"},
-                      Script{"story_back_key.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "GDPRValue=int:2"}},
-                      Script{"story_leg_shot.txt"},
-                      Script{"story_last_level.txt",
-                             {"--scene", "StoryOne_Levels", "--level", "25", "--pref", "LevelsOfStory_One=int:25"}},
-                      Script{"story_progress_out_of_range.txt",
-                             {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
-                      Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
+    ::testing::Values(
+        Script{"story_success.txt"}, Script{"story_timeout.txt"}, Script{"story_killshot.txt"}, Script{"story_headshot.txt"},
+        Script{"story_aimed_headshot.txt"}, Script{"story_civilian.txt"}, Script{"story_timeout_stays_failed.txt"},
+        Script{"story_player_hit.txt"},
+        Script{"story_back_key.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "GDPRValue=int:2"}},
+        Script{"objective_back_key.txt", {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "GDPRValue=int:2"}},
+        Script{"story_leg_shot.txt"},
+        Script{"story_last_level.txt", {"--scene", "StoryOne_Levels", "--level", "25", "--pref", "LevelsOfStory_One=int:25"}},
+        Script{"story_progress_out_of_range.txt",
+               {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
+        Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
@@ -75,19 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
 Script level(const char* file, const char* n) { return Script{file, {"--scene", "StoryOne_Levels", "--level", n}}; }
 Script scene(const char* file, const char* name) { return Script{file, {"--scene", name}}; }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ScenarioRunTest,
-                         ::testing::Values(level("hostage_freed.txt", "2"), level("hostage_lost.txt", "2"),
-                                           level("lookout_headshot.txt", "4"), level("lookout_bodyshot.txt", "4"),
-                                           level("driver_stopped.txt", "5"), level("driver_escapes.txt", "5"),
-                                           level("kiosk_car_cleared.txt", "6"), level("kiosk_gas_bottle.txt", "6"),
-                                           level("car_blast.txt", "23"), level("courier_stopped.txt", "7"),
-                                           level("courier_escapes.txt", "7"), level("police_saved.txt", "8"),
-                                           level("police_lost.txt", "8"), scene("survival_complete.txt", "Survival"),
-                                           scene("survival_health.txt", "Survival"), scene("pvp_complete.txt", "PVP")),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             return name.substr(0, name.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ScenarioRunTest,
+    ::testing::Values(level("hostage_freed.txt", "2"), level("hostage_lost.txt", "2"), level("lookout_headshot.txt", "4"),
+                      level("lookout_bodyshot.txt", "4"), level("driver_stopped.txt", "5"), level("driver_escapes.txt", "5"),
+                      level("kiosk_car_cleared.txt", "6"), level("kiosk_gas_bottle.txt", "6"), level("car_blast.txt", "23"),
+                      level("courier_stopped.txt", "7"), level("courier_escapes.txt", "7"), level("police_saved.txt", "8"),
+                      level("police_lost.txt", "8"), scene("survival_complete.txt", "Survival"),
+                      scene("survival_health.txt", "Survival"), scene("pvp_complete.txt", "PVP"),
+                      Script{"objective_back_key_survival.txt", {"--scene", "Survival", "--pref", "GDPRValue=int:2"}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
 
 // Profile values and levels the game cannot play: each run must still reach a sound end (the
 // sanitizer build aborts on the integer overflows these used to cause).

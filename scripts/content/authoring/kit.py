@@ -11,7 +11,7 @@ to stand people on roofs.
 import math
 import random
 
-from authoring.doc import obj, shape, instance, template_doc
+from authoring.doc import instance, material, obj, shape, template_doc
 from authoring.png import png
 
 # Colours: plain material colours, named so a piece says what it is made of.
@@ -939,6 +939,26 @@ def fuel_tank_wreck():
              shape("Tank", (0, 1.5, 0.2), (2.5, 0.65, 2.5), metal("rust"), primitive="Cylinder", rotation=(14, 0, 8), collider=True),
              shape("Rent", (0.2, 2.1, 0.3), (1.5, 0.1, 1.2), c("black"), rotation=(14, 30, 8))]
     return wreck("Fuel Tank Wreck", parts, 5, 10, [(0, 1.2, 0), (0, 2.6, 0)], [(0, 2.0, 0)], (6, 6))
+
+
+# Window panes: a sheet of glass that a bullet breaks out, leaving the dark opening behind it.
+# Levels set them in the window bays round the action (authoring/panes.py), scaled to the bay.
+
+
+@piece("Props/Window Pane", (1, 1, 0.03), solid=False)
+def window_pane():
+    return obj("Window Pane", components=[
+        {"type": "MeshFilter"}, {"type": "MeshRenderer", "id": "glass", "fields": {"material": material(c("glass"))}},
+        {"type": "BoxCollider"},
+        {"type": "BreakOnHit", "fields": {"action": False, "hitParticle": "Effects/PaneBreak", "particleLifeTime": 3}},
+        {"type": "Breakable", "fields": {"brokenVersion": "Kit/Props/Pane Hole"}}])
+
+
+@piece("Props/Pane Hole", (1, 1, 0.03), solid=False)
+def pane_hole():
+    return obj("Pane Hole", components=[
+        {"type": "MeshFilter"}, {"type": "MeshRenderer", "fields": {"material": {"color": [0.025, 0.025, 0.03, 1]}}},
+        {"type": "BoxCollider"}])
 
 
 # ---------------------------------------------------------------------------------------------

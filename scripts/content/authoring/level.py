@@ -5,7 +5,7 @@ Story three has no environment path, so its levels carry their environment in th
 
 import math
 
-from authoring import kit
+from authoring import kit, panes
 from authoring.cast import CHEST, crowd, fight_back
 from authoring.place import top_area
 from authoring.doc import call, obj, instance, ref, yaw_to, rnd, rotate_y
@@ -207,7 +207,8 @@ class Level:
         sets = []
         for s in self.sets:
             sets += s.objects
-        return self.sky.objects() + place.ground(self.frame, self.players()[0], reach) + self.vantage.objects() + sets + taken
+        glass = panes.around(taken + sets, self.players()[0], focus)
+        return self.sky.objects() + place.ground(self.frame, self.players()[0], reach) + self.vantage.objects() + sets + taken + glass
 
     def unsupported(self, environment_children):
         """The people of the level standing above the ground on nothing its environment shows (the

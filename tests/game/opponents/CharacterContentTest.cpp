@@ -25,7 +25,7 @@ TEST_F(CharacterContentTest, ShippedCharactersValidate) {
     std::ostringstream out;
     const auto resources = ContentPaths::root() / "resources";
     EXPECT_EQ(validateContent({(resources / "Characters").string(), (resources / "Effects").string()}, out), 0) << out.str();
-    EXPECT_NE(out.str().find("34 content files checked, no errors"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("35 content files checked, no errors"), std::string::npos) << out.str();
 }
 
 // Every character carries the humanoid bones, each with a collider on its hit layer and the hit

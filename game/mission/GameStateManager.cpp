@@ -369,7 +369,8 @@ void GameStateManager::LevelFailed() {
     setActive(levelFailScreen, true);
     stopCrowd();
     Time::scale().setBase(1e-7f);
-    setActiveOf(timesUpText, false);
+    setActiveOf(timesUpText, !failReason_.empty());
+    if (!failReason_.empty()) setText(timesUpText, failReason_);
 }
 
 void GameStateManager::LevelCompleted() {

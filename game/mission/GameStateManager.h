@@ -158,6 +158,10 @@ public:
     // The back key on the objective screen: a story's level list, or for survival and PVP (whose
     // level list would start them again) the campaign choice.
     void LeaveObjective();
+    // The line the failure screen shows under its title when the mission fails for a reason of
+    // the player's own (the time-out has "Time Over."); empty shows none.
+    void SetFailReason(std::string reason) { failReason_ = std::move(reason); }
+    static constexpr const char* kTakenDown = "You were taken down.";
     // The level's mission content is missing (an index past the shipped levels): the message
     // dialog says so, and closing it goes back to the level selection.
     void showLevelUnavailable();
@@ -231,6 +235,7 @@ private:
     } playGate_;
 
     enum class Result { None, Failed, Completed };
+    std::string failReason_;
     Result result_ = Result::None;
 
     MissionCountdown countdown_;

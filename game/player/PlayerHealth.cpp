@@ -64,10 +64,12 @@ void PlayerHealth::die() {
     GameStateManager* gsm = GameStateManager::instance.get();
     if (!gsm) return;
     const int mode = PlayerPrefsManager::GetMap();
-    if (mode == kModeSurvival || mode == kModePvp)
+    if (mode == kModeSurvival || mode == kModePvp) {
         gsm->LevelCompleted(1.0f);
-    else
+    } else {
+        gsm->SetFailReason(GameStateManager::kTakenDown);
         gsm->LevelFailed(2.0f);
+    }
     gsm->HideGameplay();
 }
 

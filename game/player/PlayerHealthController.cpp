@@ -32,7 +32,10 @@ void PlayerHealthController::PlayerHealth() {
     if (slider) slider->setValue(slider->value() - damageToPlayer);
     if (gsm && gsm->bloodEffect) setAnimatorTrigger(*gsm->bloodEffect, "Blood");
     if (Audio && SoundShoot) Audio->playOneShot(SoundShoot);
-    if (gsm && slider && slider->value() == 0.0f) gsm->LevelFailed(0.0f);
+    if (gsm && slider && slider->value() == 0.0f) {
+        gsm->SetFailReason(GameStateManager::kTakenDown);
+        gsm->LevelFailed(0.0f);
+    }
 }
 
 LONGSHOT_COMPONENT(PlayerHealthController) {

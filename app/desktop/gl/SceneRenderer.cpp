@@ -102,7 +102,10 @@ bool SceneRenderer::init() {
 
 // One program per set of features, built the first time a preset and a frame ask for it.
 GlProgram& SceneRenderer::litProgram(bool textured) {
-    const LitVariant variant{!lighting_.pointPositions.empty(), lighting_.lightsOn, lighting_.wet > 0.0f, textured};
+    return litProgram(LitVariant{!lighting_.pointPositions.empty(), lighting_.lightsOn, lighting_.wet > 0.0f, textured});
+}
+
+GlProgram& SceneRenderer::litProgram(const LitVariant& variant) {
     const std::vector<std::string> defines = litFeatures(currentRenderQuality(), variant);
     std::string key;
     for (const std::string& d : defines) key += d + " ";
@@ -149,25 +152,8 @@ void SceneRenderer::pickDetail(Item& item, float pixels) {
     item.meshOrder = meshOrder_[mesh];
 }
 
-void SceneRenderer::render(GLuint window, int width, int height) {
-    drawCalls_ = 0;
-    // The patterns take the longest of a level's first frame: made while the menus show.
-    surfaces_.prepare(currentRenderQuality().surfaceSize);
-    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
-    if (cameras.empty()) {
-        // Nothing to see (an interface-only scene): no offscreen view to fill and copy.
-        glBindFramebuffer(GL_FRAMEBUFFER, window);
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, width, height);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        bakedValid_ = false; // a scene is loading: what the still map holds goes with it
-        return;
-    }
-    const RenderQuality& quality = currentRenderQuality();
-    surfaces_.ensure(quality.surfaceSize);
-    shadowMap_.ensure(quality.shadowMapSize);
-
+// Every enabled renderer with a mesh, its outline colour and its box in the world.
+void SceneRenderer::collectItems() {
     outlines_.clear();
     std::unordered_map<const engine::MeshRenderer*, int> outlinedBy;
     for (engine::Outline* o : engine::findObjectsOfType<engine::Outline>()) {
@@ -190,6 +176,53 @@ void SceneRenderer::render(GLuint window, int width, int height) {
                               engine::worldBounds(mesh->bounds(), r->transform().localToWorld())});
         }
     }
+}
+
+// Frames without a camera (the menus, loading, a level's objective screen) lighten the level's
+// first frame: the patterns and clouds are uploaded once made, the level's models read, its
+// textures uploaded and its lit programs built (half a second in all on a software renderer).
+void SceneRenderer::prepareFirstFrame() {
+    const RenderQuality& quality = currentRenderQuality();
+    if (surfaces_.ready(quality.surfaceSize)) surfaces_.ensure(quality.surfaceSize);
+    if (surfaces_.cloudsReady()) surfaces_.clouds();
+    collectItems();
+    textures_.upload();
+    engine::RenderSettings* settings = engine::RenderSettings::current();
+    if (!settings || items_.empty()) return;
+    light(settings, nullptr);
+    buildPrograms();
+}
+
+// The lit programs the loaded level's first frame draws with, by day or night, plain and textured.
+void SceneRenderer::buildPrograms() {
+    const RenderQuality& quality = currentRenderQuality();
+    bool textured = false, lamps = false;
+    for (const Item& item : items_) textured = textured || item.texture;
+    for (const engine::Light* p : engine::Light::points()) lamps = lamps || !p->nightOnly || lighting_.lightsOn;
+    for (const bool t : {false, textured})
+        litProgram(LitVariant{lamps && quality.pointLights > 0, lighting_.lightsOn, lighting_.wet > 0.0f, t});
+}
+
+void SceneRenderer::render(GLuint window, int width, int height) {
+    drawCalls_ = 0;
+    // The patterns take the longest of a level's first frame: made while the menus show.
+    surfaces_.prepare(currentRenderQuality().surfaceSize);
+    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    if (cameras.empty()) {
+        // Nothing to see (an interface-only scene): no offscreen view to fill and copy.
+        glBindFramebuffer(GL_FRAMEBUFFER, window);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        bakedValid_ = false; // a scene is loading: what the still map holds goes with it
+        prepareFirstFrame();
+        return;
+    }
+    const RenderQuality& quality = currentRenderQuality();
+    surfaces_.ensure(quality.surfaceSize);
+    shadowMap_.ensure(quality.shadowMapSize);
+    collectItems();
     textures_.upload();
     particles_.collect();
     engine::RenderSettings* settings = engine::RenderSettings::current();

@@ -5,6 +5,7 @@
 #include "app/desktop/gl/LensPass.h"
 #include "app/desktop/gl/MeshTextures.h"
 #include "app/desktop/gl/ParticleRenderer.h"
+#include "app/desktop/gl/RenderQuality.h"
 #include "app/desktop/gl/RenderTarget.h"
 #include "app/desktop/gl/ShadowMap.h"
 #include "app/desktop/gl/StillCasters.h"
@@ -95,6 +96,10 @@ private:
     void pickDetail(Item& item, float pixels);
     // The lit program of the current preset for this frame, plain or textured.
     GlProgram& litProgram(bool textured);
+    GlProgram& litProgram(const LitVariant& variant);
+    void collectItems();
+    void prepareFirstFrame();
+    void buildPrograms();
     // Makes the lit program for a run current, its uniforms set for the camera being drawn.
     void useLit(bool textured);
     void setLitUniforms(GlProgram& program);

@@ -2,6 +2,9 @@
 
 #include "engine/render/SurfacePatterns.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace app::gl {
 
 namespace {
@@ -75,6 +78,19 @@ void SurfaceTextures::ensure(int size) {
     pendingSize_ = 0;
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
+
+namespace {
+template <class T> bool done(const std::future<T>& f) {
+    return f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+} // namespace
+
+bool SurfaceTextures::ready(int size) const {
+    if (size == size_) return true;
+    return size == pendingSize_ && std::all_of(pending_.begin(), pending_.end(), done<Made>);
+}
+
+bool SurfaceTextures::cloudsReady() const { return clouds_ || done(pendingClouds_); }
 
 GLuint SurfaceTextures::clouds() {
     if (clouds_) return clouds_;

@@ -26,6 +26,10 @@ public:
     void prepare(int size);
     // Makes sure the arrays are `size` pixels on a side (waiting for what prepare started).
     void ensure(int size);
+    // Whether `ensure(size)` and `clouds()` would not wait.
+    bool ready(int size) const;
+    bool cloudsReady() const;
+    int size() const { return size_; }
     GLuint albedo() const { return albedo_; }
     GLuint relief() const { return relief_; }
     GLuint clouds();

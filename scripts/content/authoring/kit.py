@@ -863,7 +863,9 @@ def wreck(name, parts, kill, hurt, blasts, fires, scorch):
     width and length."""
     effects = ([instance("Effects/Explosion", f"Explosion {i}", p) for i, p in enumerate(blasts)]
                + [instance("Effects/WreckFire", f"Fire {i}", p) for i, p in enumerate(fires)])
-    ground = obj("Scorch", (0, 0.015, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
+    # Over the highest paving a place lays (0.16 m): the street's own surface carries no collider
+    # to find, and from a sniper's height a disc a hand above the ground reads as the ground.
+    ground = obj("Scorch", (0, 0.17, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
         {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
         {"type": "MeshRenderer", "fields": {"material": {"color": [0.04, 0.035, 0.03, 0.9]}}}])
     return obj(name, children=parts + effects + [ground], components=[

@@ -261,8 +261,11 @@ for floors in (10, 14, 20):
                 return root(f"Office {floors} {cname}", far_facade(f"Office {floors} {cname}", 20, 20, h + 1.2, c(wall), bands,
                                                                    c("metal")))
             parts = [shape("Walls", (0, h / 2, 0), (20, h, 20), c(wall), collider=True, cid="walls")]
-            for f in range(0, floors, 2):  # a band every other floor keeps the piece small
-                parts.append(shape(f"Band {f}", (0, (f + 1) * 3.6, 0), (20.1, 0.5, 20.1), band))
+            # A band every other floor keeps the piece small; a far glass tower at night is its
+            # panes alone (the lit ones show its floors).
+            if detail == NEAR or cname == "Stone":
+                for f in range(0, floors, 2):
+                    parts.append(shape(f"Band {f}", (0, (f + 1) * 3.6, 0), (20.1, 0.5, 20.1), band))
             parts += parapet(20, 20, h, c("metal"), 1.2, detail == NEAR)
             if detail == NEAR:
                 for i, p in enumerate((-5, 0, 5)):

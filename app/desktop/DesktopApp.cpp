@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Display.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "game/player/HudDisplay.h"
@@ -171,7 +172,10 @@ bool DesktopApp::open() {
     auto platform = std::make_unique<DesktopPlatform>();
     std::unique_ptr<engine::AudioBackend> audio = audio::SdlAudioBackend::open();
     if (scenario_) audio = scenario_->recordSounds(std::move(audio));
-    game_ = createGame(options_, std::move(platform), std::move(audio));
+    // The automatic player plays on a profile of its own, as headless: watching it win must not
+    // hand its cash and progress to the player's profile.
+    game_ = createGame(options_, std::move(platform), std::move(audio),
+                       options_.autoplay && !options_.profile ? engine::makeMemoryPreferenceStore() : nullptr);
     if (!game_) return false; // logged
     resize();                 // the screen size is the engine's
     if (auto haptics = SdlHaptics::open()) kits::Haptics::install(std::move(haptics));

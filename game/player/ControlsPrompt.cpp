@@ -5,6 +5,7 @@
 #include "engine/runtime/Time.h"
 #include "game/frontend/ControlBindings.h"
 #include "game/player/HudDisplay.h"
+#include "game/player/PlayerUIManager.h"
 #include "game/profile/PlayerPrefsManager.h"
 
 #include <fmt/format.h>
@@ -47,13 +48,18 @@ void ControlsPrompt::Start() {
 
 void ControlsPrompt::LateUpdate() {
     if (!showing_ || !HudDisplay::live()) return;
-    if (panel && !panel->activeSelf()) {
-        panel->setActive(true);
+    // The panel would cover the scope's view: it steps aside while the scope is up, and its
+    // seconds wait for the open view.
+    const PlayerUIManager* ui = PlayerUIManager::instance.get();
+    const bool scoped = ui && ui->scope && ui->scope->activeInHierarchy();
+    if (panel && panel->activeSelf() == scoped) panel->setActive(!scoped);
+    if (!scoped && !seen_) {
         // Seen once is enough, even if the mission is left at once.
+        seen_ = true;
         PlayerPrefsManager::SetFloat(ShownPref, static_cast<float>(PlayerPrefsManager::kSetFlag));
     }
     if (text) text->setText(lines());
-    shownFor_ += engine::Time::unscaledDeltaTime();
+    if (!scoped) shownFor_ += engine::Time::unscaledDeltaTime();
     if (shownFor_ >= seconds || engine::Input::getButtonDown("Fire1")) finish();
 }
 

@@ -9,7 +9,8 @@ namespace game {
 
 // A short reminder of the controls (look, zoom, breath, fire) over the first mission a profile
 // plays, in the words of the device in use and the player's own bindings. It goes after the
-// first shot or after `seconds` of play, and never comes back ("ControlsPromptShown").
+// first shot or after `seconds` of play with the scope down (it hides while the scope is up), and
+// never comes back ("ControlsPromptShown").
 class ControlsPrompt : public engine::Component {
 public:
     static constexpr std::string_view ShownPref = "ControlsPromptShown";
@@ -28,6 +29,7 @@ private:
     void finish();
 
     bool showing_ = false;
+    bool seen_ = false; // shown at least one frame: the profile remembers it
     float shownFor_ = 0.0f;
 };
 

@@ -65,7 +65,11 @@ def leftovers(files):
 
 def main():
     check = "--check" in sys.argv[1:]
-    files = outputs()
+    try:
+        files = outputs()
+    except campaign.LevelError as e:
+        print(f"levels.py: {e}", file=sys.stderr)
+        return 1
     status, stale = write_or_check("levels.py", files, check)
     old = leftovers(files)
     if check:

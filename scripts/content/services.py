@@ -78,13 +78,14 @@ def spot_screen():
 
 def banner_strip():
     # At the top right, as banners go, clear of the mission's counter, pause and outline controls
-    # and right of the hint panel.
-    strip = node("AdBanner", [rect_fixed(-332, -185, 365, 80, anchor=(1, 1)), ui.image([0.1, 0.12, 0.16, 0.96]),
+    # and right of the hint panel; flush with the pause control's right edge and narrow enough to
+    # stay off the scope's rim on a 4:3 screen.
+    strip = node("AdBanner", [rect_fixed(-190, -185, 330, 80, anchor=(1, 1)), ui.image([0.1, 0.12, 0.16, 0.96]),
                               {"type": "Button", "fields": {"onClick": [ui.call("adBannerStrip", "Clicked")]}}], [
-        node("AdBannerAccent", [rect_fixed(-176, 0, 12, 80), ui.image(ACCENT, raycast=False, cid="AdBannerAccentImage")]),
-        label("AdBannerTag", "Ad", 18, rect_fixed(-146, 26, 40, 24), MUTED),
-        label("AdBannerHeadline", "", 26, rect_fixed(-22, 0, 196, 70), WHITE, "MiddleLeft", cid="AdBannerHeadlineText"),
-        label("AdBannerAction", "", 20, rect_fixed(124, 0, 110, 70), ACCENT, cid="AdBannerActionText"),
+        node("AdBannerAccent", [rect_fixed(-159, 0, 12, 80), ui.image(ACCENT, raycast=False, cid="AdBannerAccentImage")]),
+        label("AdBannerTag", "Ad", 18, rect_fixed(-131, 26, 40, 24), MUTED),
+        label("AdBannerHeadline", "", 26, rect_fixed(-20, 0, 166, 70), WHITE, "MiddleLeft", cid="AdBannerHeadlineText"),
+        label("AdBannerAction", "", 20, rect_fixed(111, 0, 100, 70), ACCENT, cid="AdBannerActionText"),
     ], oid="AdBannerPanel", active=False)
     strip_component = {"type": "AdBannerStrip", "id": ui.doc.id("adBannerStrip"), "fields": {
         "panel": ref("AdBannerPanel"), "headlineText": ref("AdBannerHeadlineText"), "actionText": ref("AdBannerActionText"),

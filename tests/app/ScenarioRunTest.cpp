@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"story_last_level.txt", {"--scene", "StoryOne_Levels", "--level", "25", "--pref", "LevelsOfStory_One=int:25"}},
         Script{"story_progress_out_of_range.txt",
                {"--scene", "StoryOne_Levels", "--level", "1", "--pref", "LevelsOfStory_One=int:-5"}},
-        Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}),
+        Script{"fightback_idle.txt", {"--scene", "StoryOne_Levels", "--level", "3"}}, Script{"controls_prompt_scope.txt"}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

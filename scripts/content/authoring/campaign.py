@@ -15,14 +15,23 @@ def place(story):
     return _places[story]
 
 
+class LevelError(Exception):
+    pass
+
+
 def documents(story, level, resources):
-    """The files of one level: path → document."""
+    """The files of one level: path → document. Raises LevelError when someone in it stands on
+    nothing."""
     folder = resources / f"Map {story}"
     name = f"Level ({level.number})"
+    children = level.environment_children(place(story))
+    problems = level.unsupported(children)
+    if problems:
+        raise LevelError("; ".join(f"story {story} level {level.number}: {p}" for p in problems))
     if story == 3:
-        return {folder / "Missions" / f"{name}.json": level.mission(story, level.environment_children(place(story)))}
+        return {folder / "Missions" / f"{name}.json": level.mission(story, children)}
     return {folder / "Missions" / f"{name}.json": level.mission(story),
-            folder / "Enviroment" / f"{name}.json": level.environment(place(story))}
+            folder / "Enviroment" / f"{name}.json": level.environment(children)}
 
 
 KEYS = {1: "StoryOne", 2: "StoryTwo", 3: "StoryThree"}

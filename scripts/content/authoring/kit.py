@@ -11,7 +11,7 @@ to stand people on roofs.
 import math
 import random
 
-from authoring.doc import instance, material, obj, shape, template_doc
+from authoring.doc import instance, obj, shape, template_doc
 from authoring.png import png
 
 # Colours: plain material colours, named so a piece says what it is made of.
@@ -261,8 +261,11 @@ for floors in (10, 14, 20):
                 return root(f"Office {floors} {cname}", far_facade(f"Office {floors} {cname}", 20, 20, h + 1.2, c(wall), bands,
                                                                    c("metal")))
             parts = [shape("Walls", (0, h / 2, 0), (20, h, 20), c(wall), collider=True, cid="walls")]
-            for f in range(0, floors, 2):  # a band every other floor keeps the piece small
-                parts.append(shape(f"Band {f}", (0, (f + 1) * 3.6, 0), (20.1, 0.5, 20.1), band))
+            # A band every other floor keeps the piece small; a far glass tower at night is its
+            # panes alone (the lit ones show its floors).
+            if detail == NEAR or cname == "Stone":
+                for f in range(0, floors, 2):
+                    parts.append(shape(f"Band {f}", (0, (f + 1) * 3.6, 0), (20.1, 0.5, 20.1), band))
             parts += parapet(20, 20, h, c("metal"), 1.2, detail == NEAR)
             if detail == NEAR:
                 for i, p in enumerate((-5, 0, 5)):
@@ -863,7 +866,9 @@ def wreck(name, parts, kill, hurt, blasts, fires, scorch):
     width and length."""
     effects = ([instance("Effects/Explosion", f"Explosion {i}", p) for i, p in enumerate(blasts)]
                + [instance("Effects/WreckFire", f"Fire {i}", p) for i, p in enumerate(fires)])
-    ground = obj("Scorch", (0, 0.015, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
+    # Over the highest paving a place lays (0.16 m): the street's own surface carries no collider
+    # to find, and from a sniper's height a disc a hand above the ground reads as the ground.
+    ground = obj("Scorch", (0, 0.17, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
         {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
         {"type": "MeshRenderer", "fields": {"material": {"color": [0.04, 0.035, 0.03, 0.9]}}}])
     return obj(name, children=parts + effects + [ground], components=[
@@ -941,14 +946,15 @@ def fuel_tank_wreck():
     return wreck("Fuel Tank Wreck", parts, 5, 10, [(0, 1.2, 0), (0, 2.6, 0)], [(0, 2.0, 0)], (6, 6))
 
 
-# Window panes: a sheet of glass that a bullet breaks out, leaving the dark opening behind it.
-# Levels set them in the window bays round the action (authoring/panes.py), scaled to the bay.
+# Window panes: the glass of a window bay, which a bullet breaks out, leaving the dark opening.
+# Levels set them in the window bays round the action (authoring/panes.py), scaled to the bay. The
+# building's own row of glass shows the pane: a second sheet just in front of it would fight it for
+# the depth buffer at sniping range, so the pane is only what the bullet strikes.
 
 
 @piece("Props/Window Pane", (1, 1, 0.03), solid=False)
 def window_pane():
     return obj("Window Pane", components=[
-        {"type": "MeshFilter"}, {"type": "MeshRenderer", "id": "glass", "fields": {"material": material(c("glass"))}},
         {"type": "BoxCollider"},
         {"type": "BreakOnHit", "fields": {"action": False, "hitParticle": "Effects/PaneBreak", "particleLifeTime": 3}},
         {"type": "Breakable", "fields": {"brokenVersion": "Kit/Props/Pane Hole"}}])

@@ -7,6 +7,7 @@ import math
 
 from authoring import kit, panes
 from authoring.cast import CHEST, crowd, fight_back
+from authoring.place import top_area
 from authoring.doc import call, obj, instance, ref, yaw_to, rnd, rotate_y
 from authoring.frame import Frame
 from authoring.sky import SKIES
@@ -209,8 +210,23 @@ class Level:
         glass = panes.around(taken + sets, self.players()[0], focus)
         return self.sky.objects() + place.ground(self.frame, self.players()[0], reach) + self.vantage.objects() + sets + taken + glass
 
-    def environment(self, place):
-        return {"objects": [obj(f"Environment ({self.number})", children=self.environment_children(place))]}
+    def unsupported(self, environment_children):
+        """The people of the level standing above the ground on nothing its environment shows (the
+        place leaves out its pieces under people's points, so what they stand on must be a set
+        piece, the vantage or a piece kept for the view)."""
+        areas = [a for a in map(top_area, environment_children) if a]
+        trusted = [k for s in self.sets for k in s.keep]  # set pieces: the level put them there
+        out = []
+        for a in self.people():
+            for q in a.points():
+                if q[1] < 0.3 or any(k[0] <= q[0] <= k[2] and k[1] <= q[2] <= k[3] for k in trusted):
+                    continue
+                if not any(x0 <= q[0] <= x1 and z0 <= q[2] <= z1 and abs(top - q[1]) < 0.6 for x0, z0, x1, z1, top in areas):
+                    out.append(f"{a.name} stands on nothing at {tuple(round(v, 2) for v in q)}")
+        return out
+
+    def environment(self, children):
+        return {"objects": [obj(f"Environment ({self.number})", children=children)]}
 
 
 class CutScene:

@@ -10,16 +10,19 @@ from authoring.doc import instance, rnd, rotate_y
 REACH = 28.0     # metres from a person's path to a bay's middle
 TOP = 16.0       # bays higher than this above the ground are out of the action
 MOST = 160       # panes in one level at most, the nearest kept
-DEPTH = 0.03     # the pane's thickness; it stands just proud of the band of glass behind it
-PROUD = 0.05     # its middle, out from the wall's face (the band is 0.03 out, the piers 0.07)
+DEPTH = 0.03     # the pane's thickness
+# Its middle, out from the wall's face: the band of glass is 0.03 out, the piers 0.07; the opening a
+# broken pane leaves stands 9 cm clear of the band so the two never fight for the depth buffer
+# within the sniping range.
+PROUD = 0.135
 EDGE = 0.25      # a bay stops this short of a pier's middle or of a corner
 
 _bays = {}
 
 
 def bays(path):
-    """The window bays of a kit building, in its own frame: (middle, size, face normal, material);
-    none for a piece without window rows split by piers."""
+    """The window bays of a kit building, in its own frame: (middle, size, face normal); none for a
+    piece without window rows split by piers."""
     if path not in _bays:
         _bays[path] = _find_bays(kit.get(path).build())
     return _bays[path]
@@ -40,7 +43,6 @@ def _find_bays(doc):
     for row in rows:
         (_, y, _), (sw, sh, sd) = row["transform"]["position"], row["transform"]["scale"]
         w, d = sw - 0.06, sd - 0.06
-        glass = next(c["fields"]["material"] for c in row["components"] if c["type"] == "MeshRenderer")
         for axis, length, across in (("x", w, d), ("z", d, w)):
             cuts = [-length / 2] + sorted(piers[axis]) + [length / 2]
             for a, b in zip(cuts, cuts[1:]):
@@ -51,9 +53,9 @@ def _find_bays(doc):
                 for side in (1, -1):
                     out_ = across / 2 + PROUD
                     if axis == "x":  # along x: the faces looking along ±z
-                        out.append(((mid, y, side * out_), (span, sh - 0.06, DEPTH), (0, 0, side), glass))
+                        out.append(((mid, y, side * out_), (span, sh - 0.06, DEPTH), (0, 0, side)))
                     else:
-                        out.append(((side * out_, y, mid), (DEPTH, sh - 0.06, span), (side, 0, 0), glass))
+                        out.append(((side * out_, y, mid), (DEPTH, sh - 0.06, span), (side, 0, 0)))
     return out
 
 
@@ -71,7 +73,7 @@ def around(pieces, player, focus):
         t = inst.get("transform", {})
         origin = t.get("position", [0, 0, 0])
         yaw = t.get("rotation", [0, 0, 0])[1]
-        for middle, size, normal, glass in bays(path):
+        for middle, size, normal in bays(path):
             if middle[1] > TOP:
                 continue
             at = [o + m for o, m in zip(origin, rotate_y(middle, yaw))]
@@ -81,8 +83,7 @@ def around(pieces, player, focus):
                 continue
             near = min(math.hypot(at[0] - f[0], at[2] - f[2]) for f in focus)
             if near <= REACH:
-                found.append((near, at, yaw, size, glass))
+                found.append((near, at, yaw, size))
     found.sort(key=lambda f: f[0])
-    return [instance("Kit/Props/Window Pane", f"Pane {i + 1}", rnd(at), yaw, scale=rnd(size),
-                     overrides={"glass": {"material": glass}})
-            for i, (_, at, yaw, size, glass) in enumerate(found[:MOST])]
+    return [instance("Kit/Props/Window Pane", f"Pane {i + 1}", rnd(at), yaw, scale=rnd(size))
+            for i, (_, at, yaw, size) in enumerate(found[:MOST])]

@@ -69,6 +69,28 @@ def inside(p, box):
     return box[0] <= p[0] <= box[3] and box[1] <= p[1] <= box[4] + 2.5 and box[2] <= p[2] <= box[5]
 
 
+def top_area(obj):
+    """(x0, z0, x1, z1, top) of what can be stood on in a written object: a kit piece's walkable
+    top, a ground shape's upper face; None for anything else."""
+    t = obj.get("transform", {})
+    pos, yaw = t.get("position", [0, 0, 0]), t.get("rotation", [0, 0, 0])[1]
+    scale = t.get("scale", [1, 1, 1])
+    if "template" in obj:
+        path = obj["template"].removeprefix("Kit/")
+        if path not in kit.PIECES or kit.get(path).top is None:
+            return None
+        piece = kit.get(path)
+        w, d, top = piece.size[0] * scale[0], piece.size[2] * scale[2], pos[1] + piece.top * scale[1]
+    elif obj.get("components", [{}])[0].get("type") == "MeshFilter":
+        w, d, top = scale[0], scale[2], pos[1] + scale[1] / 2
+    else:
+        return None
+    a = math.radians(yaw)
+    hx = abs(math.cos(a)) * w / 2 + abs(math.sin(a)) * d / 2
+    hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * d / 2
+    return (pos[0] - hx, pos[2] - hz, pos[0] + hx, pos[2] + hz, top)
+
+
 def boxes_overlap(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 

@@ -7,6 +7,8 @@
 #include "game/player/HudDisplay.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -113,6 +115,29 @@ TEST_F(HudLayoutTest, TheHurtOverlaysLetPressesThrough) {
     const auto* canvas = zoom->getComponentInParent<engine::Canvas>(true);
     const engine::Rect track = app::ui::pixelRect(*zoom, app::ui::canvasSpace(*canvas, window));
     EXPECT_EQ(input.controlAt((track.min + track.max) * 0.5f), zoom->getComponent<engine::Slider>());
+}
+
+// Through the scope the banner stays off the lens and its rim (the scope image's whole circle),
+// on every common screen shape.
+TEST_F(HudLayoutTest, ThePlayBannerClearsTheScopeLens) {
+    GameObject* mission = engine::instantiate("Mission/Mission");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(engine::instantiate("Services/AdsManager", &mission->transform()), nullptr);
+    for (const char* name : {"GameplayScreen", "Scope", "AdBanner"})
+        if (GameObject* g = find(*mission, name)) g->setActive(true);
+    const auto rectOf = [&](const char* name, engine::Vec2 window) {
+        GameObject* g = find(*mission, name);
+        const auto* canvas = g ? g->getComponentInParent<engine::Canvas>(true) : nullptr;
+        return canvas ? app::ui::pixelRect(*g, app::ui::canvasSpace(*canvas, window)) : Rect{};
+    };
+    for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1280, 720}, {1440, 1080}, {1024, 768}, {2340, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y)));
+        const Rect lens = rectOf("Scope", window), banner = rectOf("AdBanner", window);
+        const engine::Vec2 c = lens.center();
+        const engine::Vec2 nearest{std::clamp(c.x, banner.min.x, banner.max.x), std::clamp(c.y, banner.min.y, banner.max.y)};
+        const float radius = 0.5f * std::min(lens.size().x, lens.size().y);
+        EXPECT_GE(std::hypot(nearest.x - c.x, nearest.y - c.y), radius * 1.03f); // with a visible gap
+    }
 }
 
 } // namespace

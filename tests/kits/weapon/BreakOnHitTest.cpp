@@ -2,7 +2,6 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "kits/bullet/Bullet.h"
 #include "kits/core/TemplateSpawner.h"
@@ -40,7 +39,6 @@ TEST_F(BreakOnHitTest, AShotPaneBreaksOutOnceAndLeavesItsHole) {
     ASSERT_TRUE(pane);
     pane->transform().setLocalScale(Vec3(2.5f, 1.4f, 0.03f));
     ASSERT_TRUE(pane->getComponent<BoxCollider>());
-    EXPECT_EQ(pane->getComponent<MeshRenderer>()->material.surface, Surface::Glass);
     tick();
 
     shoot(*pane, Vec3(4.5f, 5.2f, -0.015f));

@@ -923,7 +923,7 @@ def fuel_truck_wreck():
              shape("Rent", (0, 2.65, -1.0), (1.4, 0.2, 3.2), c("black"), rotation=(0, 0, 4))]
     for i, z in enumerate((3.2, -2.6, -3.8)):
         parts.append(shape(f"Axle {i}", (0, 0.4, z), (0.7, 1.2, 0.7), c("metal_dark"), primitive="Cylinder", rotation=(0, 0, 90)))
-    return wreck("Fuel Truck Wreck", parts, 6, 12, [(0, 0.6, -2.6), (0, 0.6, 0.2), (0, 0, 3.2)],
+    return wreck("Fuel Truck Wreck", parts, 7.5, 14, [(0, 0.6, -2.6), (0, 0.6, 0.2), (0, 0, 3.2)],
                  [(0, 2.6, -2.0), (0, 2.6, 0.2), (0, 2.2, 3.2)], (7, 11))
 
 

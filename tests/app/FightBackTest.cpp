@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Instantiate.h"
+#include "engine/ui/Image.h"
 #include "game/mission/GameStateManager.h"
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/EnemyManager.h"
@@ -109,6 +110,36 @@ TEST_P(FightBackTest, APlayerWhoShootsFirstWins) {
     EXPECT_TRUE(shows("LevelCompletedScreen"));
     EXPECT_FALSE(shows("LevelFailScreen"));
     EXPECT_GT(playerHealth()->health, 50.0f);
+}
+
+// The blood overlay shows from the start of the fight but only faintly while nothing is lost (a
+// warning at the edges, not a wound); a hit flares the edges and settles within a second, and
+// the overlay strengthens with the health lost. Neither covers the middle of the view.
+TEST_P(FightBackTest, TheHurtLookFollowsTheDanger) {
+    play(GetParam().scene, GetParam().level);
+    const auto alpha = [&](const char* name) {
+        GameObject* g = game->world().find(name);
+        auto* image = g ? g->getComponent<engine::Image>() : nullptr;
+        return image && g->activeInHierarchy() && image->enabled() ? image->color.a : 0.0f;
+    };
+    tick(30);
+    ASSERT_TRUE(playerHealth());
+    ASSERT_EQ(playerHealth()->health, playerHealth()->maxHealth);
+    EXPECT_GT(alpha("BloodOverlay"), 0.0f);
+    EXPECT_LT(alpha("BloodOverlay"), 0.15f);
+    EXPECT_EQ(alpha("DamageEffect"), 0.0f);
+
+    playerHealth()->takeDamage(50.0f);
+    tick(1);
+    const float flare = alpha("DamageEffect");
+    EXPECT_GT(flare, 0.6f);
+    tick(30);
+    EXPECT_GT(alpha("DamageEffect"), 0.0f);
+    EXPECT_LT(alpha("DamageEffect"), flare * 0.4f);
+    tick(30);
+    EXPECT_GT(alpha("BloodOverlay"), 0.3f);
+    for (const char* overlay : {"BloodOverlay", "DamageEffect"})
+        EXPECT_EQ(game->world().find(overlay)->getComponent<engine::Image>()->sprite, "builtin:vignette") << overlay;
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaigns, FightBackTest,

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       level("courier_stopped.txt", "7"), level("courier_escapes.txt", "7"), level("police_saved.txt", "8"),
                       level("police_lost.txt", "8"), scene("survival_complete.txt", "Survival"),
                       scene("survival_health.txt", "Survival"), scene("pvp_complete.txt", "PVP"),
-                      Script{"objective_back_key_survival.txt", {"--scene", "Survival", "--pref", "GDPRValue=int:2"}}),
+                      Script{"objective_back_survival.txt", {"--scene", "Survival", "--pref", "GDPRValue=int:2"}}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

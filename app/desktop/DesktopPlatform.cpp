@@ -20,13 +20,13 @@ bool DesktopPlatform::isWebAddress(const std::string& url) {
     return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
 }
 
-void DesktopPlatform::openUrl(const std::string& url) {
+bool DesktopPlatform::openUrl(const std::string& url) {
     if (!isWebAddress(url)) {
         engine::log::warn("refusing to open '{}': only http and https addresses are opened", url);
-        return;
+        return false;
     }
     engine::log::info("open address {}", url);
-    opener_.open(url);
+    return opener_.open(url);
 }
 
 std::string DesktopPlatform::applicationIdentifier() const {

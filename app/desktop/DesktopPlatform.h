@@ -14,7 +14,7 @@ class DesktopPlatform final : public engine::Platform {
 public:
     static constexpr const char* kDefaultIdentifier = "org.longshot.game";
 
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     void quit() override { quit_ = true; }
     void keepScreenAwake(bool on) override;
     // The "applicationIdentifier" build setting, read when asked, since settings load after start.

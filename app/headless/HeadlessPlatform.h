@@ -8,9 +8,9 @@ namespace app {
 // The device as seen by a headless run: requests are logged, quitting ends the run.
 class HeadlessPlatform final : public engine::NullPlatform {
 public:
-    void openUrl(const std::string& url) override {
+    bool openUrl(const std::string& url) override {
         engine::log::info("open address {}", url);
-        NullPlatform::openUrl(url);
+        return NullPlatform::openUrl(url);
     }
     void quit() override {
         engine::log::info("quit requested");

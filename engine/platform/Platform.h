@@ -10,7 +10,8 @@ namespace engine {
 class Platform {
 public:
     virtual ~Platform() = default;
-    virtual void openUrl(const std::string& url) = 0;
+    // Hands an address to the device's browser; false when it could not be handed on.
+    virtual bool openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
     virtual void keepScreenAwake(bool on) = 0;
     virtual std::string applicationIdentifier() const = 0;
@@ -20,13 +21,17 @@ public:
 class NullPlatform : public Platform {
 public:
     explicit NullPlatform(std::string appId = "org.longshot.game") : appId_(std::move(appId)) {}
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool openUrl(const std::string& url) override {
+        openedUrls.push_back(url);
+        return opens;
+    }
     void quit() override { quitCalled = true; }
     void keepScreenAwake(bool on) override { screenAwake = on; }
     std::string applicationIdentifier() const override { return appId_; }
     bool quitRequested() const override { return quitCalled; }
 
     std::vector<std::string> openedUrls;
+    bool opens = true; // what openUrl answers
     bool quitCalled = false;
     bool screenAwake = false;
 

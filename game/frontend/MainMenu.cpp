@@ -83,34 +83,39 @@ void MainMenu::YesMainMenuReward() { FreeCoins::grant(infoDialoge.get(), topBar.
 
 void MainMenu::NoMainMenuReward() { FreeCoins::noVideo(infoDialoge.get()); }
 
+// A page the device could not open says so, rather than the press doing nothing.
+void MainMenu::openPage(const std::string& address) {
+    if (!OutsideLinks::open(address) && infoDialoge) infoDialoge->ShowInformation("The page could not be opened.");
+}
+
 void MainMenu::RateUs() {
     click();
-    OutsideLinks::open(OutsideLinks::ownStorePage());
+    openPage(OutsideLinks::ownStorePage());
 }
 
 void MainMenu::Promotion(const std::string& s) {
     click();
-    OutsideLinks::open(OutsideLinks::storePage(s));
+    openPage(OutsideLinks::storePage(s));
 }
 
 void MainMenu::MoreGames() {
     click();
-    OutsideLinks::open(OutsideLinks::developerPage());
+    openPage(OutsideLinks::developerPage());
 }
 
 void MainMenu::FaceBook() {
     click();
-    OutsideLinks::open(OutsideLinks::socialPage());
+    openPage(OutsideLinks::socialPage());
 }
 
 void MainMenu::Youtube() {
     click();
-    OutsideLinks::open(OutsideLinks::videoChannel());
+    openPage(OutsideLinks::videoChannel());
 }
 
 void MainMenu::OpenURL(const std::string& val) {
     click();
-    OutsideLinks::open(val);
+    openPage(val);
 }
 
 LONGSHOT_COMPONENT(MainMenu) {

@@ -48,6 +48,7 @@ public:
 
 private:
     void click() const;
+    void openPage(const std::string& address);
     void openLevelSelectionAfterMission();
 };
 

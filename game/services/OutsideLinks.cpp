@@ -28,6 +28,6 @@ std::string OutsideLinks::videoChannel() {
 
 std::string OutsideLinks::privacyPolicyPage() { return setting("privacyPolicyPage", "https://longshot.example.com/privacy"); }
 
-void OutsideLinks::open(const std::string& address) { engine::Engine::current().platform().openUrl(address); }
+bool OutsideLinks::open(const std::string& address) { return engine::Engine::current().platform().openUrl(address); }
 
 } // namespace game

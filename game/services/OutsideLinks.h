@@ -19,8 +19,8 @@ struct OutsideLinks {
     static std::string privacyPolicyPage();
 
     // Asks the device to open an address. The device opens only web addresses; anything else, or
-    // a failure to start the browser, ends as a log line.
-    static void open(const std::string& address);
+    // a failure to start the browser, is logged and answered false.
+    static bool open(const std::string& address);
 };
 
 } // namespace game

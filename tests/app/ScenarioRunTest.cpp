@@ -81,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(level("hostage_freed.txt", "2"), level("hostage_lost.txt", "2"), level("lookout_headshot.txt", "4"),
                       level("lookout_bodyshot.txt", "4"), level("driver_stopped.txt", "5"), level("driver_escapes.txt", "5"),
                       level("kiosk_car_cleared.txt", "6"), level("kiosk_gas_bottle.txt", "6"), level("car_blast.txt", "23"),
+                      Script{"truck_blast.txt", {"--scene", "StoryTwo_Levels", "--level", "23"}},
                       level("courier_stopped.txt", "7"), level("courier_escapes.txt", "7"), level("police_saved.txt", "8"),
                       level("police_lost.txt", "8"), scene("survival_complete.txt", "Survival"),
                       scene("survival_health.txt", "Survival"), scene("pvp_complete.txt", "PVP"),
-                      Script{"objective_back_key_survival.txt", {"--scene", "Survival", "--pref", "GDPRValue=int:2"}}),
+                      Script{"objective_back_survival.txt", {"--scene", "Survival", "--pref", "GDPRValue=int:2"}}),
     [](const auto& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));

@@ -332,6 +332,14 @@ template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Ite
 void SceneRenderer::drawShadows(const engine::Camera& main) {
     // Casters that have come to rest since the still map was drawn, before it is drawn again.
     constexpr std::size_t kSettledBeforeRedraw = 48;
+    // The moving casters' shadows are drawn every other frame (a frame behind at most, which no
+    // one sees at walking pace): the frames between sample the map as it is, so they neither draw
+    // it nor wait for it to be drawn. The still map's box holds, or it is drawn now.
+    movingDue_ = !movingDue_ || shadowRefit_ || !bakedValid_;
+    if (!movingDue_) {
+        lighting_.shadowMatrix = shadowBias() * lighting_.shadowMatrix;
+        return;
+    }
     const engine::ViewVolume sun(lighting_.shadowMatrix);
     shadowCasters_.clear();
     movingCasters_.clear();

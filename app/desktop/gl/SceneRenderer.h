@@ -124,6 +124,7 @@ private:
     StillCasters stillness_;                // which casters have held still
     std::unordered_set<const void*> baked_; // renderers in the still map, if drawn
     bool bakedValid_ = false;
+    bool movingDue_ = false; // the moving casters are drawn this frame
     std::vector<const Item*> movingCasters_, settledCasters_;
     Lighting lighting_;
     std::vector<engine::Vec4> outlines_; // colours of the enabled outlines this frame

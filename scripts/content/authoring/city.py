@@ -132,7 +132,7 @@ def street_life(place, rng, i, j):
 
 def square(place, i, j):
     cx, cz = i * PITCH, j * PITCH
-    place.flat("Square Paving", (cx, 0.08, cz), (LOT + ROAD * 2, 0.16, LOT + ROAD * 2), c("stone"))
+    place.flat("Square Paving", (cx, 0.08, cz), (LOT + ROAD * 2, 0.16, LOT + ROAD * 2), c("stone"), collider=True)
     place.add("Props/Fountain", (cx, cz))
     place.feature("fountain", (cx, cz))
     for k, (x, z) in enumerate(((-18, -18), (18, -18), (-18, 18), (18, 18))):
@@ -156,7 +156,7 @@ def church_block(place, rng, i, j):
 
 def park(place, rng, i, j):
     cx, cz = i * PITCH, j * PITCH
-    place.flat(f"Park Lawn {j}", (cx, 0.05, cz), (LOT, 0.1, LOT + (ROAD if j == 0 else 0)), c("grass"))
+    place.flat(f"Park Lawn {j}", (cx, 0.05, cz), (LOT, 0.1, LOT + (ROAD if j == 0 else 0)), c("grass"), collider=True)
     if j == 0:
         place.flat("Pond", (cx - 6, 0.12, cz + 6), (22, 0.04, 16), c("water"))
         place.feature("pond", (cx - 6, cz + 6))
@@ -190,7 +190,7 @@ def petrol(place, rng, i, j):
 
 def bus_station(place, rng, i, j):
     cx, cz = i * PITCH, j * PITCH
-    place.flat("Bus Station Apron", (cx, 0.06, cz), (LOT, 0.12, LOT), c("asphalt"))
+    place.flat("Bus Station Apron", (cx, 0.06, cz), (LOT, 0.12, LOT), c("asphalt"), collider=True)
     place.feature("bus station", (cx, cz))
     for k in range(4):
         place.add("Props/Bus Shelter", (cx - 15 + k * 10, cz + 8), 180)
@@ -204,7 +204,7 @@ def market(place, rng, i, j):
     cx, cz = i * PITCH, j * PITCH
     place.add("City/Shops Red", (cx - 14, cz - 18), 180)
     place.add("City/Shops Green", (cx + 14, cz - 18), 180)
-    place.flat("Market Paving", (cx, 0.08, cz + 10), (LOT, 0.16, 32), c("pavement"))
+    place.flat("Market Paving", (cx, 0.08, cz + 10), (LOT, 0.16, 32), c("pavement"), collider=True)
     place.feature("market", (cx, cz + 10))
     stalls = ["Props/Market Stall Red", "Props/Market Stall Blue", "Props/Market Stall Yellow"]
     for row, z in enumerate((2, 12, 22)):
@@ -216,8 +216,11 @@ def canal(place):
     north_edge, south_edge = CANAL_Z + CANAL_W / 2, CANAL_Z - CANAL_W / 2
     size = SPAN * PITCH * 2 + PITCH
     north = (size / 2 + north_edge) / 2
-    place.flat("Ground North", (0, -0.5, (size / 2 + north_edge) / 2), (size, 1, size / 2 - north_edge), c("asphalt"), collider=True)
-    place.flat("Ground South", (0, -0.5, (south_edge - size / 2) / 2), (size, 1, south_edge + size / 2), c("asphalt"), collider=True)
+    # The ground itself is only a collider: the lots and the streets (streets()) are drawn on it.
+    place.flat("Ground North", (0, -0.5, (size / 2 + north_edge) / 2), (size, 1, size / 2 - north_edge), c("asphalt"), collider=True,
+               drawn=False)
+    place.flat("Ground South", (0, -0.5, (south_edge - size / 2) / 2), (size, 1, south_edge + size / 2), c("asphalt"), collider=True,
+               drawn=False)
     place.flat("Canal Bed", (0, -4, CANAL_Z), (size, 1, CANAL_W), c("earth"), collider=True)
     place.flat("Canal Water", (0, -2.2, CANAL_Z), (size, 0.05, CANAL_W), c("water"))
     place.flat("North Quay Wall", (0, -1.7, north_edge - 0.4), (size, 3.4, 0.8), c("stone"), collider=True)
@@ -248,7 +251,17 @@ def viaduct(place):
 
 
 def streets(place):
+    """The roads between the lots (and round the district's edge), then their centre lines. A road
+    along z stops at the canal's quays; the bridges carry it over."""
     size = SPAN * PITCH * 2 + PITCH
+    north_edge, south_edge = CANAL_Z + CANAL_W / 2, CANAL_Z - CANAL_W / 2
+    end = size / 2 + ROAD / 2
+    for k in range(-SPAN - 1, SPAN + 1):
+        at = k * PITCH + PITCH / 2
+        place.flat(f"Street {k} North", (at, -0.04, (end + north_edge) / 2), (ROAD, 0.1, end - north_edge), c("asphalt"), collider=True)
+        place.flat(f"Street {k} South", (at, -0.04, (south_edge - end) / 2), (ROAD, 0.1, south_edge + end), c("asphalt"), collider=True)
+        if at != CANAL_Z:
+            place.flat(f"Cross Street {k}", (0, -0.04, at), (2 * end, 0.1, ROAD), c("asphalt"), collider=True)
     for k in range(-SPAN, SPAN + 1):
         place.flat(f"Street {k} Line", (k * PITCH + PITCH / 2, 0.02, 0), (0.2, 0.02, size), c("white"))
     for k in range(-SPAN, SPAN + 1):
@@ -271,7 +284,7 @@ def build():
             if i * PITCH == VIADUCT_X + PITCH / 2 or abs(cx - VIADUCT_X) < 40:
                 pass
             if kind != "square" and kind != "park":
-                place.flat(f"Lot {i} {j}", (cx, 0.07, cz), (LOT, 0.14, LOT), c("pavement"))
+                place.flat(f"Lot {i} {j}", (cx, 0.07, cz), (LOT, 0.14, LOT), c("pavement"), collider=True)
             if kind == "square":
                 square(place, i, j)
             elif kind == "church":

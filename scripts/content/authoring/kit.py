@@ -866,7 +866,9 @@ def wreck(name, parts, kill, hurt, blasts, fires, scorch):
     width and length."""
     effects = ([instance("Effects/Explosion", f"Explosion {i}", p) for i, p in enumerate(blasts)]
                + [instance("Effects/WreckFire", f"Fire {i}", p) for i, p in enumerate(fires)])
-    ground = obj("Scorch", (0, 0.015, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
+    # Over the highest paving a place lays (0.16 m): the street's own surface carries no collider
+    # to find, and from a sniper's height a disc a hand above the ground reads as the ground.
+    ground = obj("Scorch", (0, 0.17, 0), scale=(scorch[0], 0.01, scorch[1]), components=[
         {"type": "MeshFilter", "fields": {"primitive": "Cylinder"}},
         {"type": "MeshRenderer", "fields": {"material": {"color": [0.04, 0.035, 0.03, 0.9]}}}])
     return obj(name, children=parts + effects + [ground], components=[
@@ -921,7 +923,7 @@ def fuel_truck_wreck():
              shape("Rent", (0, 2.65, -1.0), (1.4, 0.2, 3.2), c("black"), rotation=(0, 0, 4))]
     for i, z in enumerate((3.2, -2.6, -3.8)):
         parts.append(shape(f"Axle {i}", (0, 0.4, z), (0.7, 1.2, 0.7), c("metal_dark"), primitive="Cylinder", rotation=(0, 0, 90)))
-    return wreck("Fuel Truck Wreck", parts, 6, 12, [(0, 0.6, -2.6), (0, 0.6, 0.2), (0, 0, 3.2)],
+    return wreck("Fuel Truck Wreck", parts, 7.5, 14, [(0, 0.6, -2.6), (0, 0.6, 0.2), (0, 0, 3.2)],
                  [(0, 2.6, -2.0), (0, 2.6, 0.2), (0, 2.2, 3.2)], (7, 11))
 
 

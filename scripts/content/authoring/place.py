@@ -7,7 +7,7 @@ their backdrop variant."""
 import math
 
 from authoring import kit
-from authoring.doc import instance, shape
+from authoring.doc import instance, obj, shape
 
 
 # How far detail reaches: round the player, round each point of the action, and for small solid
@@ -42,8 +42,11 @@ class Placement:
 class Flat:
     """A ground shape of the place (ground, road, pavement, water), in map coordinates."""
 
-    def __init__(self, name, centre, size, colour, yaw=0.0, collider=False):
+    def __init__(self, name, centre, size, colour, yaw=0.0, collider=False, drawn=True):
+        # `drawn=False`: a collider only (the ground under a city's lots and streets, which are
+        # drawn on top of it, so no pixel is shaded twice).
         self.name, self.centre, self.size, self.colour, self.yaw, self.collider = name, centre, size, colour, yaw, collider
+        self.drawn = drawn
 
 
 def segment_hits_box(a, b, box, margin):
@@ -193,10 +196,14 @@ class Place:
         out = []
         for f in self.flats:
             c = frame.to_level(f.centre)
-            if max(f.size[0], f.size[2]) < 100:
+            if max(f.size[0], f.size[2]) < 50:  # small ground shapes out of sight are left out; lots stay
                 dx, dz = c[0] - player[0], c[2] - player[2]
                 dist = math.hypot(dx, dz)
                 if dist > 80 and (abs(math.degrees(math.atan2(dx, dz))) > ahead or dist > reach):
                     continue
-            out.append(shape(f.name, c, f.size, f.colour, collider=f.collider, rotation=(0, frame.yaw_to_level(f.yaw), 0)))
+            rotation = (0, frame.yaw_to_level(f.yaw), 0)
+            if f.drawn:
+                out.append(shape(f.name, c, f.size, f.colour, collider=f.collider, rotation=rotation))
+            else:
+                out.append(obj(f.name, c, rotation, f.size, components=[{"type": "BoxCollider"}]))
         return out

@@ -118,6 +118,12 @@ TEST_F(MainMenuTest, OutsideLinksOpenTheirSettingsAddresses) {
     EXPECT_NE(text("PrivacyBody").find("on this device"), std::string::npos);
     click("PrivacyClose");
     EXPECT_FALSE(active("PrivacyPanel"));
+    // A device that cannot open the page: the press says so.
+    platform().opens = false;
+    EXPECT_FALSE(active("InfoDialogeMenu"));
+    click("MoreGames");
+    EXPECT_TRUE(active("InfoDialogeMenu"));
+    EXPECT_EQ(text("InfoText"), "The page could not be opened.");
 }
 
 TEST_F(MainMenuTest, RatingIsRememberedBeforeTheStorePageOpens) {

@@ -113,7 +113,7 @@ TEST_P(FightBackTest, APlayerWhoShootsFirstWins) {
 }
 
 // The blood overlay shows from the start of the fight but only faintly while nothing is lost (a
-// warning at the edges, not a wound); a hit flares the edges and settles within a second, and
+// warning at the edges, not a wound); a hit flares the edges and fades within a second, and
 // the overlay strengthens with the health lost. Neither covers the middle of the view.
 TEST_P(FightBackTest, TheHurtLookFollowsTheDanger) {
     play(GetParam().scene, GetParam().level);
@@ -133,9 +133,12 @@ TEST_P(FightBackTest, TheHurtLookFollowsTheDanger) {
     tick(1);
     const float flare = alpha("DamageEffect");
     EXPECT_GT(flare, 0.6f);
-    tick(30);
+    tick(10);
     EXPECT_GT(alpha("DamageEffect"), 0.0f);
-    EXPECT_LT(alpha("DamageEffect"), flare * 0.4f);
+    EXPECT_LT(alpha("DamageEffect"), flare * 0.6f);
+    tick(20);
+    EXPECT_TRUE(shows("DamageEffect")); // the hit's protection lasts on
+    EXPECT_EQ(alpha("DamageEffect"), 0.0f);
     tick(30);
     EXPECT_GT(alpha("BloodOverlay"), 0.3f);
     for (const char* overlay : {"BloodOverlay", "DamageEffect"})

@@ -1,6 +1,7 @@
 #include "app/desktop/ui/UiRenderer.h"
 
 #include "app/desktop/ui/BuiltinSprites.h"
+#include "app/desktop/ui/UiShaders.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace app::ui {
 
@@ -47,9 +49,13 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::init(const std::string& fontPath) {
     const gl::GlslDialect d = gl::currentDialect();
-    if (!program_.build("interface", gl::assembleShader(d, gl::ShaderStage::Vertex, gl::shaders::kUiVertex),
-                        gl::assembleShader(d, gl::ShaderStage::Fragment, gl::shaders::kUiFragment)))
-        return false;
+    const std::string vertex = gl::assembleShader(d, gl::ShaderStage::Vertex, gl::shaders::kUiVertex);
+    const std::pair<Mode, std::vector<std::string>> kinds[] = {
+        {Mode::Texture, {}}, {Mode::Glyphs, {"GLYPHS"}}, {Mode::Solid, {"SOLID"}}};
+    for (const auto& [mode, defines] : kinds)
+        if (!programs_[static_cast<int>(mode)].build("interface", vertex,
+                                                     gl::assembleShader(d, gl::ShaderStage::Fragment, kUiFragment, defines)))
+            return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -230,9 +236,11 @@ void UiRenderer::end() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    program_.set("uScreenSize", engine::Vec2(static_cast<float>(width_), static_cast<float>(height_)));
-    program_.set("uTexture", 0);
+    for (gl::GlProgram& p : programs_) {
+        p.use();
+        p.set("uScreenSize", engine::Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+        p.set("uTexture", 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -244,9 +252,17 @@ void UiRenderer::end() {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
     for (const Batch& b : batches_) {
         if (!b.count) continue;
-        glBindTexture(GL_TEXTURE_2D, b.texture);
-        program_.set("uMode", static_cast<int>(b.mode));
+        programs_[static_cast<int>(b.mode)].use();
+        if (b.mode != Mode::Solid) glBindTexture(GL_TEXTURE_2D, b.texture);
+        // Plain opaque quads (a screen's backdrop) replace what is under them: no blending,
+        // which a software renderer would pay for pixel by pixel.
+        const bool opaque =
+            b.mode == Mode::Solid && std::all_of(vertices_.begin() + static_cast<std::ptrdiff_t>(b.first),
+                                                 vertices_.begin() + static_cast<std::ptrdiff_t>(b.first + b.count),
+                                                 [](const UiVertex& v) { return v.color >> 24 == 255; });
+        if (opaque) glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        if (opaque) glEnable(GL_BLEND);
         ++drawCalls_;
     }
     glBindVertexArray(0);

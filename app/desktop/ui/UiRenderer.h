@@ -26,7 +26,7 @@ namespace app::ui {
 // Draws the interface over the 3D view: every active canvas by sorting order, each element in
 // hierarchy order (children over parents), laid out for the canvas's reference size and scaled to
 // the window; then whatever the front end adds (the touch controls). Quads are batched per
-// texture into one vertex buffer a frame.
+// texture and kind (plain, textured, glyphs: one program each) into one vertex buffer a frame.
 class UiRenderer {
 public:
     UiRenderer(gl::TextureCache& textures, const WidgetStates& states);
@@ -45,7 +45,7 @@ public:
     const FontAtlas* font() const { return font_.get(); }
 
 private:
-    enum class Mode { Texture = 0, Glyphs = 1, Solid = 2 };
+    enum class Mode { Texture = 0, Glyphs = 1, Solid = 2 }; // the quads' kinds, one program each
     struct Builtin {
         gl::Texture texture;
         SpriteCoverage coverage; // only for mostly clear shapes; otherwise the whole quad
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     gl::Texture atlas_;
     std::map<std::string, Builtin, std::less<>> builtins_;
-    gl::GlProgram program_;
+    gl::GlProgram programs_[3]; // by Mode
     GLuint vao_ = 0, vbo_ = 0;
     std::size_t vboCapacity_ = 0;
     std::vector<UiVertex> vertices_;

@@ -1,6 +1,7 @@
 #include "app/desktop/gl/ShaderSource.h"
 
 #include "app/desktop/gl/RenderQuality.h"
+#include "app/desktop/ui/UiShaders.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,9 @@ TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
         }
         EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, shaders::kSkyFragment, {"STARS"}), "frag"), "")
             << "starry sky " << dname;
+        for (const std::vector<std::string>& kind : {std::vector<std::string>{}, {"GLYPHS"}, {"SOLID"}})
+            EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, app::ui::kUiFragment, kind), "frag"), "")
+                << "interface quads " << (kind.empty() ? "textured" : kind[0]) << " " << dname;
         // Each preset with none of a frame's extras and with all of them (a rainy night of
         // lamps and textures), then each extra alone at the top preset.
         const LitVariant all{true, true, true, true};

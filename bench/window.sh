@@ -6,9 +6,9 @@
 # 1/30 s a frame (a screenshot run, so frame N is the same moment every time); the first SKIP
 # frames (loading, first-use shader builds) are left out. Runs of the presets are interleaved,
 # REPEATS rounds of them, so a change in the machine's load touches all alike. One line a run:
-# wall mean and p95, the process's CPU time per frame (every thread) and the main thread's (where
-# the software renderer bins the whole frame before its threads shade it), draw calls, the load
-# average.
+# the level, wall mean and p95, the process's CPU time per frame (every thread) and the main
+# thread's (where the software renderer bins the whole frame before its threads shade it), draw
+# calls, the load average.
 # LP_NUM_THREADS from the environment reaches the renderer (unset: one thread per core).
 set -uo pipefail
 
@@ -45,7 +45,7 @@ for ((round = 0; round < repeats; round++)); do
         read -r load _ </proc/loadavg
         sed -E "s/.*frame ([0-9.]+) ms mean, ([0-9.]+) ms p95.*CPU ([0-9.]+) ms per frame \(([0-9.]+) ms on the main thread\); ([0-9.]+) draw calls.*/\1 \2 \3 \4 \5/" \
             <<<"$line" | { read -r mean p95 cpu main calls
-            printf 'preset %s  threads %s  frame %s ms mean  %s ms p95  CPU %s ms/frame  main thread %s ms/frame  %s draw calls  load %s\n' \
-                "$preset" "${LP_NUM_THREADS:-all}" "$mean" "$p95" "$cpu" "$main" "$calls" "$load"; }
+            printf '%s  preset %s  threads %s  frame %s ms mean  %s ms p95  CPU %s ms/frame  main thread %s ms/frame  %s draw calls  load %s\n' \
+                "$level" "$preset" "${LP_NUM_THREADS:-all}" "$mean" "$p95" "$cpu" "$main" "$calls" "$load"; }
     done
 done

@@ -102,12 +102,13 @@ const gl::Texture& UiRenderer::sprite(const std::string& name) {
     return isBuiltinSprite(name) ? builtin(name).texture : textures_->get(name);
 }
 
-const UiRenderer::Builtin& UiRenderer::builtin(const std::string& name) {
+UiRenderer::Builtin& UiRenderer::builtin(const std::string& name) {
     auto it = builtins_.find(name);
     if (it == builtins_.end()) {
         const SpritePixels px = builtinSprite(name);
         SpriteCoverage coverage(px);
-        Builtin b{uploadTexture(px.rgba.data(), px.width, px.height, false), {}};
+        Builtin b;
+        b.texture = uploadTexture(px.rgba.data(), px.width, px.height, false);
         if (coverage.sparse()) b.coverage = std::move(coverage);
         it = builtins_.emplace(name, std::move(b)).first;
     }
@@ -166,7 +167,7 @@ void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect)
         addVignette(vertices_, rect, c);
         return;
     }
-    const Builtin* shape = isBuiltinSprite(image.sprite) ? &builtin(image.sprite) : nullptr;
+    Builtin* shape = isBuiltinSprite(image.sprite) ? &builtin(image.sprite) : nullptr;
     const gl::Texture& tex = shape ? shape->texture : textures_->get(image.sprite);
     engine::Rect r = rect;
     if (image.preserveAspect && !image.sprite.empty())
@@ -182,11 +183,24 @@ void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect)
         break;
     case engine::FillMethod::None:
         if (shape)
-            shape->coverage.addQuads(vertices_, r, color);
+            addCells(*shape, r, color);
         else
             addQuad(vertices_, r, {{0, 0}, {1, 1}}, color);
         break;
     }
+}
+
+void UiRenderer::addCells(Builtin& shape, const engine::Rect& rect, std::uint32_t color) {
+    const bool same =
+        shape.cellsKept && shape.cellsRect.min == rect.min && shape.cellsRect.max == rect.max && shape.cellsColor == color;
+    if (!same) {
+        shape.cells.clear();
+        shape.coverage.addQuads(shape.cells, rect, color);
+        shape.cellsRect = rect;
+        shape.cellsColor = color;
+        shape.cellsKept = true;
+    }
+    vertices_.insert(vertices_.end(), shape.cells.begin(), shape.cells.end());
 }
 
 void UiRenderer::drawLabel(const engine::Text& text, const engine::Rect& rect, const CanvasSpace& space) {

@@ -49,6 +49,11 @@ private:
     struct Builtin {
         gl::Texture texture;
         SpriteCoverage coverage; // only for mostly clear shapes; otherwise the whole quad
+        // The last image's cells, kept while it stays where it was in the same colour.
+        engine::Rect cellsRect;
+        std::uint32_t cellsColor = 0;
+        std::vector<UiVertex> cells;
+        bool cellsKept = false;
     };
     struct Batch {
         GLuint texture;
@@ -61,7 +66,8 @@ private:
     void drawLabel(const engine::Text& text, const engine::Rect& rect, const CanvasSpace& space);
     engine::Vec4 tinted(const engine::Graphic& graphic) const;
     const gl::Texture& sprite(const std::string& name);
-    const Builtin& builtin(const std::string& name);
+    Builtin& builtin(const std::string& name);
+    void addCells(Builtin& shape, const engine::Rect& rect, std::uint32_t color);
     void use(const gl::Texture& texture);
     void useGlyphs();
 

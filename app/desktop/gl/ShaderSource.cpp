@@ -413,8 +413,8 @@ void main() {
 }
 )";
 
-// Interface quads in window pixels (origin bottom left). uMode 0 samples a colour texture, 1 the
-// glyph atlas (whose one channel is coverage), 2 draws plain colour without sampling.
+// Interface quads in window pixels (origin bottom left); their fragment shaders are the
+// interface's own (app/desktop/ui/UiShaders).
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -426,23 +426,6 @@ void main() {
     vUv = aUv;
     vColor = aColor;
     gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uMode;
-out vec4 fragColor;
-void main() {
-    if (uMode == 2) {
-        fragColor = vColor;
-        return;
-    }
-    vec4 t = texture(uTexture, vUv);
-    if (uMode == 1) t = vec4(1.0, 1.0, 1.0, t.r);
-    fragColor = vColor * t;
 }
 )";
 

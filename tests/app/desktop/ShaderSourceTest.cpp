@@ -47,7 +47,6 @@ TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
     };
     const Pair pairs[] = {
         {"sky", shaders::kSkyVertex, shaders::kSkyFragment},
-        {"interface", shaders::kUiVertex, shaders::kUiFragment},
         {"particles", shaders::kParticleVertex, shaders::kParticleFragment},
         {"shadow", shaders::kShadowVertex, shaders::kShadowFragment},
         {"outline", shaders::kOutlineVertex, shaders::kOutlineFragment},
@@ -62,6 +61,7 @@ TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
         }
         EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, shaders::kSkyFragment, {"STARS"}), "frag"), "")
             << "starry sky " << dname;
+        EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, shaders::kUiVertex), "vert"), "") << "interface " << dname;
         for (const std::vector<std::string>& kind : {std::vector<std::string>{}, {"GLYPHS"}, {"SOLID"}})
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, app::ui::kUiFragment, kind), "frag"), "")
                 << "interface quads " << (kind.empty() ? "textured" : kind[0]) << " " << dname;

@@ -23,9 +23,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,11 +59,8 @@ public:
         if (!filter.mesh.empty()) {
             auto it = models_.find(filter.mesh);
             if (it == models_.end()) {
-                std::ifstream in(engine::ContentPaths::root() / filter.mesh);
-                std::stringstream text;
-                text << in.rdbuf();
                 std::string error;
-                auto mesh = in ? engine::parseObj(text.str(), error) : std::nullopt;
+                auto mesh = engine::loadObj((engine::ContentPaths::root() / filter.mesh).string(), error);
                 it = models_.emplace(filter.mesh, mesh ? std::optional(sizeOf(*mesh)) : std::nullopt).first;
             }
             if (it->second) return {&*it->second, "model"};

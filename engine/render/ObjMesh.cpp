@@ -1,6 +1,7 @@
 #include "engine/render/ObjMesh.h"
 
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -101,6 +102,17 @@ std::optional<Mesh> parseObj(std::string_view text, std::string& error) {
         if (glm::dot(mesh.vertices[v].normal, mesh.vertices[v].normal) < 1e-12f)
             mesh.vertices[v].normal = glm::dot(summed[v], summed[v]) > 1e-20f ? glm::normalize(summed[v]) : Vec3(0, 1, 0);
     return mesh;
+}
+
+std::optional<Mesh> loadObj(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseObj(text.str(), error);
 }
 
 } // namespace engine

@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace app::gl {
 
@@ -124,12 +122,8 @@ const GpuMesh* SceneRenderer::meshFor(const engine::MeshFilter& filter) {
         auto it = models_.find(filter.mesh);
         if (it == models_.end()) {
             std::unique_ptr<GpuMesh> loaded;
-            std::ifstream in(contentRoot_ + "/" + filter.mesh);
-            std::stringstream text;
-            text << in.rdbuf();
-            std::string error = in ? "" : "cannot read the file";
-            if (in)
-                if (auto mesh = engine::parseObj(text.str(), error)) loaded = std::make_unique<GpuMesh>(*mesh);
+            std::string error;
+            if (auto mesh = engine::loadObj(contentRoot_ + "/" + filter.mesh, error)) loaded = std::make_unique<GpuMesh>(*mesh);
             if (!loaded) engine::log::warn("model {}: {}; drawing its primitive instead", filter.mesh, error);
             if (loaded) meshOrder_[loaded.get()] = static_cast<int>(meshOrder_.size());
             it = models_.emplace(filter.mesh, std::move(loaded)).first;

@@ -413,22 +413,6 @@ void main() {
 }
 )";
 
-// Interface quads in window pixels (origin bottom left); their fragment shaders are the
-// interface's own (app/desktop/ui/UiShaders).
-const char* const kUiVertex = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreenSize;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 // The scope's lens: the world's view drawn again through the glass, bent a little toward the
 // rim and darkened at it, and dimmed outside. Coordinates in window pixels.
 const char* const kLensVertex = R"(

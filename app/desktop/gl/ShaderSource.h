@@ -21,7 +21,6 @@ extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-extern const char* const kUiVertex;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kShadowVertex;

@@ -49,7 +49,7 @@ UiRenderer::~UiRenderer() {
 
 bool UiRenderer::init(const std::string& fontPath) {
     const gl::GlslDialect d = gl::currentDialect();
-    const std::string vertex = gl::assembleShader(d, gl::ShaderStage::Vertex, gl::shaders::kUiVertex);
+    const std::string vertex = gl::assembleShader(d, gl::ShaderStage::Vertex, kUiVertex);
     const std::pair<Mode, std::vector<std::string>> kinds[] = {
         {Mode::Texture, {}}, {Mode::Glyphs, {"GLYPHS"}}, {Mode::Solid, {"SOLID"}}};
     for (const auto& [mode, defines] : kinds)

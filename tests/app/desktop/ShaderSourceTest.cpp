@@ -61,7 +61,7 @@ TEST(ShaderSourceTest, EveryShaderCompilesAsEsAndDesktopGlslAtEveryPreset) {
         }
         EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, shaders::kSkyFragment, {"STARS"}), "frag"), "")
             << "starry sky " << dname;
-        EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, shaders::kUiVertex), "vert"), "") << "interface " << dname;
+        EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Vertex, app::ui::kUiVertex), "vert"), "") << "interface " << dname;
         for (const std::vector<std::string>& kind : {std::vector<std::string>{}, {"GLYPHS"}, {"SOLID"}})
             EXPECT_EQ(compile(assembleShader(dialect, ShaderStage::Fragment, app::ui::kUiFragment, kind), "frag"), "")
                 << "interface quads " << (kind.empty() ? "textured" : kind[0]) << " " << dname;

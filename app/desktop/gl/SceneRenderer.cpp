@@ -175,10 +175,15 @@ void SceneRenderer::collectItems() {
 // Frames without a camera (the menus, loading, a level's objective screen) lighten the level's
 // first frame: the patterns and clouds are uploaded once made, the level's models read, its
 // textures uploaded and its lit programs built (half a second in all on a software renderer).
+// The level's part is done once for what the scene holds, not on every frame it waits.
 void SceneRenderer::prepareFirstFrame() {
     const RenderQuality& quality = currentRenderQuality();
     if (surfaces_.ready(quality.surfaceSize)) surfaces_.ensure(quality.surfaceSize);
     if (surfaces_.cloudsReady()) surfaces_.clouds();
+    const Prepared now{engine::Engine::current().scenes().activeScene().handle,
+                       engine::findObjectsOfType<engine::MeshRenderer>().size()};
+    if (now == prepared_) return;
+    prepared_ = now;
     collectItems();
     textures_.upload();
     engine::RenderSettings* settings = engine::RenderSettings::current();

@@ -125,6 +125,11 @@ private:
     std::unordered_set<const void*> baked_; // renderers in the still map, if drawn
     bool bakedValid_ = false;
     bool movingDue_ = false; // the moving casters are drawn this frame
+    struct Prepared {
+        int scene = 0;
+        std::size_t renderers = 0;
+        bool operator==(const Prepared&) const = default;
+    } prepared_; // what the frames without a camera last prepared the first frame for
     std::vector<const Item*> movingCasters_, settledCasters_;
     Lighting lighting_;
     std::vector<engine::Vec4> outlines_; // colours of the enabled outlines this frame

@@ -16,11 +16,11 @@ TEST(LampSetTest, ReachesTheBoxesItsSphereTouches) {
         engine::Vec3 center;
         bool reached;
     } cases[] = {
-        {{0, 0, 0}, true},      // the lamp inside
-        {{10.5f, 0, 0}, true},  // a face 9.5 m off
-        {{11.5f, 0, 0}, false}, // a face 10.5 m off
-        {{7.5f, 7.5f, 0}, true},  // an edge 6.5 * sqrt 2 = 9.2 m off
-        {{8.5f, 8.5f, 0}, false}, // an edge 10.6 m off, though each axis is within reach
+        {{0, 0, 0}, true},           // the lamp inside
+        {{10.5f, 0, 0}, true},       // a face 9.5 m off
+        {{11.5f, 0, 0}, false},      // a face 10.5 m off
+        {{7.5f, 7.5f, 0}, true},     // an edge 6.5 * sqrt 2 = 9.2 m off
+        {{8.5f, 8.5f, 0}, false},    // an edge 10.6 m off, though each axis is within reach
         {{6.5f, 6.5f, 6.5f}, true},  // a corner 9.5 m off
         {{7.0f, 7.0f, 7.0f}, false}, // a corner 10.4 m off
     };

@@ -149,8 +149,8 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel; // one texel, in map coordinates
 #endif
 #ifdef POINT_LIGHTS
-uniform int uPointCount;
-uniform vec4 uPointPosition[8]; // xyz, range
+uniform int uPointCount; // those that reach the run being drawn
+uniform vec4 uPointPosition[8]; // xyz, 1 / range
 uniform vec3 uPointColor[8];
 #endif
 #ifdef TEXTURED
@@ -257,9 +257,10 @@ void main() {
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 to = uPointPosition[i].xyz - vWorld;
-        float d = length(to);
-        float fade = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
-        light += uPointColor[i] * (fade * fade * max(dot(n, to / max(d, 0.001)), 0.0));
+        float d2 = dot(to, to);
+        float inverse = inversesqrt(max(d2, 1e-6));
+        float fade = clamp(1.0 - d2 * inverse * uPointPosition[i].w, 0.0, 1.0);
+        light += uPointColor[i] * (fade * fade * max(dot(n, to) * inverse, 0.0));
     }
 #endif
     vec3 lit = albedo.rgb * light + specular;

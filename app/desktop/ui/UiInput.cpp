@@ -137,12 +137,13 @@ struct Choice {
     engine::Vec2 centre;
 };
 
-// Every control the player could operate now, once each, where it is drawn.
+// Every control the player could operate now, once each, where it is drawn. A control whose own
+// image takes no presses (a display such as a health bar) is no more the keys' than the pointer's.
 std::vector<Choice> operable(engine::Vec2 window) {
     std::vector<Choice> out;
     for (const Hit& h : drawnElements(window)) {
         auto* c = h.graphic->gameObject().getComponentInParent<engine::Selectable>();
-        if (!c || !c->isInteractable() || &c->gameObject() != &h.graphic->gameObject()) continue;
+        if (!c || !c->isInteractable() || &c->gameObject() != &h.graphic->gameObject() || !h.graphic->raycastTarget) continue;
         bool seen = false;
         for (const Choice& o : out) seen = seen || o.control == c;
         if (!seen) out.push_back({c, h.rect.center()});

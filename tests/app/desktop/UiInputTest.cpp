@@ -113,6 +113,27 @@ TEST_F(UiInputTest, TogglesFlipAndSlidersFollowThePointer) {
     EXPECT_FLOAT_EQ(slider->value(), 60);
 }
 
+// A slider shown as a display (a health bar: its images take no presses) cannot be dragged nor
+// reached with the keys; the button beside it still can.
+TEST_F(UiInputTest, ADisplaySliderTakesNoPressNorKeys) {
+    GameObject* barObj = element("Health", {300, 1000}, {400, 30});
+    GameObject* fill = element("Fill", {200, 15}, {400, 30}, barObj);
+    auto* bar = barObj->addComponent<engine::Slider>();
+    bar->fillRect = fill->getComponent<engine::RectTransform>();
+    bar->setMaxValue(60);
+    bar->setValue(20);
+    for (GameObject* g : {barObj, fill}) g->getComponent<engine::Image>()->raycastTarget = false;
+    auto* pause = element("Pause", {1800, 1000}, {100, 100})->addComponent<engine::Button>();
+    input.pointerDown(1, {120, 1000});
+    input.pointerMove(1, {490, 1000});
+    input.pointerUp(1, {490, 1000});
+    EXPECT_FLOAT_EQ(bar->value(), 20) << "not dragged full";
+    EXPECT_TRUE(input.navigate({-1, 0}));
+    EXPECT_EQ(input.selected(), pause);
+    EXPECT_FALSE(input.adjust(10));
+    EXPECT_FLOAT_EQ(bar->value(), 20);
+}
+
 // A vertical slider reads the pointer along its own axis: a zoom slider drawn upright with its
 // maximum (the open scope) at the top zooms in as it is dragged down.
 TEST_F(UiInputTest, VerticalSlidersFollowThePointerUpAndDown) {

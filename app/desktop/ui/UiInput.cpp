@@ -153,13 +153,21 @@ std::vector<Choice> operable(engine::Vec2 window) {
 
 } // namespace
 
+// A control the keys may reach: one a pointer could press at its middle, so nothing under a dialog
+// or its shade.
+bool UiInput::reachable(engine::Selectable& control) const {
+    const engine::Canvas* canvas = canvasOf(control.gameObject());
+    return canvas && controlAt(pixelRect(control.gameObject(), canvasSpace(*canvas, window_)).center()) == &control;
+}
+
 engine::Selectable* UiInput::selected() const {
     engine::Selectable* s = selected_.get();
-    return s && s->isInteractable() ? s : nullptr;
+    return s && s->isInteractable() && reachable(*s) ? s : nullptr;
 }
 
 bool UiInput::navigate(engine::Vec2 direction) {
-    const std::vector<Choice> choices = operable(window_);
+    std::vector<Choice> choices = operable(window_);
+    std::erase_if(choices, [&](const Choice& c) { return !reachable(*c.control); });
     if (choices.empty()) return false;
     const Choice* from = nullptr;
     for (const Choice& c : choices)

@@ -134,6 +134,33 @@ TEST_F(UiInputTest, ADisplaySliderTakesNoPressNorKeys) {
     EXPECT_FLOAT_EQ(bar->value(), 20);
 }
 
+// With a dialog open over its shade the keys walk the dialog's controls only: the menu's buttons
+// under the shade are out of reach, as they are for a pointer, and a selection made before the
+// dialog opened no longer acts.
+TEST_F(UiInputTest, AnOpenDialogKeepsTheKeys) {
+    auto* name = element("Name", {200, 1040}, {400, 60})->addComponent<engine::Button>();
+    int behind = 0, ok = 0;
+    name->onClick.addListener([&] { ++behind; });
+    EXPECT_TRUE(input.navigate({0, -1}));
+    ASSERT_EQ(input.selected(), name);
+    GameObject* shade = element("Shade", {960, 540}, {1920, 1080});
+    auto* okButton = element("OK", {860, 440}, {200, 80}, shade)->addComponent<engine::Button>();
+    auto* cancel = element("Cancel", {1060, 440}, {200, 80}, shade)->addComponent<engine::Button>();
+    okButton->onClick.addListener([&] { ++ok; });
+    EXPECT_EQ(input.selected(), nullptr) << "the menu's button is under the shade";
+    EXPECT_FALSE(input.submit());
+    EXPECT_TRUE(input.navigate({0, -1}));
+    EXPECT_EQ(input.selected(), okButton) << "the dialog's top-left control first";
+    EXPECT_TRUE(input.navigate({1, 0}));
+    EXPECT_EQ(input.selected(), cancel);
+    EXPECT_TRUE(input.navigate({0, 1})) << "nothing above on the dialog: the selection stays";
+    EXPECT_EQ(input.selected(), cancel);
+    EXPECT_TRUE(input.navigate({-1, 0}));
+    EXPECT_TRUE(input.submit());
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(behind, 0);
+}
+
 // A vertical slider reads the pointer along its own axis: a zoom slider drawn upright with its
 // maximum (the open scope) at the top zooms in as it is dragged down.
 TEST_F(UiInputTest, VerticalSlidersFollowThePointerUpAndDown) {

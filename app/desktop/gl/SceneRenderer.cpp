@@ -23,6 +23,9 @@ namespace {
 
 // Outlines are this many pixels wide at any distance.
 constexpr float kOutlinePixels = 2.0f;
+// The sky's grid over the viewport (see kSkyVertex): fine enough that its gradient and glows show
+// no corners; each cell's edges cost the rasteriser partly covered blocks, so no finer.
+constexpr int kSkyColumns = 8, kSkyRows = 6;
 
 // Round primitives' coarser copies: steps round their axis, and the size across (pixels) below
 // which each serves. Their outline strays from the round shape by under a pixel.
@@ -636,8 +639,9 @@ void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSe
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    sky.set("uGrid", engine::Vec2(kSkyColumns, kSkyRows));
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

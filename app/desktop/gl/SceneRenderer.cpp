@@ -666,7 +666,10 @@ void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat
     for (const Item* item : ordered_)
         if (item->outline >= 0) outlined_.push_back(item);
     if (outlined_.empty()) return;
-    std::stable_sort(outlined_.begin(), outlined_.end(), [](const Item* a, const Item* b) { return a->outline < b->outline; });
+    // By colour, and by mesh within one, so that each mesh of a colour is one call.
+    std::stable_sort(outlined_.begin(), outlined_.end(), [](const Item* a, const Item* b) {
+        return a->outline != b->outline ? a->outline < b->outline : a->meshOrder < b->meshOrder;
+    });
     uploadInstances(outlined_);
     outline_.use();
     outline_.set("uViewProjection", viewProjection);
@@ -687,12 +690,13 @@ void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat
             const engine::Vec4 c = outlines_[static_cast<std::size_t>(outlined_[first]->outline)];
             outline_.set("uColor", engine::Vec4(c.r, c.g, c.b, c.a * alpha));
             outline_.set("uGrow", grow);
-            // Within one colour, meshes in runs of one mesh each.
-            std::vector<const Item*> run(outlined_.begin() + static_cast<std::ptrdiff_t>(first),
-                                         outlined_.begin() + static_cast<std::ptrdiff_t>(end));
-            for (std::size_t i = 0; i < run.size(); ++i) {
-                run[i]->mesh->drawInstanced(instanceBuffer_, (first + i) * sizeof(MeshInstance), 1);
+            for (std::size_t run = first; run < end;) {
+                std::size_t runEnd = run + 1;
+                while (runEnd < end && outlined_[runEnd]->mesh == outlined_[run]->mesh) ++runEnd;
+                outlined_[run]->mesh->drawInstanced(instanceBuffer_, run * sizeof(MeshInstance),
+                                                    static_cast<GLsizei>(runEnd - run));
                 ++drawCalls_;
+                run = runEnd;
             }
             first = end;
         }

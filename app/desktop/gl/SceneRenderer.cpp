@@ -205,6 +205,7 @@ void SceneRenderer::buildPrograms() {
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
+    cameraTriangles_ = sunTriangles_ = 0;
     // The patterns take the longest of a level's first frame: made while the menus show.
     surfaces_.prepare(currentRenderQuality().surfaceSize);
     const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
@@ -410,6 +411,7 @@ void SceneRenderer::drawCasters(std::vector<const Item*>& casters) {
         item.mesh->closed() ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
         ++drawCalls_;
+        sunTriangles_ += item.mesh->triangles(count);
     });
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -613,6 +615,7 @@ void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t cou
     if (item.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
     item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;
+    cameraTriangles_ += item.mesh->triangles(count);
 }
 
 void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSettings& settings) {
@@ -696,6 +699,7 @@ void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat
                 outlined_[run]->mesh->drawInstanced(instanceBuffer_, run * sizeof(MeshInstance),
                                                     static_cast<GLsizei>(runEnd - run));
                 ++drawCalls_;
+                cameraTriangles_ += outlined_[run]->mesh->triangles(runEnd - run);
                 run = runEnd;
             }
             first = end;

@@ -25,7 +25,8 @@ trap 'rm -rf "$scratch"' EXIT
 # new player's first mission, at the first start's quality 0 with the controls reminder; the other
 # play views are of a player who has seen it and plays at the settings' middle quality (3), one at
 # the highest (5). The scoped views aim at a character's head (scripts/shots/scope-*.txt) and print
-# its distance and size measured in the scene.
+# its distance and size measured in the scene. "story-explosion" and "story-pane-break" are held in
+# slow motion through the scope: a gas bottle going up beside a thug, a round breaking a window.
 seen="--pref ControlsPromptShown=float:3 --pref Quality=int:3"
 shots=(
   "startup 60 longshot"
@@ -51,6 +52,8 @@ shots=(
   "scope-300m-full-rifle-4 90 longshot --scene StoryOne_Levels --level 23 $seen --pref CurrentlySelectedPlayer=int:4 --script scripts/shots/scope-300-full.txt"
   "story-bullet-camera 100 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/kill-shot.txt"
   "story-kill-camera 200 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/kill-shot.txt"
+  "story-explosion 90 longshot --scene StoryOne_Levels --level 6 $seen --script scripts/shots/explosion.txt"
+  "story-pane-break 120 longshot --scene StoryOne_Levels --level 4 $seen --script scripts/shots/pane-break.txt"
   "story-one-play 20 longshot --scene StoryOne_Levels --level 1 $seen --script scripts/shots/press-play.txt"
   "story-two-play 20 longshot --scene StoryTwo_Levels --level 1 $seen --script scripts/shots/press-play.txt"
   "story-three-play 20 longshot --scene StoryThree_Levels --level 1 $seen --script scripts/shots/press-play.txt"

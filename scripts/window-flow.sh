@@ -89,7 +89,7 @@ set_profile() {
 play_level_one() { # the objective screen is up: play, steady, zoom, one shot at the gunman
   click 640 526 0.8
   xdotool keydown Shift_L
-  drag 100 326 660 # the zoom slider's handle, pulled past the end of its track: full zoom
+  drag 100 297 660 # the zoom slider's handle, pulled past the end of its track: full zoom
   # The session's script turns the view onto the gunman's head once the scope is at full zoom
   # (where he stands is the level's, not the flow's) and logs it.
   wait_log "aim: Gunman's head" 1 120

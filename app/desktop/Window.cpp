@@ -23,8 +23,11 @@ bool Window::open(const WindowConfig& config) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height,
-                               flags);
+    // A full-screen window opens at the display's size: on some drivers (software GL under X) the
+    // drawing buffer keeps the size the window had when it went full screen.
+    int width = config.width, height = config.height;
+    if (SDL_DisplayMode mode; config.fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) width = mode.w, height = mode.h;
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         engine::log::error("cannot open a window: {}", SDL_GetError());
         return false;
@@ -44,9 +47,22 @@ bool Window::setVsync(bool on) {
     return vsync_ == on;
 }
 
+// The window covers the display itself before going full screen, and takes its own size back after,
+// for the drawing buffer's sake (as at opening) and where no window manager places it.
 void Window::setFullscreen(bool on) {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect bounds;
+    if (on && SDL_GetDisplayBounds(display, &bounds) == 0) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         engine::log::warn("cannot {} full screen: {}", on ? "go" : "leave", SDL_GetError());
+    if (!on && windowedWidth_ > 0) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
 }
 
 bool Window::createContext() {

@@ -40,6 +40,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;
+    int windowedWidth_ = 0, windowedHeight_ = 0; // the size to go back to from full screen
 };
 
 } // namespace app

@@ -49,6 +49,12 @@ bool bulletCamera() { return kits::ActionCamera::instance.get() != nullptr; }
 
 bool killCamera() { return finalCamera() || bulletCamera(); }
 
+// A label's alignment with left and right swapped for a left hand.
+engine::TextAlignment mirror(engine::TextAlignment a, bool leftHanded) {
+    const int v = static_cast<int>(a);
+    return leftHanded ? static_cast<engine::TextAlignment>(v - v % 3 + (2 - v % 3)) : a;
+}
+
 } // namespace
 
 bool HudDisplay::live() { return GameStateManager::isGameRunning && !killCamera() && !missionOver(); }
@@ -77,6 +83,7 @@ HudDisplay::Placement HudDisplay::original(const engine::RectTransform& rect) {
     for (const auto& [r, p] : originals_)
         if (r.get() == &rect) return p;
     Placement p{rect.anchorMin, rect.anchorMax, rect.anchoredPosition, rect.sizeDelta};
+    if (const auto* label = rect.gameObject().getComponent<engine::Text>()) p.alignment = label->alignment;
     originals_.emplace_back(const_cast<engine::RectTransform*>(&rect), p);
     return p;
 }
@@ -90,6 +97,7 @@ void HudDisplay::layOut(bool leftHanded, float buttonScale) {
             rt->anchorMin = {leftHanded ? 1.0f - p.anchorMax.x : p.anchorMin.x, p.anchorMin.y};
             rt->anchorMax = {leftHanded ? 1.0f - p.anchorMin.x : p.anchorMax.x, p.anchorMax.y};
             rt->anchoredPosition = {leftHanded ? -p.position.x : p.position.x, p.position.y};
+            if (auto* label = rt->gameObject().getComponent<engine::Text>()) label->alignment = mirror(p.alignment, leftHanded);
         }
     for (const auto& r : scaled)
         if (engine::RectTransform* rt = r.get()) rt->sizeDelta = original(*rt).size * buttonScale;
@@ -123,13 +131,21 @@ void HudDisplay::showRifle(SniperRifle& rifle) {
         setText(rifleName, rifle.displayName);
     }
     setActiveOf(rifleName, engine::Time::unscaledTime() < nameUntil_ && !rifle.displayName.empty());
+    const engine::Slider* slider = PlayerUIManager::instance ? PlayerUIManager::instance->slider.get() : nullptr;
+    const bool zoomed = rifle.zoomed && slider && slider->value() > 0.0f;
+    showPlayHint(!zoomed);
     if (zoomText) {
-        const engine::Slider* slider = PlayerUIManager::instance ? PlayerUIManager::instance->slider.get() : nullptr;
-        const bool zoomed = rifle.zoomed && slider && slider->value() > 0.0f;
         setActiveOf(zoomText, zoomed);
         setActive(zoomHint.get(), !zoomed);
         if (zoomed) setText(zoomText, fmt::format("{:.1f}\u00d7", slider->maxValue() / slider->value()));
     }
+}
+
+// Only the label is switched: the mission keeps the hint's object shown through play.
+void HudDisplay::showPlayHint(bool shown) {
+    const GameStateManager* gsm = GameStateManager::instance.get();
+    if (engine::Text* hint = gsm ? gsm->hintTextGameplay.get() : nullptr; hint && hint->enabled() != shown)
+        hint->setEnabled(shown);
 }
 
 LONGSHOT_COMPONENT(HudDisplay) {

@@ -20,6 +20,7 @@ class SniperRifle;
 // mission's own play screen (time, pause button) goes while a bullet camera flies, as it does
 // under the final camera. It shows the held rifle's
 // reticle, its rounds, its name for a moment after a switch, and the scope's magnification.
+// Through the scope the mission's play hint goes: its line would lie across the lens.
 class HudDisplay : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> touchControls; // fire, breath: touch only
@@ -44,11 +45,13 @@ public:
 private:
     struct Placement {
         engine::Vec2 anchorMin, anchorMax, position, size;
+        engine::TextAlignment alignment = engine::TextAlignment::UpperLeft; // of the object's label, if any
     };
     Placement original(const engine::RectTransform& rect);
 
     SniperRifle* heldRifle();
     void showRifle(SniperRifle& rifle);
+    static void showPlayHint(bool shown);
 
     void followBulletCamera();
 

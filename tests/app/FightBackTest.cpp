@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Instantiate.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/mission/GameStateManager.h"
 #include "game/opponents/DamageManager.h"
 #include "game/opponents/EnemyManager.h"
@@ -207,6 +209,27 @@ TEST_F(ShippedLevelTest, WhenOneCourierFallsTheOtherRunsForTheCar) {
     for (int frame = 0; frame < 30 * 30 && !shows("LevelFailScreen"); ++frame) tick(1);
     EXPECT_TRUE(shows("LevelFailScreen"));
     EXPECT_FALSE(isDead(*game->world().find("Courier Two")));
+}
+
+// The play hint lies along the bottom of the view: through the scope it would lie across the
+// lens, so it goes while the scope is up and comes back with the plain view.
+TEST_F(ShippedLevelTest, ThePlayHintGoesThroughTheScope) {
+    play("StoryOne_Levels", 1);
+    const engine::Text* hint = game::GameStateManager::instance->hintTextGameplay.get();
+    ASSERT_TRUE(hint);
+    tick(3);
+    ASSERT_TRUE(hint->gameObject().activeInHierarchy());
+    EXPECT_TRUE(hint->enabled()) << "shown over the plain view";
+    GameObject* zoom = game->world().find("ZoomSlider");
+    ASSERT_TRUE(zoom);
+    auto* slider = zoom->getComponent<engine::Slider>();
+    slider->setValue(15);
+    tick(3);
+    EXPECT_FALSE(hint->enabled()) << "gone through the scope";
+    EXPECT_TRUE(hint->gameObject().activeInHierarchy()) << "the mission keeps its object shown";
+    slider->setValue(slider->maxValue());
+    tick(3);
+    EXPECT_TRUE(hint->enabled()) << "back with the plain view";
 }
 
 } // namespace

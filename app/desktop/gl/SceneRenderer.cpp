@@ -83,7 +83,7 @@ bool SceneRenderer::init() {
     ok = rain_.build("rain", assembleShader(d, S::Vertex, shaders::kRainVertex),
                      assembleShader(d, S::Fragment, shaders::kRainFragment)) &&
          ok;
-    ok = litProgram(false).valid() && ok;
+    ok = litProgram(false, false).valid() && ok;
     glGenVertexArrays(1, &emptyVao_);
     glGenBuffers(1, &instanceBuffer_);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
@@ -102,8 +102,8 @@ bool SceneRenderer::init() {
 }
 
 // One program per set of features, built the first time a preset and a frame ask for it.
-GlProgram& SceneRenderer::litProgram(bool textured) {
-    return litProgram(LitVariant{!lighting_.pointPositions.empty(), lighting_.lightsOn, lighting_.wet > 0.0f, textured});
+GlProgram& SceneRenderer::litProgram(bool textured, bool lamps) {
+    return litProgram(LitVariant{lamps, lighting_.lightsOn, lighting_.wet > 0.0f, textured});
 }
 
 GlProgram& SceneRenderer::litProgram(const LitVariant& variant) {
@@ -170,7 +170,7 @@ void SceneRenderer::collectItems() {
             const int primitive = p < primitives_.size() && mesh == primitives_[p][0].get() ? static_cast<int>(p) : -1;
             items_.push_back({r, mesh, primitive, mesh, meshOrder_[mesh], texture.array, texture.layer, r->gameObject().layer(),
                               0.0f, o == outlinedBy.end() ? -1 : o->second,
-                              engine::worldBounds(mesh->bounds(), r->transform().localToWorld())});
+                              engine::worldBounds(mesh->bounds(), r->transform().localToWorld()), 0u});
         }
     }
 }
@@ -195,18 +195,20 @@ void SceneRenderer::prepareFirstFrame() {
     buildPrograms();
 }
 
-// The lit programs the loaded level's first frame draws with, by day or night, plain and textured.
+// The lit programs the loaded level's first frame draws with, by day or night, plain and textured,
+// with lamps and without.
 void SceneRenderer::buildPrograms() {
     const RenderQuality& quality = currentRenderQuality();
     bool textured = false, lamps = false;
     for (const Item& item : items_) textured = textured || item.texture;
     for (const engine::Light* p : engine::Light::points()) lamps = lamps || !p->nightOnly || lighting_.lightsOn;
     for (const bool t : {false, textured})
-        litProgram(LitVariant{lamps && quality.pointLights > 0, lighting_.lightsOn, lighting_.wet > 0.0f, t});
+        for (const bool lit : {false, lamps && quality.pointLights > 0}) litProgram(t, lit);
 }
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
+    cameraTriangles_ = sunTriangles_ = 0;
     // The patterns take the longest of a level's first frame: made while the menus show.
     surfaces_.prepare(currentRenderQuality().surfaceSize);
     const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
@@ -298,30 +300,28 @@ void SceneRenderer::light(engine::RenderSettings* settings, const engine::Camera
     };
     std::vector<Lamp> lamps;
     const engine::Vec3 eye = main->transform().position();
-    const engine::Vec3 forward = main->transform().forward();
+    const engine::ViewVolume volume(main->projectionMatrix() * main->viewMatrix());
     for (engine::Light* p : engine::Light::points()) {
         if (p->nightOnly && !l.lightsOn) continue;
         const engine::Vec3 at = p->transform().position();
-        const float d = glm::length(at - eye);
-        // Behind the view and out of reach of what it sees: not worth a slot.
-        if (glm::dot(at - eye, forward) < -p->range) continue;
-        lamps.push_back({d - p->range, p});
+        // Lighting nothing in view: not worth a slot.
+        if (!volume.sees(engine::Bounds{at, engine::Vec3(p->range)})) continue;
+        lamps.push_back({glm::length(at - eye) - p->range, p});
     }
-    const auto count = std::min<std::size_t>(lamps.size(), static_cast<std::size_t>(quality.pointLights));
+    const auto count = std::min({lamps.size(), static_cast<std::size_t>(quality.pointLights), LampSet::kMost});
     std::partial_sort(lamps.begin(), lamps.begin() + static_cast<std::ptrdiff_t>(count), lamps.end(),
                       [](const Lamp& a, const Lamp& b) { return a.distance < b.distance; });
     for (std::size_t i = 0; i < count; ++i) {
         const engine::Light& p = *lamps[i].light;
-        l.pointPositions.emplace_back(p.transform().position(), std::max(p.range, 0.1f));
-        l.pointColors.push_back(p.color * p.intensity);
+        l.lamps.add(p.transform().position(), p.range, p.color * p.intensity);
     }
 }
 
-template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Item*>& items, bool byTexture, Draw draw) {
+template <class Draw> void SceneRenderer::forEachRun(const std::vector<const Item*>& items, bool byLook, Draw draw) {
     for (std::size_t first = 0; first < items.size();) {
         std::size_t end = first + 1;
         while (end < items.size() && items[end]->mesh == items[first]->mesh &&
-               (!byTexture || items[end]->texture == items[first]->texture))
+               (!byLook || (items[end]->texture == items[first]->texture && !items[end]->lamps == !items[first]->lamps)))
             ++end;
         draw(*items[first], first, end - first);
         first = end;
@@ -414,6 +414,7 @@ void SceneRenderer::drawCasters(std::vector<const Item*>& casters) {
         item.mesh->closed() ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
         ++drawCalls_;
+        sunTriangles_ += item.mesh->triangles(count);
     });
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -453,16 +454,19 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         if (!volume.sees(item.bounds)) continue;
         item.distance = glm::length(item.renderer->transform().position() - eye);
         pickDetail(item, pixelsAcross(glm::length(item.bounds.extents), glm::length(item.bounds.center - eye), pixelsPerUnit));
+        item.lamps = lighting_.lamps.reaching(item.bounds);
         if (item.renderer->material.color.a < 0.999f)
             blended_.push_back(&item);
         else
             opaque_.push_back(&item);
     }
-    // Opaque items by mesh and texture, each run one call, nearest first within it so that
-    // hidden pixels fail the depth test before they are shaded; see-through ones farthest first.
+    // Opaque items by mesh, texture and whether lamps reach them, each run one call, nearest first
+    // within it so that hidden pixels fail the depth test before they are shaded; see-through ones
+    // farthest first.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
         if (a->meshOrder != b->meshOrder) return a->meshOrder < b->meshOrder;
         if (a->texture != b->texture) return a->texture < b->texture;
+        if (!a->lamps != !b->lamps) return !a->lamps;
         return a->distance < b->distance;
     });
     std::stable_sort(blended_.begin(), blended_.end(), [](const Item* a, const Item* b) { return a->distance > b->distance; });
@@ -477,7 +481,11 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     glFrontFace(GL_CW); // see engine/render/Mesh.h: outward by the cross product in a left-handed space
     glDisable(GL_BLEND);
 
-    forEachRun(opaque_, true, [&](const Item& item, std::size_t first, std::size_t count) { drawRun(item, first, count); });
+    forEachRun(opaque_, true, [&](const Item& item, std::size_t first, std::size_t count) {
+        unsigned lamps = 0;
+        for (std::size_t i = first; i < first + count; ++i) lamps |= opaque_[i]->lamps;
+        drawRun(item, first, count, lamps);
+    });
     if (sky) {
         // Behind everything, so only the pixels nothing opaque covers are shaded.
         drawSky(camera, *settings);
@@ -488,7 +496,7 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (std::size_t i = 0; i < blended_.size(); ++i) drawRun(*blended_[i], opaque_.size() + i, 1);
+        for (std::size_t i = 0; i < blended_.size(); ++i) drawRun(*blended_[i], opaque_.size() + i, 1, blended_[i]->lamps);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -544,23 +552,33 @@ void SceneRenderer::setLitUniforms(GlProgram& program) {
     program.set("uShadowMap", 3);
     program.set("uShadowMatrix", l.shadows ? l.shadowMatrix : engine::Mat4(0.0f));
     program.set("uShadowTexel", engine::Vec2(1.0f / static_cast<float>(std::max(shadowMap_.size(), 1))));
-    const auto n = static_cast<int>(l.pointPositions.size());
-    program.set("uPointCount", n);
-    if (n > 0) {
-        glUniform4fv(program.location("uPointPosition"), n, &l.pointPositions[0].x);
-        glUniform3fv(program.location("uPointColor"), n, &l.pointColors[0].x);
+}
+
+void SceneRenderer::setLamps(GlProgram& program, unsigned lamps) {
+    LampSet::Packed packed;
+    lighting_.lamps.pack(lamps, packed);
+    program.set("uPointCount", packed.count);
+    if (packed.count > 0) {
+        glUniform4fv(program.location("uPointPosition"), packed.count, &packed.positions[0].x);
+        glUniform3fv(program.location("uPointColor"), packed.count, &packed.colors[0].x);
     }
 }
 
-void SceneRenderer::useLit(bool textured) {
-    GlProgram& program = litProgram(textured);
-    if (view_.current == &program) return;
-    program.use();
-    view_.current = &program;
-    GlProgram*& ready = view_.ready[textured ? 1 : 0];
-    if (ready != &program) {
+void SceneRenderer::useLit(bool textured, unsigned lamps) {
+    GlProgram& program = litProgram(textured, lamps != 0);
+    if (view_.current != &program) {
+        program.use();
+        view_.current = &program;
+    }
+    const std::size_t slot = (lamps ? 2 : 0) + (textured ? 1 : 0);
+    if (view_.ready[slot] != &program) {
         setLitUniforms(program);
-        ready = &program;
+        view_.ready[slot] = &program;
+        view_.lamps[slot] = 0;
+    }
+    if (lamps && view_.lamps[slot] != lamps) {
+        setLamps(program, lamps);
+        view_.lamps[slot] = lamps;
     }
 }
 
@@ -594,12 +612,13 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count) {
+void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count, unsigned lamps) {
     // Plain colour skips sampling, which software renderers pay for on every pixel.
-    useLit(item.texture != 0);
+    useLit(item.texture != 0, lamps);
     if (item.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
     item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;
+    cameraTriangles_ += item.mesh->triangles(count);
 }
 
 void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSettings& settings) {
@@ -654,7 +673,10 @@ void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat
     for (const Item* item : ordered_)
         if (item->outline >= 0) outlined_.push_back(item);
     if (outlined_.empty()) return;
-    std::stable_sort(outlined_.begin(), outlined_.end(), [](const Item* a, const Item* b) { return a->outline < b->outline; });
+    // By colour, and by mesh within one, so that each mesh of a colour is one call.
+    std::stable_sort(outlined_.begin(), outlined_.end(), [](const Item* a, const Item* b) {
+        return a->outline != b->outline ? a->outline < b->outline : a->meshOrder < b->meshOrder;
+    });
     uploadInstances(outlined_);
     outline_.use();
     outline_.set("uViewProjection", viewProjection);
@@ -675,12 +697,14 @@ void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat
             const engine::Vec4 c = outlines_[static_cast<std::size_t>(outlined_[first]->outline)];
             outline_.set("uColor", engine::Vec4(c.r, c.g, c.b, c.a * alpha));
             outline_.set("uGrow", grow);
-            // Within one colour, meshes in runs of one mesh each.
-            std::vector<const Item*> run(outlined_.begin() + static_cast<std::ptrdiff_t>(first),
-                                         outlined_.begin() + static_cast<std::ptrdiff_t>(end));
-            for (std::size_t i = 0; i < run.size(); ++i) {
-                run[i]->mesh->drawInstanced(instanceBuffer_, (first + i) * sizeof(MeshInstance), 1);
+            for (std::size_t run = first; run < end;) {
+                std::size_t runEnd = run + 1;
+                while (runEnd < end && outlined_[runEnd]->mesh == outlined_[run]->mesh) ++runEnd;
+                outlined_[run]->mesh->drawInstanced(instanceBuffer_, run * sizeof(MeshInstance),
+                                                    static_cast<GLsizei>(runEnd - run));
                 ++drawCalls_;
+                cameraTriangles_ += outlined_[run]->mesh->triangles(runEnd - run);
+                run = runEnd;
             }
             first = end;
         }

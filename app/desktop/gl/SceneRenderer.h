@@ -2,6 +2,7 @@
 
 #include "app/desktop/gl/GlProgram.h"
 #include "app/desktop/gl/GpuMesh.h"
+#include "app/desktop/gl/LampSet.h"
 #include "app/desktop/gl/LensPass.h"
 #include "app/desktop/gl/MeshTextures.h"
 #include "app/desktop/gl/ParticleRenderer.h"
@@ -48,6 +49,9 @@ public:
     // Redraws the finished view in `window` through a scope lens (before the interface).
     void drawLens(GLuint window, int width, int height, const Lens& lens);
     int drawCalls() const { return drawCalls_; }
+    // Triangles of the level's meshes sent last frame by the cameras and by the sun's pass.
+    std::int64_t cameraTriangles() const { return cameraTriangles_; }
+    std::int64_t sunTriangles() const { return sunTriangles_; }
 
 private:
     struct Item {
@@ -62,6 +66,7 @@ private:
         float distance;        // from the camera, for blended items
         int outline;           // index into outlines_ or -1
         engine::Bounds bounds; // in the world, to leave out of a pass what it cannot see
+        unsigned lamps;        // the frame's lamps that reach it (LampSet::reaching), for the camera drawn
     };
     // The light of this frame: the sun, the sky light, the lamps that shine.
     struct Lighting {
@@ -73,8 +78,7 @@ private:
         bool lightsOn = false;
         float haze = 0.0f, wet = 0.0f;
         engine::Mat4 shadowMatrix{1.0f};
-        std::vector<engine::Vec4> pointPositions; // xyz, range
-        std::vector<engine::Vec3> pointColors;
+        LampSet lamps;
     };
 
     void light(engine::RenderSettings* settings, const engine::Camera* main);
@@ -84,25 +88,29 @@ private:
     void drawSky(const engine::Camera& camera, const engine::RenderSettings& settings);
     void drawOutlines(const engine::Camera& camera, const engine::Mat4& viewProjection, int viewportHeight);
     void drawRain(const engine::Camera& camera, const engine::Mat4& viewProjection, const engine::RenderSettings& settings);
-    // Runs of `items` (already uploaded) that share a mesh (and a texture, when `byTexture`).
-    template <class Draw> void forEachRun(const std::vector<const Item*>& items, bool byTexture, Draw draw);
+    // Runs of `items` (already uploaded) that share a mesh (and, when `byLook`, a texture and whether
+    // lamps reach them).
+    template <class Draw> void forEachRun(const std::vector<const Item*>& items, bool byLook, Draw draw);
     // Uploads one instance record per item, in order, for the draws that follow.
     void uploadInstances(const std::vector<const Item*>& items);
-    // Items [first, first + count) of the last upload, all of one mesh and texture.
-    void drawRun(const Item& item, std::size_t first, std::size_t count);
+    // Items [first, first + count) of the last upload, all of one mesh and texture, lit by `lamps`.
+    void drawRun(const Item& item, std::size_t first, std::size_t count, unsigned lamps);
     const GpuMesh* meshFor(const engine::MeshFilter& filter);
     // Sets the mesh an item is drawn with in this pass, from its size there in pixels (texels for
     // the sun): round primitives get coarser as they shrink.
     void pickDetail(Item& item, float pixels);
-    // The lit program of the current preset for this frame, plain or textured.
-    GlProgram& litProgram(bool textured);
+    // The lit program of the current preset for this frame, plain or textured, with the lamp loop
+    // or without.
+    GlProgram& litProgram(bool textured, bool lamps);
     GlProgram& litProgram(const LitVariant& variant);
     void collectItems();
     void prepareFirstFrame();
     void buildPrograms();
-    // Makes the lit program for a run current, its uniforms set for the camera being drawn.
-    void useLit(bool textured);
+    // Makes the lit program for a run current, its uniforms set for the camera being drawn and
+    // the lamps of `lamps` (bits of lighting_.lamps) in its arrays.
+    void useLit(bool textured, unsigned lamps);
     void setLitUniforms(GlProgram& program);
+    void setLamps(GlProgram& program, unsigned lamps);
     void bindLitTextures();
 
     std::string contentRoot_;
@@ -113,7 +121,9 @@ private:
         engine::Mat4 viewProjection{1.0f};
         engine::Vec3 eye{0.0f};
         engine::RenderSettings* settings = nullptr;
-        std::array<GlProgram*, 2> ready{}; // plain, textured: uniforms set for this camera
+        // Plain, textured; the same with lamps: uniforms set for this camera, and which lamps.
+        std::array<GlProgram*, 4> ready{};
+        std::array<unsigned, 4> lamps{};
         GlProgram* current = nullptr;
     };
     View view_;
@@ -149,6 +159,7 @@ private:
     std::size_t instanceCapacity_ = 0; // bytes
     int maxSamples_ = 0;
     int drawCalls_ = 0;
+    std::int64_t cameraTriangles_ = 0, sunTriangles_ = 0;
 };
 
 } // namespace app::gl

@@ -54,7 +54,7 @@ out float vFogFactor;
 #endif
 flat out vec3 vEmission; // with the night glow, unless the panes are lit one by one
 #ifdef LIT_PANES
-out vec3 vGlow;
+flat out vec3 vGlow; // the same over a copy: nothing to interpolate
 #endif
 flat out vec4 vLook;
 #if defined(SURFACES) || defined(LIT_PANES)
@@ -132,7 +132,7 @@ in float vFogFactor;
 #endif
 flat in vec3 vEmission;
 #ifdef LIT_PANES
-in vec3 vGlow;
+flat in vec3 vGlow;
 #endif
 flat in vec4 vLook;
 #if defined(SURFACES) || defined(LIT_PANES)
@@ -153,8 +153,8 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel; // one texel, in map coordinates
 #endif
 #ifdef POINT_LIGHTS
-uniform int uPointCount;
-uniform vec4 uPointPosition[8]; // xyz, range
+uniform int uPointCount; // those that reach the run being drawn
+uniform vec4 uPointPosition[8]; // xyz, 1 / range
 uniform vec3 uPointColor[8];
 #endif
 #ifdef TEXTURED
@@ -179,10 +179,10 @@ float hash12(vec2 p) {
 }
 #ifdef LIT_PANES
 // Of lit windows, only a share of the panes, each a little brighter or dimmer: the same ones every
-// night.
+// night. One hash does both: below the share it is spread evenly, so its place there sets the light.
 float litPane() {
-    vec2 bay = floor(vSurfaceUv.xy);
-    return step(hash12(bay + vLook.w), vLook.z) * (0.75 + 0.5 * hash12(bay * 1.7 + vLook.w));
+    float h = hash12(floor(vSurfaceUv.xy) + vLook.w);
+    return step(h, vLook.z) * (0.75 + 0.5 * h / max(vLook.z, 0.01));
 }
 #endif
 float sunShadow() {
@@ -263,9 +263,10 @@ void main() {
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 to = uPointPosition[i].xyz - vWorld;
-        float d = length(to);
-        float fade = clamp(1.0 - d / uPointPosition[i].w, 0.0, 1.0);
-        light += uPointColor[i] * (fade * fade * max(dot(n, to / max(d, 0.001)), 0.0));
+        float d2 = dot(to, to);
+        float inverse = inversesqrt(max(d2, 1e-6));
+        float fade = clamp(1.0 - d2 * inverse * uPointPosition[i].w, 0.0, 1.0);
+        light += uPointColor[i] * (fade * fade * max(dot(n, to) * inverse, 0.0));
     }
 #endif
     vec3 lit = albedo.rgb * light + specular;
@@ -433,9 +434,10 @@ void main() {
     float cover = texture(uCloudTexture, vAt.xy / vAt.z).r;
     c = mix(c, vCloud.rgb, smoothstep(1.0 - uClouds.x, 1.0, cover) * vCloud.a);
 #ifdef STARS
-    vec3 cell = floor(dir * 260.0);
-    float star = step(0.9965, hash13(cell)) * smoothstep(0.02, 0.2, y);
-    c += vec3(star * uStars * (0.5 + 0.5 * hash13(cell + 7.0)));
+    // One hash a pixel: the few cells above the cut are stars, their brightness how far above.
+    float h = hash13(floor(dir * 260.0));
+    float star = step(0.9965, h) * smoothstep(0.02, 0.2, y);
+    c += vec3(star * uStars * (0.5 + 0.5 * (h - 0.9965) / 0.0035));
 #endif
     fragColor = vec4(c, 1.0);
 }

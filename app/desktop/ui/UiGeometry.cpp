@@ -66,6 +66,16 @@ void addHorizontalFill(std::vector<UiVertex>& out, const engine::Rect& r, float 
     addQuad(out, part, {{0, 0}, {amount, 1}}, color);
 }
 
+void addFrame(std::vector<UiVertex>& out, const engine::Rect& rect, float thickness, std::uint32_t color) {
+    const engine::Rect o{rect.min - thickness, rect.max + thickness};
+    const engine::Rect uv{{0, 0}, {1, 1}};
+    // The two edges across, corners included, then the two sides between them.
+    addQuad(out, {o.min, {o.max.x, rect.min.y}}, uv, color);
+    addQuad(out, {{o.min.x, rect.max.y}, o.max}, uv, color);
+    addQuad(out, {{o.min.x, rect.min.y}, {rect.min.x, rect.max.y}}, uv, color);
+    addQuad(out, {{rect.max.x, rect.min.y}, {o.max.x, rect.max.y}}, uv, color);
+}
+
 engine::Rect fitAspect(const engine::Rect& r, float aspect) {
     const engine::Vec2 s = r.size();
     if (aspect <= 0 || s.x <= 0 || s.y <= 0) return r;

@@ -27,6 +27,10 @@ void addRadialFill(std::vector<UiVertex>& out, const engine::Rect& rect, float a
 // The left `amount` of the rect, texture cut to match.
 void addHorizontalFill(std::vector<UiVertex>& out, const engine::Rect& rect, float amount, std::uint32_t color);
 
+// A frame of `thickness` pixels just outside `rect` (four quads, untextured), as drawn round the
+// control the pointer or the keys are on.
+void addFrame(std::vector<UiVertex>& out, const engine::Rect& rect, float thickness, std::uint32_t color);
+
 // The largest rect of the texture's aspect that fits centred in `rect`.
 engine::Rect fitAspect(const engine::Rect& rect, float textureAspect);
 

@@ -137,12 +137,13 @@ struct Choice {
     engine::Vec2 centre;
 };
 
-// Every control the player could operate now, once each, where it is drawn.
+// Every control the player could operate now, once each, where it is drawn. A control whose own
+// image takes no presses (a display such as a health bar) is no more the keys' than the pointer's.
 std::vector<Choice> operable(engine::Vec2 window) {
     std::vector<Choice> out;
     for (const Hit& h : drawnElements(window)) {
         auto* c = h.graphic->gameObject().getComponentInParent<engine::Selectable>();
-        if (!c || !c->isInteractable() || &c->gameObject() != &h.graphic->gameObject()) continue;
+        if (!c || !c->isInteractable() || &c->gameObject() != &h.graphic->gameObject() || !h.graphic->raycastTarget) continue;
         bool seen = false;
         for (const Choice& o : out) seen = seen || o.control == c;
         if (!seen) out.push_back({c, h.rect.center()});
@@ -152,13 +153,28 @@ std::vector<Choice> operable(engine::Vec2 window) {
 
 } // namespace
 
+// A control the keys may reach: one a pointer could press at its middle, so nothing under a dialog
+// or its shade.
+bool UiInput::reachable(engine::Selectable& control) const {
+    const engine::Canvas* canvas = canvasOf(control.gameObject());
+    return canvas && controlAt(pixelRect(control.gameObject(), canvasSpace(*canvas, window_)).center()) == &control;
+}
+
 engine::Selectable* UiInput::selected() const {
     engine::Selectable* s = selected_.get();
-    return s && s->isInteractable() ? s : nullptr;
+    return s && s->isInteractable() && reachable(*s) ? s : nullptr;
+}
+
+void UiInput::dropCoveredSelection() {
+    engine::Selectable* s = selected_.get();
+    if (!s || selected()) return;
+    if (states_->hovered == s->instanceId()) states_->hovered = 0;
+    selected_ = nullptr;
 }
 
 bool UiInput::navigate(engine::Vec2 direction) {
-    const std::vector<Choice> choices = operable(window_);
+    std::vector<Choice> choices = operable(window_);
+    std::erase_if(choices, [&](const Choice& c) { return !reachable(*c.control); });
     if (choices.empty()) return false;
     const Choice* from = nullptr;
     for (const Choice& c : choices)

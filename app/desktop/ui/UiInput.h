@@ -39,11 +39,14 @@ public:
     // A controller or the arrow keys walk the controls: the selection moves to the nearest
     // interactable control in `direction` (the first move picks the top-left one), submit() acts as
     // a tap on it, adjust() moves a selected slider by tenths of its range. The selection shows as
-    // the hovered control.
+    // the hovered control. Only controls a pointer could press are walked: an open dialog's shade
+    // keeps the keys on the dialog.
     bool navigate(engine::Vec2 direction);
     bool submit();
     bool adjust(float tenths);
     engine::Selectable* selected() const;
+    // Once a dialog covers the selected control (or it goes), it is no longer shown as selected.
+    void dropCoveredSelection();
 
     bool editing() const;
     // Typing into the focused field; false when no field is focused.
@@ -63,6 +66,7 @@ private:
     };
 
     void dragSlider(engine::Selectable& control, engine::Vec2 at) const;
+    bool reachable(engine::Selectable& control) const;
     void endEdit();
     void activate(engine::Selectable* target);
 

@@ -19,6 +19,12 @@ namespace app::ui {
 
 namespace {
 
+// Round the control the pointer or the keys are on: a warm near-white, clear on the dark menu
+// buttons and the orange ones alike.
+constexpr engine::Vec4 kFocusFrame{1.0f, 0.94f, 0.72f, 1.0f};
+constexpr std::string_view kCircleSprite = "builtin:circle";
+constexpr std::string_view kFocusRingSprite = "builtin:focus-ring";
+
 gl::Texture uploadTexture(const std::uint8_t* pixels, int w, int h, bool singleChannel) {
     gl::Texture t{0, w, h};
     glGenTextures(1, &t.id);
@@ -143,6 +149,24 @@ void UiRenderer::drawObject(const engine::GameObject& object, const CanvasSpace&
             drawLabel(*text, rect, space);
     }
     for (const engine::Transform* child : object.transform().children()) drawObject(child->gameObject(), space);
+    // The control the pointer or the keys are on wears a frame over its own drawing and its label's:
+    // a ring round a round one.
+    const auto* control = object.getComponent<engine::Selectable>();
+    if (control && control->interactable && states_->hovered == control->instanceId() &&
+        !states_->pressed.count(states_->hovered))
+        drawFocus(object, placed ? rect : pixelRect(object, space), std::max(2.0f, std::round(4.0f * space.scale)));
+}
+
+void UiRenderer::drawFocus(const engine::GameObject& control, const engine::Rect& rect, float thickness) {
+    const auto* image = control.getComponent<engine::Image>();
+    if (image && image->sprite == kCircleSprite) {
+        Builtin& ring = builtin(std::string(kFocusRingSprite));
+        use(ring.texture);
+        addCells(ring, {rect.min - thickness * 1.5f, rect.max + thickness * 1.5f}, packColor(kFocusFrame));
+        return;
+    }
+    use(textures_->white());
+    addFrame(vertices_, rect, thickness, packColor(kFocusFrame));
 }
 
 engine::Vec4 UiRenderer::tinted(const engine::Graphic& graphic) const {
@@ -151,12 +175,10 @@ engine::Vec4 UiRenderer::tinted(const engine::Graphic& graphic) const {
     if (!control) return c;
     const std::uint64_t id = control->instanceId();
     if (!control->interactable) return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a * 0.6f};
-    float k = 1.0f;
-    if (states_->pressed.count(id))
-        k = 0.72f;
-    else if (states_->hovered == id)
-        k = 0.88f;
-    return {c.r * k, c.g * k, c.b * k, c.a};
+    // Pressed darkens; the control the pointer or the keys are on lightens a quarter toward white.
+    if (states_->pressed.count(id)) return {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, c.a};
+    if (states_->hovered == id) return {c.r + (1 - c.r) * 0.25f, c.g + (1 - c.g) * 0.25f, c.b + (1 - c.b) * 0.25f, c.a};
+    return c;
 }
 
 void UiRenderer::drawImage(const engine::Image& image, const engine::Rect& rect) {

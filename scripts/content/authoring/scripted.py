@@ -13,17 +13,20 @@ def rect(anchor_min, anchor_max, size, position):
 
 
 def health_bars(bars):
-    """The officers' health bars, top left of the screen, one labelled bar each: (id, label)."""
+    """The officers' health bars, one labelled bar each: (id, label). They stand in the left column
+    under the mission's clock, where survival's boxes go (clear of the scope's lens), and they are
+    displays: their images take no presses, so no pointer drags them full."""
     rows = []
     for i, (bar_id, label) in enumerate(bars):
         rows.append({"name": f"{label} Health", "components": [
-            rect([0, 1], [0, 1], [320, 26], [200, -70 - 40 * i]),
-            {"type": "Image", "fields": {"color": [0.2, 0.22, 0.27, 0.9]}},
+            rect([0, 1], [0, 1], [320, 26], [200, -208 - 32 * i]),
+            {"type": "Image", "fields": {"color": [0.2, 0.22, 0.27, 0.9], "raycastTarget": False}},
             {"type": "Slider", "id": bar_id, "fields": {"minValue": 0, "maxValue": 5, "value": 5,
                                                          "fillRect": {"ref": bar_id + "Fill", "component": "RectTransform"}}}],
             "children": [
                 {"id": bar_id + "Fill", "name": "Fill", "components": [
-                    rect([0, 0], [1, 1], [0, 0], [0, 0]), {"type": "Image", "fields": {"color": [0.25, 0.45, 0.9, 1]}}]},
+                    rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                    {"type": "Image", "fields": {"color": [0.25, 0.45, 0.9, 1], "raycastTarget": False}}]},
                 {"name": "Label", "components": [
                     rect([0, 0], [1, 1], [0, 0], [0, 0]),
                     {"type": "Text", "fields": {"text": label, "fontSize": 20, "alignment": "MiddleCenter",

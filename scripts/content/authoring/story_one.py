@@ -12,7 +12,7 @@ from authoring.level import CutScene, Level, SetPiece, Vantage, fail_entry, piec
 from authoring.scripted import SpinningCar, health_bars, trigger
 
 LEVEL_1 = Level(1, "Take out the gunman guarding the warehouse gate.",
-                "He paces by the gate. Wait until he stops, then aim for the head.", 150,
+                "He stands watch on the gatehouse roof. Hold your breath to steady the scope, then aim for the head.", 150,
                 site=(30, -173.5), heading=0, sky="morning",
                 vantage=Vantage([(0, 3), (-8, 5)], piece="City/Depot", origin=(-2, -63)),
                 cast=[Standing("gunman", "Gunman", "Characters/Enemy", (2, 8.3, 62)),
@@ -199,7 +199,7 @@ def level_10():
 def level_11():
     # A rifleman on a tenement roof covers the canal bridge from across the water, in fog.
     return Level(11, "A sniper is covering the bridge. Find him and take him out first.",
-                 "He shoots back, and the fog hides him until he moves. Look along the roof edges.", 300,
+                 "He shoots back, and the fog hides him until he fires. Look along the roof edges.", 300,
                  site=(32, -118), heading=180, sky="fog", fight=True,
                  vantage=Vantage([(0, 0), (-3, 3)], piece="City/Office 10 Glass", origin=(0, -190)),
                  cast=[rocketeer("sniper", "Roof Sniper", (3, 24.9, 3), face=(0, 36, -190), every=8),

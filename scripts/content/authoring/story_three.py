@@ -16,7 +16,7 @@ def level_1():
     # Agents in grey meet in the town square; the player looks down from a water tower on the
     # first terrace. They shoot back; the market crowd is all round them.
     return Level(1, "Enemy agents are meeting in the town square. Eliminate all of them.",
-                 "They wear grey and they shoot back. Everyone else in the square is a civilian.", 400,
+                 "They are the armed ones, and two of them shoot back. Everyone else in the square is a civilian.", 400,
                  site=(0, -66), heading=180, sky="morning", fight=True,
                  vantage=Vantage([(0, 0), (2, 2)], piece="Hillside/Water Tower", origin=(0, -200), y=7.0),
                  cast=[gunman("agentOne", "Agent One", (-2, 0.12, 1), face=(0, 20, -200)),

@@ -65,15 +65,16 @@ TEST_F(HudLayoutTest, NoPlayControlCoversAnotherAtAnyCommonAspect) {
     ASSERT_NE(mission, nullptr);
     // The play banner is the advertising template's, spawned beside the mission.
     ASSERT_NE(engine::instantiate("Services/AdsManager", &mission->transform()), nullptr);
-    const std::vector<const char*> shown{"GameplayScreen", "Health",    "PrisonerInfoBG", "HighScoreBox",   "BreathTouch",
-                                         "FireButton",     "RifleName", "ZoomLevel",      "ControlsPrompt", "AdBanner"};
+    const std::vector<const char*> shown{"GameplayScreen", "Health",         "HealthSlider", "PrisonerInfoBG",
+                                         "HighScoreBox",   "BreathTouch",    "FireButton",   "RifleName",
+                                         "ZoomLevel",      "ControlsPrompt", "AdBanner"};
     for (const char* name : shown)
         if (GameObject* g = find(*mission, name)) g->setActive(true);
     // The zoom slider's handle reaches past either end of its track.
-    const std::vector<const char*> checked{"TimeBar",        "PauseButton",   "GameplayHint", "Health",    "PrisonerInfoBG",
-                                           "HighScoreBox",   "ZoomSlider",    "ZoomHandle",   "ZoomLevel", "ZoomHint",
-                                           "BreathButton",   "FireButton",    "Ammo",         "RifleName", "Captions",
-                                           "ControlsPrompt", "OutlineButton", "AdBanner"};
+    const std::vector<const char*> checked{"TimeBar",        "PauseButton",    "GameplayHint",  "Health",     "HealthSlider",
+                                           "PrisonerInfoBG", "HighScoreBox",   "ZoomSlider",    "ZoomHandle", "ZoomLevel",
+                                           "ZoomHint",       "BreathButton",   "FireButton",    "Ammo",       "RifleName",
+                                           "Captions",       "ControlsPrompt", "OutlineButton", "AdBanner"};
     auto* display = find(*mission, "ScopeHud")->getComponent<game::HudDisplay>();
     ASSERT_NE(display, nullptr);
     auto* zoom = find(*mission, "ZoomSlider")->getComponent<engine::Slider>();
@@ -137,6 +138,49 @@ TEST_F(HudLayoutTest, ThePlayBannerClearsTheScopeLens) {
         const engine::Vec2 nearest{std::clamp(c.x, banner.min.x, banner.max.x), std::clamp(c.y, banner.min.y, banner.max.y)};
         const float radius = 0.5f * std::min(lens.size().x, lens.size().y);
         EXPECT_GE(std::hypot(nearest.x - c.x, nearest.y - c.y), radius * 1.03f); // with a visible gap
+    }
+}
+
+// Through the scope nothing of the play display lies on the lens or its rim (the scope image's
+// whole circle) on a 16:9 or a 4:3 screen, for either hand and the largest buttons: the mission's
+// state, the rifle's rounds and name, the captions and every control keep to the sides and corners.
+TEST_F(HudLayoutTest, NothingInThePlayDisplayLiesOverTheLens) {
+    GameObject* mission = engine::instantiate("Mission/Mission");
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(engine::instantiate("Services/AdsManager", &mission->transform()), nullptr);
+    const std::vector<const char*> items{"TimeBar",      "PauseButton",    "OutlineButton", "Health",
+                                         "HealthSlider", "PrisonerInfoBG", "HighScoreBox",  "ZoomSlider",
+                                         "ZoomHandle",   "ZoomLevel",      "BreathButton",  "FireButton",
+                                         "Ammo",         "RifleName",      "Captions",      "AdBanner"};
+    for (const char* name : {"GameplayScreen", "Scope", "Health", "HealthSlider", "PrisonerInfoBG", "HighScoreBox", "BreathTouch",
+                             "FireButton", "RifleName", "ZoomLevel", "AdBanner"})
+        if (GameObject* g = find(*mission, name)) g->setActive(true);
+    auto* display = find(*mission, "ScopeHud")->getComponent<game::HudDisplay>();
+    auto* zoom = find(*mission, "ZoomSlider")->getComponent<engine::Slider>();
+    ASSERT_TRUE(display && zoom);
+    const auto rectOf = [&](const char* name, engine::Vec2 window) {
+        GameObject* g = find(*mission, name);
+        const auto* canvas = g ? g->getComponentInParent<engine::Canvas>(true) : nullptr;
+        return canvas ? app::ui::pixelRect(*g, app::ui::canvasSpace(*canvas, window)) : Rect{};
+    };
+    for (auto [leftHanded, buttons] : {std::pair{false, 1.0f}, {true, 1.0f}, {false, 1.3f}, {true, 1.3f}}) {
+        display->layOut(leftHanded, buttons);
+        for (const float value : {zoom->maxValue(), zoom->minValue()}) {
+            zoom->setValue(value);
+            for (engine::Vec2 window : {engine::Vec2{1920, 1080}, {1280, 720}, {1440, 1080}, {1024, 768}}) {
+                const Rect lens = rectOf("Scope", window);
+                const engine::Vec2 c = lens.center();
+                const float radius = 0.5f * std::min(lens.size().x, lens.size().y);
+                for (const char* name : items) {
+                    SCOPED_TRACE(std::string(name) + (leftHanded ? ", left-handed" : "") + ", buttons " +
+                                 std::to_string(buttons) + ", " + std::to_string(static_cast<int>(window.x)) + "x" +
+                                 std::to_string(static_cast<int>(window.y)));
+                    const Rect r = rectOf(name, window);
+                    const engine::Vec2 nearest{std::clamp(c.x, r.min.x, r.max.x), std::clamp(c.y, r.min.y, r.max.y)};
+                    EXPECT_GE(std::hypot(nearest.x - c.x, nearest.y - c.y), radius);
+                }
+            }
+        }
     }
 }
 

@@ -80,12 +80,12 @@ TEST_F(InputRouterTest, DraggingTheZoomSliderDownZoomsIn) {
     auto* zoom = hud->transform().findDeep("ZoomSlider")->gameObject().getComponent<game::SliderSettings>();
     engine::Slider* slider = zoom->slider.get();
     ASSERT_FALSE(zoom->shouldZoom);
-    // The handle stands at the top of the track (x 150; y 150 .. 590 from the bottom at 16:9).
-    mouse(SDL_MOUSEBUTTONDOWN, 150, 1080 - 588);
-    mouse(SDL_MOUSEMOTION, 150, 1080 - 370);
+    // The handle stands at the top of the track (x 150; y 200 .. 635 from the bottom at 16:9).
+    mouse(SDL_MOUSEBUTTONDOWN, 150, 1080 - 633);
+    mouse(SDL_MOUSEMOTION, 150, 1080 - 417);
     EXPECT_NEAR(slider->normalizedValue(), 0.5f, 0.02f);
     EXPECT_TRUE(zoom->shouldZoom);
-    mouse(SDL_MOUSEBUTTONUP, 150, 1080 - 370);
+    mouse(SDL_MOUSEBUTTONUP, 150, 1080 - 417);
     EXPECT_FALSE(input().getButton(VirtualInput::kFire1)) << "a press on the slider is not a shot";
     mouse(SDL_MOUSEBUTTONDOWN, 960, 540);
     EXPECT_TRUE(input().getButton(VirtualInput::kFire1)) << "and the next press on the view is";

@@ -108,4 +108,20 @@ TEST(RadialFillTest, HorizontalFillAndAspect) {
     EXPECT_EQ(app::ui::packColor({1, 0, 0.5f, 1}), 0xff800000u | 0xffu);
 }
 
+// The focus frame rings the control just outside it: it covers the band round the rect once and
+// nothing of the control itself.
+TEST(FocusFrameTest, RingsTheRectFromOutside) {
+    const Rect control{{100, 50}, {300, 110}};
+    std::vector<UiVertex> frame;
+    app::ui::addFrame(frame, control, 4, app::ui::packColor({1, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(area(frame), 208.0f * 68.0f - 200.0f * 60.0f);
+    for (std::size_t i = 0; i < frame.size(); i += 3) {
+        Vec2 lo = frame[i].position, hi = lo;
+        for (std::size_t k = 1; k < 3; ++k) lo = glm::min(lo, frame[i + k].position), hi = glm::max(hi, frame[i + k].position);
+        EXPECT_TRUE(lo.x >= 96 && lo.y >= 46 && hi.x <= 304 && hi.y <= 114) << "stays within the band";
+        EXPECT_FALSE(lo.x < control.max.x && hi.x > control.min.x && lo.y < control.max.y && hi.y > control.min.y)
+            << "covers none of the control";
+    }
+}
+
 } // namespace

@@ -113,6 +113,56 @@ TEST_F(UiInputTest, TogglesFlipAndSlidersFollowThePointer) {
     EXPECT_FLOAT_EQ(slider->value(), 60);
 }
 
+// A slider shown as a display (a health bar: its images take no presses) cannot be dragged nor
+// reached with the keys; the button beside it still can.
+TEST_F(UiInputTest, ADisplaySliderTakesNoPressNorKeys) {
+    GameObject* barObj = element("Health", {300, 1000}, {400, 30});
+    GameObject* fill = element("Fill", {200, 15}, {400, 30}, barObj);
+    auto* bar = barObj->addComponent<engine::Slider>();
+    bar->fillRect = fill->getComponent<engine::RectTransform>();
+    bar->setMaxValue(60);
+    bar->setValue(20);
+    for (GameObject* g : {barObj, fill}) g->getComponent<engine::Image>()->raycastTarget = false;
+    auto* pause = element("Pause", {1800, 1000}, {100, 100})->addComponent<engine::Button>();
+    input.pointerDown(1, {120, 1000});
+    input.pointerMove(1, {490, 1000});
+    input.pointerUp(1, {490, 1000});
+    EXPECT_FLOAT_EQ(bar->value(), 20) << "not dragged full";
+    EXPECT_TRUE(input.navigate({-1, 0}));
+    EXPECT_EQ(input.selected(), pause);
+    EXPECT_FALSE(input.adjust(10));
+    EXPECT_FLOAT_EQ(bar->value(), 20);
+}
+
+// With a dialog open over its shade the keys walk the dialog's controls only: the menu's buttons
+// under the shade are out of reach, as they are for a pointer, and a selection made before the
+// dialog opened no longer acts.
+TEST_F(UiInputTest, AnOpenDialogKeepsTheKeys) {
+    auto* name = element("Name", {200, 1040}, {400, 60})->addComponent<engine::Button>();
+    int behind = 0, ok = 0;
+    name->onClick.addListener([&] { ++behind; });
+    EXPECT_TRUE(input.navigate({0, -1}));
+    ASSERT_EQ(input.selected(), name);
+    GameObject* shade = element("Shade", {960, 540}, {1920, 1080});
+    auto* okButton = element("OK", {860, 440}, {200, 80}, shade)->addComponent<engine::Button>();
+    auto* cancel = element("Cancel", {1060, 440}, {200, 80}, shade)->addComponent<engine::Button>();
+    okButton->onClick.addListener([&] { ++ok; });
+    EXPECT_EQ(input.selected(), nullptr) << "the menu's button is under the shade";
+    EXPECT_FALSE(input.submit());
+    input.dropCoveredSelection();
+    EXPECT_EQ(states.hovered, 0u) << "nor drawn as selected";
+    EXPECT_TRUE(input.navigate({0, -1}));
+    EXPECT_EQ(input.selected(), okButton) << "the dialog's top-left control first";
+    EXPECT_TRUE(input.navigate({1, 0}));
+    EXPECT_EQ(input.selected(), cancel);
+    EXPECT_TRUE(input.navigate({0, 1})) << "nothing above on the dialog: the selection stays";
+    EXPECT_EQ(input.selected(), cancel);
+    EXPECT_TRUE(input.navigate({-1, 0}));
+    EXPECT_TRUE(input.submit());
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(behind, 0);
+}
+
 // A vertical slider reads the pointer along its own axis: a zoom slider drawn upright with its
 // maximum (the open scope) at the top zooms in as it is dragged down.
 TEST_F(UiInputTest, VerticalSlidersFollowThePointerUpAndDown) {

@@ -116,7 +116,8 @@ private:
     void updatePause();
     void simulate(double realDelta);
     void draw();
-    void present();
+    // Shows the frame, first saving it as the screenshot when this is that frame (then true).
+    bool present();
     void pace(double frameStart) const;
     int frameRateCap() const;
     void applyDisplay();
@@ -210,9 +211,12 @@ void DesktopApp::frame() {
     lastFrame_ = start;
     const double drawStart = now();
     draw();
-    present();
-    stats_.add(drawStart - start, now() - drawStart, scene_->drawCalls() + uiRenderer_->drawCalls(),
-               processCpuSeconds() - cpuStart, threadCpuSeconds() - threadStart);
+    // The frame that writes the screenshot waits for it and encodes a picture (a tenth of a
+    // second): not a frame anyone plays, so the stats leave it out.
+    if (!present())
+        stats_.add(drawStart - start, now() - drawStart, scene_->drawCalls() + uiRenderer_->drawCalls(),
+                   processCpuSeconds() - cpuStart, threadCpuSeconds() - threadStart,
+                   {scene_->cameraTriangles(), scene_->sunTriangles()});
     pace(start);
 }
 
@@ -289,13 +293,15 @@ void DesktopApp::draw() {
     uiRenderer_->end();
 }
 
-void DesktopApp::present() {
+bool DesktopApp::present() {
     const auto frames = static_cast<long>(game_->time().frameCount);
-    if (options_.screenshot && frames >= options_.frames.value_or(1)) {
+    const bool shot = options_.screenshot && frames >= options_.frames.value_or(1);
+    if (shot) {
         glFinish();
         if (!writePng(*options_.screenshot, readFramePixels(width_, height_), width_, height_)) screenshotFailed_ = true;
     }
     window_->swap();
+    return shot;
 }
 
 // Frames are capped whether or not the swap waits for the display (software drivers and virtual

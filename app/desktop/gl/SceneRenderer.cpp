@@ -23,6 +23,9 @@ namespace {
 
 // Outlines are this many pixels wide at any distance.
 constexpr float kOutlinePixels = 2.0f;
+// The sky's grid over the viewport (see kSkyVertex): fine enough that its gradient and glows show
+// no corners; each cell's edges cost the rasteriser partly covered blocks, so no finer.
+constexpr int kSkyColumns = 8, kSkyRows = 6;
 
 // Round primitives' coarser copies: steps round their axis, and the size across (pixels) below
 // which each serves. Their outline strays from the round shape by under a pixel.
@@ -205,6 +208,7 @@ void SceneRenderer::buildPrograms() {
 
 void SceneRenderer::render(GLuint window, int width, int height) {
     drawCalls_ = 0;
+    cameraTriangles_ = sunTriangles_ = 0;
     // The patterns take the longest of a level's first frame: made while the menus show.
     surfaces_.prepare(currentRenderQuality().surfaceSize);
     const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
@@ -410,6 +414,7 @@ void SceneRenderer::drawCasters(std::vector<const Item*>& casters) {
         item.mesh->closed() ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
         item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
         ++drawCalls_;
+        sunTriangles_ += item.mesh->triangles(count);
     });
     glDisable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -601,6 +606,7 @@ void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t cou
     if (item.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
     item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;
+    cameraTriangles_ += item.mesh->triangles(count);
 }
 
 void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSettings& settings) {
@@ -640,8 +646,9 @@ void SceneRenderer::drawSky(const engine::Camera& camera, const engine::RenderSe
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    sky.set("uGrid", engine::Vec2(kSkyColumns, kSkyRows));
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
     ++drawCalls_;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -654,7 +661,10 @@ void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat
     for (const Item* item : ordered_)
         if (item->outline >= 0) outlined_.push_back(item);
     if (outlined_.empty()) return;
-    std::stable_sort(outlined_.begin(), outlined_.end(), [](const Item* a, const Item* b) { return a->outline < b->outline; });
+    // By colour, and by mesh within one, so that each mesh of a colour is one call.
+    std::stable_sort(outlined_.begin(), outlined_.end(), [](const Item* a, const Item* b) {
+        return a->outline != b->outline ? a->outline < b->outline : a->meshOrder < b->meshOrder;
+    });
     uploadInstances(outlined_);
     outline_.use();
     outline_.set("uViewProjection", viewProjection);
@@ -675,12 +685,14 @@ void SceneRenderer::drawOutlines(const engine::Camera& camera, const engine::Mat
             const engine::Vec4 c = outlines_[static_cast<std::size_t>(outlined_[first]->outline)];
             outline_.set("uColor", engine::Vec4(c.r, c.g, c.b, c.a * alpha));
             outline_.set("uGrow", grow);
-            // Within one colour, meshes in runs of one mesh each.
-            std::vector<const Item*> run(outlined_.begin() + static_cast<std::ptrdiff_t>(first),
-                                         outlined_.begin() + static_cast<std::ptrdiff_t>(end));
-            for (std::size_t i = 0; i < run.size(); ++i) {
-                run[i]->mesh->drawInstanced(instanceBuffer_, (first + i) * sizeof(MeshInstance), 1);
+            for (std::size_t run = first; run < end;) {
+                std::size_t runEnd = run + 1;
+                while (runEnd < end && outlined_[runEnd]->mesh == outlined_[run]->mesh) ++runEnd;
+                outlined_[run]->mesh->drawInstanced(instanceBuffer_, run * sizeof(MeshInstance),
+                                                    static_cast<GLsizei>(runEnd - run));
                 ++drawCalls_;
+                cameraTriangles_ += outlined_[run]->mesh->triangles(runEnd - run);
+                run = runEnd;
             }
             first = end;
         }

@@ -49,6 +49,9 @@ public:
     // Redraws the finished view in `window` through a scope lens (before the interface).
     void drawLens(GLuint window, int width, int height, const Lens& lens);
     int drawCalls() const { return drawCalls_; }
+    // Triangles of the level's meshes sent last frame by the cameras and by the sun's pass.
+    std::int64_t cameraTriangles() const { return cameraTriangles_; }
+    std::int64_t sunTriangles() const { return sunTriangles_; }
 
 private:
     struct Item {
@@ -154,6 +157,7 @@ private:
     std::size_t instanceCapacity_ = 0; // bytes
     int maxSamples_ = 0;
     int drawCalls_ = 0;
+    std::int64_t cameraTriangles_ = 0, sunTriangles_ = 0;
 };
 
 } // namespace app::gl

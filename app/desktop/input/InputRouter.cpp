@@ -345,6 +345,7 @@ void InputRouter::endEvents(engine::VirtualInput& input, float seconds) {
     if (captured_ && !game::HudDisplay::live()) setCaptured(false);
     if (hoverAt_) ui_->hover(*hoverAt_);
     hoverAt_.reset();
+    ui_->dropCoveredSelection();
     // A held right stick turns the view, gently near its centre for fine aim.
     const float rx = live(stick_[2]), ry = -live(stick_[3]);
     if (rx != 0 || ry != 0) {

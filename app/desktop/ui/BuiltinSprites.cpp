@@ -223,6 +223,7 @@ struct Builtin {
 const Builtin kBuiltins[] = {
     {"builtin:ring", [] { return ring(0.78f, 0.98f); }},
     {"builtin:circle", [] { return ring(-1.0f, 0.98f); }},
+    {"builtin:focus-ring", [] { return ring(0.9f, 0.99f); }}, // round a selected round control
     {"builtin:scope", scope},
     {"builtin:scope-rim", scopeRim},
     {"builtin:reticle-ring", reticleRing},

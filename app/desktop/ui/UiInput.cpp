@@ -165,6 +165,13 @@ engine::Selectable* UiInput::selected() const {
     return s && s->isInteractable() && reachable(*s) ? s : nullptr;
 }
 
+void UiInput::dropCoveredSelection() {
+    engine::Selectable* s = selected_.get();
+    if (!s || selected()) return;
+    if (states_->hovered == s->instanceId()) states_->hovered = 0;
+    selected_ = nullptr;
+}
+
 bool UiInput::navigate(engine::Vec2 direction) {
     std::vector<Choice> choices = operable(window_);
     std::erase_if(choices, [&](const Choice& c) { return !reachable(*c.control); });

@@ -45,6 +45,8 @@ public:
     bool submit();
     bool adjust(float tenths);
     engine::Selectable* selected() const;
+    // Once a dialog covers the selected control (or it goes), it is no longer shown as selected.
+    void dropCoveredSelection();
 
     bool editing() const;
     // Typing into the focused field; false when no field is focused.

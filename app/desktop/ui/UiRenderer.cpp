@@ -22,6 +22,8 @@ namespace {
 // Round the control the pointer or the keys are on: a warm near-white, clear on the dark menu
 // buttons and the orange ones alike.
 constexpr engine::Vec4 kFocusFrame{1.0f, 0.94f, 0.72f, 1.0f};
+constexpr std::string_view kCircleSprite = "builtin:circle";
+constexpr std::string_view kFocusRingSprite = "builtin:focus-ring";
 
 gl::Texture uploadTexture(const std::uint8_t* pixels, int w, int h, bool singleChannel) {
     gl::Texture t{0, w, h};
@@ -147,14 +149,24 @@ void UiRenderer::drawObject(const engine::GameObject& object, const CanvasSpace&
             drawLabel(*text, rect, space);
     }
     for (const engine::Transform* child : object.transform().children()) drawObject(child->gameObject(), space);
-    // The control the pointer or the keys are on wears a frame over its own drawing and its label's.
-    if (const auto* control = object.getComponent<engine::Selectable>(); control && control->interactable &&
-                                                                         states_->hovered == control->instanceId() &&
-                                                                         !states_->pressed.count(states_->hovered)) {
-        use(textures_->white());
-        addFrame(vertices_, placed ? rect : pixelRect(object, space), std::max(2.0f, std::round(4.0f * space.scale)),
-                 packColor(kFocusFrame));
+    // The control the pointer or the keys are on wears a frame over its own drawing and its label's:
+    // a ring round a round one.
+    const auto* control = object.getComponent<engine::Selectable>();
+    if (control && control->interactable && states_->hovered == control->instanceId() &&
+        !states_->pressed.count(states_->hovered))
+        drawFocus(object, placed ? rect : pixelRect(object, space), std::max(2.0f, std::round(4.0f * space.scale)));
+}
+
+void UiRenderer::drawFocus(const engine::GameObject& control, const engine::Rect& rect, float thickness) {
+    const auto* image = control.getComponent<engine::Image>();
+    if (image && image->sprite == kCircleSprite) {
+        Builtin& ring = builtin(std::string(kFocusRingSprite));
+        use(ring.texture);
+        addCells(ring, {rect.min - thickness * 1.5f, rect.max + thickness * 1.5f}, packColor(kFocusFrame));
+        return;
     }
+    use(textures_->white());
+    addFrame(vertices_, rect, thickness, packColor(kFocusFrame));
 }
 
 engine::Vec4 UiRenderer::tinted(const engine::Graphic& graphic) const {

@@ -64,6 +64,7 @@ private:
     void drawObject(const engine::GameObject& object, const CanvasSpace& space);
     void drawImage(const engine::Image& image, const engine::Rect& rect);
     void drawLabel(const engine::Text& text, const engine::Rect& rect, const CanvasSpace& space);
+    void drawFocus(const engine::GameObject& control, const engine::Rect& rect, float thickness);
     engine::Vec4 tinted(const engine::Graphic& graphic) const;
     const gl::Texture& sprite(const std::string& name);
     Builtin& builtin(const std::string& name);

@@ -149,6 +149,8 @@ TEST_F(UiInputTest, AnOpenDialogKeepsTheKeys) {
     okButton->onClick.addListener([&] { ++ok; });
     EXPECT_EQ(input.selected(), nullptr) << "the menu's button is under the shade";
     EXPECT_FALSE(input.submit());
+    input.dropCoveredSelection();
+    EXPECT_EQ(states.hovered, 0u) << "nor drawn as selected";
     EXPECT_TRUE(input.navigate({0, -1}));
     EXPECT_EQ(input.selected(), okButton) << "the dialog's top-left control first";
     EXPECT_TRUE(input.navigate({1, 0}));

@@ -7,7 +7,7 @@
 namespace app {
 
 void FrameStats::add(double simulationSeconds, double drawingSeconds, int drawCalls, double cpuSeconds,
-                     double mainThreadCpuSeconds) {
+                     double mainThreadCpuSeconds, FrameTriangles triangles) {
     if (skipped_ < skip_) {
         ++skipped_;
         return;
@@ -23,6 +23,8 @@ void FrameStats::add(double simulationSeconds, double drawingSeconds, int drawCa
     frameTimes_.push_back(static_cast<float>(simulationSeconds + drawingSeconds));
     drawCalls_ += static_cast<std::uint64_t>(std::max(drawCalls, 0));
     mostDrawCalls_ = std::max(mostDrawCalls_, drawCalls);
+    cameraTriangles_ += triangles.cameras;
+    sunTriangles_ += triangles.sun;
 }
 
 double FrameStats::p95FrameMs() const {
@@ -37,9 +39,11 @@ std::string FrameStats::summary() const {
     return fmt::format(
         "frame stats over {} frames: frame {:.2f} ms mean, {:.2f} ms p95, {:.2f} ms worst; simulation {:.2f} ms "
         "mean, {:.2f} ms worst; drawing {:.2f} ms mean, {:.2f} ms worst; CPU {:.2f} ms per frame ({:.2f} ms on the "
-        "main thread); {:.1f} draw calls per frame ({} most)",
+        "main thread); {:.1f} draw calls per frame ({} most); {:.0f} triangles per frame in the cameras, {:.0f} in the "
+        "sun's pass",
         frames_, meanFrameMs(), p95FrameMs(), worstFrameMs(), meanSimulationMs(), worstSimulationMs(), meanDrawingMs(),
-        worstDrawingMs(), meanCpuMs(), meanMainThreadCpuMs(), meanDrawCalls(), mostDrawCalls_);
+        worstDrawingMs(), meanCpuMs(), meanMainThreadCpuMs(), meanDrawCalls(), mostDrawCalls_, meanCameraTriangles(),
+        meanSunTriangles());
 }
 
 std::string FrameStats::simulationSummary() const {

@@ -6,16 +6,22 @@
 
 namespace app {
 
+// Triangles a frame sends: by the cameras, and by the sun's pass.
+struct FrameTriangles {
+    std::int64_t cameras = 0, sun = 0;
+};
+
 // Frame-time figures of a run, split into simulation (input and the engine frame) and, in the
 // window, drawing (3D view, interface and presenting), with draw calls, the process's CPU time
-// (every thread, the software renderer's included) and the main thread's own CPU time per frame.
+// (every thread, the software renderer's included) and the main thread's own CPU time per frame,
+// and the triangles sent: by the cameras, and by the sun's pass (its shadow map).
 // The first `skip` frames (loading, first-use shader builds) are left out.
 class FrameStats {
 public:
     explicit FrameStats(std::uint64_t skip = 0) : skip_(skip) {}
 
     void add(double simulationSeconds, double drawingSeconds, int drawCalls, double cpuSeconds = 0.0,
-             double mainThreadCpuSeconds = 0.0);
+             double mainThreadCpuSeconds = 0.0, FrameTriangles triangles = {});
 
     std::uint64_t frames() const { return frames_; }
     double meanFrameMs() const { return mean(simulation_ + drawing_); }
@@ -30,6 +36,8 @@ public:
     double meanMainThreadCpuMs() const { return mean(mainCpu_); }
     double meanDrawCalls() const { return frames_ ? static_cast<double>(drawCalls_) / static_cast<double>(frames_) : 0.0; }
     int mostDrawCalls() const { return mostDrawCalls_; }
+    double meanCameraTriangles() const { return perFrame(cameraTriangles_); }
+    double meanSunTriangles() const { return perFrame(sunTriangles_); }
 
     // One log line with all of the above.
     std::string summary() const;
@@ -38,6 +46,9 @@ public:
 
 private:
     double mean(double total) const { return frames_ ? total * 1000.0 / static_cast<double>(frames_) : 0.0; }
+    double perFrame(std::int64_t total) const {
+        return frames_ ? static_cast<double>(total) / static_cast<double>(frames_) : 0.0;
+    }
 
     std::uint64_t skip_ = 0, skipped_ = 0;
     std::uint64_t frames_ = 0;
@@ -46,6 +57,7 @@ private:
     std::vector<float> frameTimes_; // seconds, for the percentile
     std::uint64_t drawCalls_ = 0;
     int mostDrawCalls_ = 0;
+    std::int64_t cameraTriangles_ = 0, sunTriangles_ = 0;
 };
 
 // CPU time used so far by every thread of this process, in seconds.

@@ -8,7 +8,7 @@
 # REPEATS rounds of them, so a change in the machine's load touches all alike. One line a run:
 # the level, wall mean and p95, the process's CPU time per frame (every thread) and the main
 # thread's (where the software renderer bins the whole frame before its threads shade it), draw
-# calls, the load average.
+# calls, the triangles the cameras and the sun's pass send a frame, the load average.
 # LP_NUM_THREADS from the environment reaches the renderer (unset: one thread per core).
 set -uo pipefail
 
@@ -43,9 +43,9 @@ for ((round = 0; round < repeats; round++)); do
             { echo "preset $preset: the game failed" >&2; cat "$work/out" >&2; exit 1; }
         line=$(grep 'frame stats' "$work/out")
         read -r load _ </proc/loadavg
-        sed -E "s/.*frame ([0-9.]+) ms mean, ([0-9.]+) ms p95.*CPU ([0-9.]+) ms per frame \(([0-9.]+) ms on the main thread\); ([0-9.]+) draw calls.*/\1 \2 \3 \4 \5/" \
-            <<<"$line" | { read -r mean p95 cpu main calls
-            printf '%s  preset %s  threads %s  frame %s ms mean  %s ms p95  CPU %s ms/frame  main thread %s ms/frame  %s draw calls  load %s\n' \
-                "$level" "$preset" "${LP_NUM_THREADS:-all}" "$mean" "$p95" "$cpu" "$main" "$calls" "$load"; }
+        sed -E "s/.*frame ([0-9.]+) ms mean, ([0-9.]+) ms p95.*CPU ([0-9.]+) ms per frame \(([0-9.]+) ms on the main thread\); ([0-9.]+) draw calls.* ([0-9]+) triangles per frame in the cameras, ([0-9]+) in the sun.*/\1 \2 \3 \4 \5 \6 \7/" \
+            <<<"$line" | { read -r mean p95 cpu main calls cameras sun
+            printf '%s  preset %s  threads %s  frame %s ms mean  %s ms p95  CPU %s ms/frame  main thread %s ms/frame  %s draw calls  triangles %s + %s sun  load %s\n' \
+                "$level" "$preset" "${LP_NUM_THREADS:-all}" "$mean" "$p95" "$cpu" "$main" "$calls" "$cameras" "$sun" "$load"; }
     done
 done

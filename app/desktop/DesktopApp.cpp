@@ -215,7 +215,8 @@ void DesktopApp::frame() {
     // second): not a frame anyone plays, so the stats leave it out.
     if (!present())
         stats_.add(drawStart - start, now() - drawStart, scene_->drawCalls() + uiRenderer_->drawCalls(),
-                   processCpuSeconds() - cpuStart, threadCpuSeconds() - threadStart);
+                   processCpuSeconds() - cpuStart, threadCpuSeconds() - threadStart,
+                   {scene_->cameraTriangles(), scene_->sunTriangles()});
     pace(start);
 }
 

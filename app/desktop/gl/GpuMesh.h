@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <epoxy/gl.h>
 
 namespace app::gl {
@@ -17,6 +18,7 @@ struct MeshInstance {
     float look[4];          // surface kind, metres per repeat, share of lit panes, seed
     float emission[3];      // light of its own
     float glow[3];          // light of its own while the town's lights are on (0 by day)
+    float lamps;            // the frame's lamps that reach it (LampSet::code)
 };
 
 // A mesh uploaded to the GPU: vertex array, vertex buffer and index buffer.
@@ -31,6 +33,8 @@ public:
     // `count` copies in one call, their MeshInstance records read from `instances` from byte `offset` on.
     void drawInstanced(GLuint instances, std::size_t offset, GLsizei count) const;
     GLsizei indexCount() const { return count_; }
+    // Triangles in `copies` copies.
+    std::int64_t triangles(std::size_t copies) const { return count_ / 3 * static_cast<std::int64_t>(copies); }
     // The box round its vertices, in its own space.
     const engine::Bounds& bounds() const { return bounds_; }
     bool closed() const { return closed_; }

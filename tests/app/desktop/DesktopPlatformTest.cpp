@@ -71,10 +71,10 @@ TEST(UrlOpenerTest, TheAddressIsOneArgumentAndFailuresAreLogged) {
     fs::remove_all(dir);
 }
 
-TEST(FrameStatsTest, MeansWorstAndDrawCalls) {
+TEST(FrameStatsTest, MeansWorstDrawCallsAndTriangles) {
     app::FrameStats s;
-    s.add(0.001, 0.004, 10);
-    s.add(0.003, 0.012, 20);
+    s.add(0.001, 0.004, 10, 0.0, 0.0, {1000, 300});
+    s.add(0.003, 0.012, 20, 0.0, 0.0, {2000, 100});
     EXPECT_EQ(s.frames(), 2u);
     EXPECT_NEAR(s.meanFrameMs(), 10.0, 1e-9);
     EXPECT_NEAR(s.worstFrameMs(), 15.0, 1e-9);
@@ -83,13 +83,14 @@ TEST(FrameStatsTest, MeansWorstAndDrawCalls) {
     EXPECT_DOUBLE_EQ(s.meanDrawCalls(), 15.0);
     EXPECT_EQ(s.mostDrawCalls(), 20);
     EXPECT_NE(s.summary().find("15.0 draw calls"), std::string::npos);
+    EXPECT_NE(s.summary().find("1500 triangles per frame in the cameras, 200 in the sun's pass"), std::string::npos);
     EXPECT_NE(s.simulationSummary().find("simulation 2000.0 us mean, 3000.0 us worst"), std::string::npos);
 }
 
 // The p95 ignores the one slow frame in twenty a stall makes; skipped frames count nowhere.
 TEST(FrameStatsTest, SkipsTheStartAndGivesThePercentileAndCpu) {
     app::FrameStats s(3);
-    for (int i = 0; i < 3; ++i) s.add(0.0, 5.0, 99, 9.0, 9.0); // loading: left out
+    for (int i = 0; i < 3; ++i) s.add(0.0, 5.0, 99, 9.0, 9.0, {5000, 5000}); // loading: left out
     for (int i = 1; i <= 19; ++i) s.add(0.0, 0.001 * i, 10, 0.002, 0.001);
     s.add(0.0, 2.0, 10, 0.002, 0.001);
     EXPECT_EQ(s.frames(), 20u);
@@ -99,6 +100,7 @@ TEST(FrameStatsTest, SkipsTheStartAndGivesThePercentileAndCpu) {
     EXPECT_NEAR(s.meanMainThreadCpuMs(), 1.0, 1e-9);
     EXPECT_NE(s.summary().find("CPU 2.00 ms per frame (1.00 ms on the main thread)"), std::string::npos);
     EXPECT_EQ(s.mostDrawCalls(), 10);
+    EXPECT_EQ(s.meanCameraTriangles(), 0.0);
     EXPECT_EQ(app::FrameStats().p95FrameMs(), 0.0);
 }
 

@@ -35,28 +35,33 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec3 aTextureOffset; // and the texture's layer
 layout(location = 12) in vec4 aLook;
 layout(location = 13) in vec3 aEmission;
-layout(location = 14) in vec3 aGlow;
+layout(location = 14) in vec4 aGlow; // and the lamps that reach the copy
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog; // start, end, enabled
 uniform mat4 uShadowMatrix;
-// Software renderers interpolate every varying at every pixel: only those the variant reads.
+// Software renderers interpolate every varying at every pixel: only those the variant reads, and
+// what is the same over a copy (colour, emission, array layers) flat.
 out vec3 vNormal;
 #ifdef TEXTURED
-out vec3 vUv; // and the layer
+out vec2 vUv;
+flat out float vLayer;
 #endif
 out vec3 vWorld;
-out vec4 vColor;
+flat out vec4 vColor;
 #ifndef FOG_PER_PIXEL
 out float vFogFactor;
 #endif
-out vec3 vEmission; // with the night glow, unless the panes are lit one by one
+flat out vec3 vEmission; // with the night glow, unless the panes are lit one by one
 #ifdef LIT_PANES
 flat out vec3 vGlow; // the same over a copy: nothing to interpolate
 #endif
+#ifdef POINT_LIGHTS
+flat out int vLamps; // how many, then their indices, three bits each
+#endif
 flat out vec4 vLook;
 #if defined(SURFACES) || defined(LIT_PANES)
-out vec3 vSurfaceUv; // pattern coordinates (a window bay a repeat), layer
+out vec2 vSurfaceUv; // pattern coordinates (a window bay a repeat); the layer is the look's kind
 #endif
 #ifdef RELIEF
 out vec3 vTangent;
@@ -75,14 +80,18 @@ void main() {
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
 #ifdef TEXTURED
-    vUv = vec3(aUv + aTextureOffset.xy, aTextureOffset.z);
+    vUv = aUv + aTextureOffset.xy;
+    vLayer = aTextureOffset.z;
 #endif
     vColor = aColor;
 #ifdef LIT_PANES
     vEmission = aEmission;
-    vGlow = aGlow;
+    vGlow = aGlow.xyz;
 #else
-    vEmission = aEmission + aGlow;
+    vEmission = aEmission + aGlow.xyz;
+#endif
+#ifdef POINT_LIGHTS
+    vLamps = int(aGlow.w + 0.5);
 #endif
     vLook = aLook;
 #ifndef FOG_PER_PIXEL
@@ -103,7 +112,7 @@ void main() {
         along = aPosition.xy; size = scale.xy; t = vec3(1.0, 0.0, 0.0); b = vec3(0.0, 1.0, 0.0);
     }
     vec2 repeats = max(vec2(1.0), floor(size / max(aLook.y, 0.01) + 0.5));
-    vSurfaceUv = vec3((along + 0.5) * repeats, aLook.x);
+    vSurfaceUv = (along + 0.5) * repeats;
 #ifdef RELIEF
     vTangent = mat3(aModel) * t;
     vBitangent = mat3(aModel) * b;
@@ -119,20 +128,24 @@ void main() {
 const char* const kLitFragment = R"(
 in vec3 vNormal;
 #ifdef TEXTURED
-in vec3 vUv;
+in vec2 vUv;
+flat in float vLayer;
 #endif
 in vec3 vWorld;
-in vec4 vColor;
+flat in vec4 vColor;
 #ifndef FOG_PER_PIXEL
 in float vFogFactor;
 #endif
-in vec3 vEmission;
+flat in vec3 vEmission;
 #ifdef LIT_PANES
 flat in vec3 vGlow;
 #endif
+#ifdef POINT_LIGHTS
+flat in int vLamps;
+#endif
 flat in vec4 vLook;
 #if defined(SURFACES) || defined(LIT_PANES)
-in vec3 vSurfaceUv;
+in vec2 vSurfaceUv;
 #endif
 #ifdef SURFACES
 uniform highp sampler2DArray uSurfaceAlbedo;
@@ -149,7 +162,6 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel; // one texel, in map coordinates
 #endif
 #ifdef POINT_LIGHTS
-uniform int uPointCount; // those that reach the run being drawn
 uniform vec4 uPointPosition[8]; // xyz, 1 / range
 uniform vec3 uPointColor[8];
 #endif
@@ -200,7 +212,7 @@ float sunShadow() {
 }
 void main() {
 #ifdef TEXTURED
-    vec4 albedo = vColor * texture(uMainTexture, vUv);
+    vec4 albedo = vColor * texture(uMainTexture, vec3(vUv, vLayer));
 #else
     vec4 albedo = vColor;
 #endif
@@ -214,7 +226,7 @@ void main() {
 #ifdef SURFACES
     int kind = int(vLook.x + 0.5);
     if (kind > 0) {
-        vec4 pattern = texture(uSurfaceAlbedo, vSurfaceUv);
+        vec4 pattern = texture(uSurfaceAlbedo, vec3(vSurfaceUv, vLook.x));
         albedo.rgb *= pattern.rgb * 2.0;
         mask = pattern.a;
         vec4 look = uSurfaceLooks[kind];
@@ -226,7 +238,7 @@ void main() {
         glow *= mask * litPane();
 #endif
 #ifdef RELIEF
-        vec3 r = texture(uSurfaceRelief, vSurfaceUv).xyz * 2.0 - 1.0;
+        vec3 r = texture(uSurfaceRelief, vec3(vSurfaceUv, vLook.x)).xyz * 2.0 - 1.0;
         vec3 t = normalize(vTangent - n * dot(n, vTangent));
         vec3 b = normalize(vBitangent - n * dot(n, vBitangent));
         n = normalize(t * r.x + b * r.y + n * r.z);
@@ -239,7 +251,9 @@ void main() {
         glow *= step(inBay.x, 0.36) * step(inBay.y, 0.32) * litPane();
     }
 #endif
-    vec3 view = normalize(uCameraPosition - vWorld);
+    vec3 toEye = uCameraPosition - vWorld;
+    float eyeSquared = dot(toEye, toEye), inverseDistance = inversesqrt(max(eyeSquared, 1e-12));
+    vec3 view = toEye * inverseDistance;
 #ifdef WET
     // Rain darkens what it soaks and makes it shine, most on faces turned to the sky.
     float wet = uWet * clamp(n.y * 0.7 + 0.3, 0.0, 1.0);
@@ -254,13 +268,18 @@ void main() {
     vec3 specular = uLightColor * (shine * pow(max(dot(n, h), 0.0), shininess) * step(0.0001, sun) * sun);
     vec3 light = ambient + uLightColor * sun;
 #ifdef POINT_LIGHTS
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount) break;
-        vec3 to = uPointPosition[i].xyz - vWorld;
+    // Only the lamps that reach this copy: a loop runs as long as its longest lane.
+    int lamps = vLamps;
+    int count = lamps & 7;
+    for (int i = 0; i < 6; ++i) {
+        if (i >= count) break;
+        lamps >>= 3;
+        int k = lamps & 7;
+        vec3 to = uPointPosition[k].xyz - vWorld;
         float d2 = dot(to, to);
         float inverse = inversesqrt(max(d2, 1e-6));
-        float fade = clamp(1.0 - d2 * inverse * uPointPosition[i].w, 0.0, 1.0);
-        light += uPointColor[i] * (fade * fade * max(dot(n, to) * inverse, 0.0));
+        float fade = clamp(1.0 - d2 * inverse * uPointPosition[k].w, 0.0, 1.0);
+        light += uPointColor[k] * (fade * fade * max(dot(n, to) * inverse, 0.0));
     }
 #endif
     vec3 lit = albedo.rgb * light + specular;
@@ -276,7 +295,7 @@ void main() {
 #ifdef FOG_PER_PIXEL
     float f = 1.0;
     if (uFog.z > 0.5) {
-        f = clamp((uFog.y - length(vWorld - uCameraPosition)) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        f = clamp((uFog.y - eyeSquared * inverseDistance) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
         if (uFog.z > 1.5) f = f * f * (3.0 - 2.0 * f);
     }
 #else
@@ -350,32 +369,61 @@ out vec4 fragColor;
 void main() { fragColor = vec4(uColor, vAlpha); }
 )";
 
-// A gradient sky behind the world: one triangle covering the viewport, coloured by the
-// elevation of the view ray through each pixel. The ray is found at the corners and carried
-// across (it changes linearly over the screen); the stars come in by define (STARS), as a
-// software renderer would otherwise pay for them on every pixel, and the glows use exp2 alone.
+// A gradient sky behind the world, drawn as a grid of cells over the viewport: what changes
+// smoothly (the gradient, the glows, the clouds' colour and fade) is found at the grid's corners and
+// carried across, so a pixel pays only for the sun's disc and one cloud sample. The view ray
+// changes linearly over the screen; the cloud coordinates are a ratio of two linear terms, divided
+// per pixel. The stars come in by define (STARS), as they are needed only at night.
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
+uniform vec2 uGrid; // cells across, down
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSunDirection; // toward the sun (or moon)
+uniform vec3 uSunColor;
+uniform vec4 uHaze; // 0 clear .. 1 thick; then the gradient's exponent, the glow's tightness, the disc's blur
+uniform vec4 uClouds; // cover 0..1, drift x, drift z, brightness
 out vec3 vRay;
+out vec3 vColor;
+out vec4 vCloud; // colour, how much of it shows where the cover is thick
+out vec3 vAt;    // cloud coordinates times the last term, and that term
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    // Two triangles a cell, six corners each.
+    const int cornerX[6] = int[6](0, 1, 0, 1, 1, 0);
+    const int cornerY[6] = int[6](0, 0, 1, 0, 1, 1);
+    int cols = int(uGrid.x);
+    int cell = gl_VertexID / 6, corner = gl_VertexID - cell * 6;
+    vec2 at = vec2(float(cell - (cell / cols) * cols + cornerX[corner]), float(cell / cols + cornerY[corner]));
+    vec2 p = at / uGrid * 2.0 - 1.0;
     vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
     vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
     vRay = far.xyz / far.w - near.xyz / near.w;
+    float size = max(length(vRay), 1e-6);
+    vec3 dir = vRay / size;
+    float y = dir.y;
+    vec3 c = mix(uSkyHorizon, uSkyTop, pow(max(y, 0.0), uHaze.y));
+    float toSun = min(dot(dir, uSunDirection), 1.0);
+    // The glow round the sun, wide in haze (toSun^k as exp2, one call).
+    vColor = c + uSunColor * (exp2(uHaze.z * (toSun - 1.0)) * 0.25);
+    vec3 cloud = mix(uSkyHorizon, vec3(uClouds.w), 0.7) + uSunColor * 0.15 * exp2(8.66 * (toSun - 1.0));
+    vCloud = vec4(cloud, 0.85 * smoothstep(0.0, 0.18, y));
+    float below = max(vRay.y, 0.0) + 0.08 * size;
+    vAt = vec3(vRay.xz * 0.18 + uClouds.yz * below, below);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 in vec3 vRay;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
+in vec3 vColor;
+in vec4 vCloud;
+in vec3 vAt;
 uniform vec3 uSkyGround;
-uniform vec3 uSunDirection; // toward the sun (or moon)
+uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform float uSunSize;     // cosine of the disc's angular radius
-uniform vec4 uHaze; // 0 clear .. 1 thick; then the gradient's exponent, the glow's tightness, the disc's blur
-uniform vec4 uClouds;       // cover 0..1, drift x, drift z, brightness
+uniform float uSunSize; // cosine of the disc's angular radius
+uniform vec4 uHaze;
+uniform vec4 uClouds;
 uniform sampler2D uCloudTexture;
 #ifdef STARS
 uniform float uStars;       // 0 none .. 1 a clear night
@@ -389,22 +437,15 @@ float hash13(vec3 p) {
 }
 #endif
 void main() {
-    vec3 dir = normalize(vRay);
+    vec3 dir = vRay * inversesqrt(dot(vRay, vRay));
     float y = dir.y;
-    float up = pow(max(y, 0.0), uHaze.y);
-    // Below the horizon (seen past the world's edge) a quick fall to the ground colour.
-    float down = sqrt(sqrt(max(-y, 0.0)));
-    vec3 c = y >= 0.0 ? mix(uSkyHorizon, uSkyTop, up) : mix(uSkyHorizon, uSkyGround, down);
-    float toSun = dot(dir, uSunDirection);
-    // The glow round the sun, wide in haze (toSun^k as exp2, one call), then the disc itself.
-    c += uSunColor * (exp2(uHaze.z * (min(toSun, 1.0) - 1.0)) * 0.25);
-    float disc = smoothstep(uSunSize - uHaze.w, uSunSize, toSun);
+    // Below the horizon (seen past the world's edge) a quick fall to the ground colour, sharp at
+    // the horizon: found here, as the grid would blur it.
+    vec3 c = mix(vColor, uSkyGround, sqrt(sqrt(max(-y, 0.0))));
+    float disc = smoothstep(uSunSize - uHaze.w, uSunSize, dot(dir, uSunDirection));
     c = mix(c, uSunColor * mix(2.2, 1.2, uHaze.x), disc * step(0.0, y + 0.02));
-    vec2 at = dir.xz / (max(y, 0.0) + 0.08) * 0.18 + uClouds.yz;
-    float cover = texture(uCloudTexture, at).r;
-    float thick = smoothstep(1.0 - uClouds.x, 1.0, cover) * smoothstep(0.0, 0.18, y);
-    vec3 cloud = mix(uSkyHorizon, vec3(uClouds.w), 0.7) + uSunColor * 0.15 * exp2(8.66 * (min(toSun, 1.0) - 1.0));
-    c = mix(c, cloud, thick * 0.85);
+    float cover = texture(uCloudTexture, vAt.xy / vAt.z).r;
+    c = mix(c, vCloud.rgb, smoothstep(1.0 - uClouds.x, 1.0, cover) * vCloud.a);
 #ifdef STARS
     // One hash a pixel: the few cells above the cut are stars, their brightness how far above.
     float h = hash13(floor(dir * 260.0));

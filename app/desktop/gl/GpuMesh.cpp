@@ -55,7 +55,7 @@ void GpuMesh::drawInstanced(GLuint instances, std::size_t offset, GLsizei count)
     attribute(11, 3, offsetof(MeshInstance, textureOffset));
     attribute(12, 4, offsetof(MeshInstance, look));
     attribute(13, 3, offsetof(MeshInstance, emission));
-    attribute(14, 3, offsetof(MeshInstance, glow));
+    attribute(14, 4, offsetof(MeshInstance, glow)); // and the lamps
     glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, count);
 }
 

@@ -18,6 +18,7 @@ struct MeshInstance {
     float look[4];          // surface kind, metres per repeat, share of lit panes, seed
     float emission[3];      // light of its own
     float glow[3];          // light of its own while the town's lights are on (0 by day)
+    float lamps;            // the frame's lamps that reach it (LampSet::code)
 };
 
 // A mesh uploaded to the GPU: vertex array, vertex buffer and index buffer.

@@ -19,14 +19,17 @@ unsigned LampSet::reaching(const engine::Bounds& box) const {
     return mask;
 }
 
-void LampSet::pack(unsigned mask, Packed& out) const {
-    out.count = 0;
+float LampSet::code(unsigned mask) {
+    unsigned count = 0, indices = 0;
+    for (unsigned i = 0; i < kMost && count < kPerSurface; ++i)
+        if (mask & (1u << i)) indices |= i << (3 * count++);
+    return static_cast<float>(count | indices << 3);
+}
+
+void LampSet::pack(Packed& out) const {
     for (std::size_t i = 0; i < count_; ++i) {
-        if (!(mask & (1u << i))) continue;
-        const Lamp& l = lamps_[i];
-        const auto at = static_cast<std::size_t>(out.count++);
-        out.positions[at] = engine::Vec4(l.position, 1.0f / l.range);
-        out.colors[at] = l.color;
+        out.positions[i] = engine::Vec4(lamps_[i].position, 1.0f / lamps_[i].range);
+        out.colors[i] = lamps_[i].color;
     }
 }
 

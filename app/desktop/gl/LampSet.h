@@ -9,18 +9,18 @@
 namespace app::gl {
 
 // The lamps lighting a frame, nearest first, and which of them reach a box. A software renderer
-// runs the lamp loop on every pixel of a draw whatever the lamps reach, so each run of draws gets
-// only the lamps whose reach touches one of its boxes, and runs that no lamp reaches the lit
-// program without the loop.
+// runs the lamp loop on every pixel of a draw whatever the lamps reach, so runs of draws that no
+// lamp reaches get the lit program without the loop, and each copy in the others loops over only
+// the lamps that reach its box (their indices come with the copy, `code`).
 class LampSet {
 public:
-    static constexpr std::size_t kMost = 8; // the shader's arrays
+    static constexpr std::size_t kMost = 8;       // the shader's arrays
+    static constexpr std::size_t kPerSurface = 6; // lamps one copy is lit by, the nearest
 
     // Arrays for the shader: xyz and 1 / range; colour times intensity.
     struct Packed {
         std::array<engine::Vec4, kMost> positions{};
         std::array<engine::Vec3, kMost> colors{};
-        int count = 0;
     };
 
     void clear() { count_ = 0; }
@@ -31,8 +31,10 @@ public:
 
     // Bit i set: lamp i's reach touches `box`.
     unsigned reaching(const engine::Bounds& box) const;
-    // The lamps of `mask`, in order.
-    void pack(unsigned mask, Packed& out) const;
+    // The lamps of `mask` for the shader, exact in a float: how many (at most kPerSurface, the
+    // nearest), then their indices, three bits each from bit 3 up.
+    static float code(unsigned mask);
+    void pack(Packed& out) const;
 
 private:
     struct Lamp {

@@ -481,11 +481,7 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
     glFrontFace(GL_CW); // see engine/render/Mesh.h: outward by the cross product in a left-handed space
     glDisable(GL_BLEND);
 
-    forEachRun(opaque_, true, [&](const Item& item, std::size_t first, std::size_t count) {
-        unsigned lamps = 0;
-        for (std::size_t i = first; i < first + count; ++i) lamps |= opaque_[i]->lamps;
-        drawRun(item, first, count, lamps);
-    });
+    forEachRun(opaque_, true, [&](const Item& item, std::size_t first, std::size_t count) { drawRun(item, first, count); });
     if (sky) {
         // Behind everything, so only the pixels nothing opaque covers are shaded.
         drawSky(camera, *settings);
@@ -496,7 +492,7 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (std::size_t i = 0; i < blended_.size(); ++i) drawRun(*blended_[i], opaque_.size() + i, 1, blended_[i]->lamps);
+        for (std::size_t i = 0; i < blended_.size(); ++i) drawRun(*blended_[i], opaque_.size() + i, 1);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -552,33 +548,24 @@ void SceneRenderer::setLitUniforms(GlProgram& program) {
     program.set("uShadowMap", 3);
     program.set("uShadowMatrix", l.shadows ? l.shadowMatrix : engine::Mat4(0.0f));
     program.set("uShadowTexel", engine::Vec2(1.0f / static_cast<float>(std::max(shadowMap_.size(), 1))));
-}
-
-void SceneRenderer::setLamps(GlProgram& program, unsigned lamps) {
-    LampSet::Packed packed;
-    lighting_.lamps.pack(lamps, packed);
-    program.set("uPointCount", packed.count);
-    if (packed.count > 0) {
-        glUniform4fv(program.location("uPointPosition"), packed.count, &packed.positions[0].x);
-        glUniform3fv(program.location("uPointColor"), packed.count, &packed.colors[0].x);
+    if (!l.lamps.empty()) {
+        LampSet::Packed packed;
+        l.lamps.pack(packed);
+        const auto n = static_cast<GLsizei>(l.lamps.size());
+        glUniform4fv(program.location("uPointPosition"), n, &packed.positions[0].x);
+        glUniform3fv(program.location("uPointColor"), n, &packed.colors[0].x);
     }
 }
 
-void SceneRenderer::useLit(bool textured, unsigned lamps) {
-    GlProgram& program = litProgram(textured, lamps != 0);
-    if (view_.current != &program) {
-        program.use();
-        view_.current = &program;
-    }
-    const std::size_t slot = (lamps ? 2 : 0) + (textured ? 1 : 0);
-    if (view_.ready[slot] != &program) {
+void SceneRenderer::useLit(bool textured, bool lamps) {
+    GlProgram& program = litProgram(textured, lamps);
+    if (view_.current == &program) return;
+    program.use();
+    view_.current = &program;
+    GlProgram*& ready = view_.ready[(lamps ? 2 : 0) + (textured ? 1 : 0)];
+    if (ready != &program) {
         setLitUniforms(program);
-        view_.ready[slot] = &program;
-        view_.lamps[slot] = 0;
-    }
-    if (lamps && view_.lamps[slot] != lamps) {
-        setLamps(program, lamps);
-        view_.lamps[slot] = lamps;
+        ready = &program;
     }
 }
 
@@ -603,6 +590,7 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
         std::copy_n(&m.emission[0], 3, out.emission);
         const engine::Vec3 glow = lightsOn ? m.glow : engine::Vec3(0.0f);
         std::copy_n(&glow[0], 3, out.glow);
+        out.lamps = LampSet::code(items[i]->lamps);
     }
     const std::size_t bytes = instances_.size() * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -612,9 +600,9 @@ void SceneRenderer::uploadInstances(const std::vector<const Item*>& items) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count, unsigned lamps) {
+void SceneRenderer::drawRun(const Item& item, std::size_t first, std::size_t count) {
     // Plain colour skips sampling, which software renderers pay for on every pixel.
-    useLit(item.texture != 0, lamps);
+    useLit(item.texture != 0, item.lamps != 0);
     if (item.texture) glBindTexture(GL_TEXTURE_2D_ARRAY, item.texture);
     item.mesh->drawInstanced(instanceBuffer_, first * sizeof(MeshInstance), static_cast<GLsizei>(count));
     ++drawCalls_;

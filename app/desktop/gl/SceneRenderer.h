@@ -93,8 +93,9 @@ private:
     template <class Draw> void forEachRun(const std::vector<const Item*>& items, bool byLook, Draw draw);
     // Uploads one instance record per item, in order, for the draws that follow.
     void uploadInstances(const std::vector<const Item*>& items);
-    // Items [first, first + count) of the last upload, all of one mesh and texture, lit by `lamps`.
-    void drawRun(const Item& item, std::size_t first, std::size_t count, unsigned lamps);
+    // Items [first, first + count) of the last upload, all of one mesh and texture, and lamps
+    // reach all of them or none.
+    void drawRun(const Item& item, std::size_t first, std::size_t count);
     const GpuMesh* meshFor(const engine::MeshFilter& filter);
     // Sets the mesh an item is drawn with in this pass, from its size there in pixels (texels for
     // the sun): round primitives get coarser as they shrink.
@@ -106,11 +107,9 @@ private:
     void collectItems();
     void prepareFirstFrame();
     void buildPrograms();
-    // Makes the lit program for a run current, its uniforms set for the camera being drawn and
-    // the lamps of `lamps` (bits of lighting_.lamps) in its arrays.
-    void useLit(bool textured, unsigned lamps);
+    // Makes the lit program for a run current, its uniforms set for the camera being drawn.
+    void useLit(bool textured, bool lamps);
     void setLitUniforms(GlProgram& program);
-    void setLamps(GlProgram& program, unsigned lamps);
     void bindLitTextures();
 
     std::string contentRoot_;
@@ -121,9 +120,8 @@ private:
         engine::Mat4 viewProjection{1.0f};
         engine::Vec3 eye{0.0f};
         engine::RenderSettings* settings = nullptr;
-        // Plain, textured; the same with lamps: uniforms set for this camera, and which lamps.
+        // Plain, textured; the same with lamps: uniforms set for this camera.
         std::array<GlProgram*, 4> ready{};
-        std::array<unsigned, 4> lamps{};
         GlProgram* current = nullptr;
     };
     View view_;

@@ -35,7 +35,7 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec3 aTextureOffset; // and the texture's layer
 layout(location = 12) in vec4 aLook;
 layout(location = 13) in vec3 aEmission;
-layout(location = 14) in vec3 aGlow;
+layout(location = 14) in vec4 aGlow; // and the lamps that reach the copy
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog; // start, end, enabled
@@ -55,6 +55,9 @@ out float vFogFactor;
 flat out vec3 vEmission; // with the night glow, unless the panes are lit one by one
 #ifdef LIT_PANES
 flat out vec3 vGlow; // the same over a copy: nothing to interpolate
+#endif
+#ifdef POINT_LIGHTS
+flat out int vLamps; // how many, then their indices, three bits each
 #endif
 flat out vec4 vLook;
 #ifdef SURFACES
@@ -87,9 +90,12 @@ void main() {
     vColor = aColor;
 #ifdef LIT_PANES
     vEmission = aEmission;
-    vGlow = aGlow;
+    vGlow = aGlow.xyz;
 #else
-    vEmission = aEmission + aGlow;
+    vEmission = aEmission + aGlow.xyz;
+#endif
+#ifdef POINT_LIGHTS
+    vLamps = int(aGlow.w + 0.5);
 #endif
     vLook = aLook;
 #ifdef SURFACES
@@ -141,6 +147,9 @@ flat in vec3 vEmission;
 #ifdef LIT_PANES
 flat in vec3 vGlow;
 #endif
+#ifdef POINT_LIGHTS
+flat in int vLamps;
+#endif
 flat in vec4 vLook;
 #if defined(SURFACES) || defined(LIT_PANES)
 in vec2 vSurfaceUv;
@@ -160,7 +169,6 @@ uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel; // one texel, in map coordinates
 #endif
 #ifdef POINT_LIGHTS
-uniform int uPointCount; // those that reach the run being drawn
 uniform vec4 uPointPosition[8]; // xyz, 1 / range
 uniform vec3 uPointColor[8];
 #endif
@@ -268,13 +276,18 @@ void main() {
     vec3 specular = uLightColor * (shine * exp2(shininess * 1.4427 * (dot(n, h) - 1.0)) * step(0.0001, sun) * sun);
     vec3 light = ambient + uLightColor * sun;
 #ifdef POINT_LIGHTS
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount) break;
-        vec3 to = uPointPosition[i].xyz - vWorld;
+    // Only the lamps that reach this copy: a loop runs as long as its longest lane.
+    int lamps = vLamps;
+    int count = lamps & 7;
+    for (int i = 0; i < 6; ++i) {
+        if (i >= count) break;
+        lamps >>= 3;
+        int k = lamps & 7;
+        vec3 to = uPointPosition[k].xyz - vWorld;
         float d2 = dot(to, to);
         float inverse = inversesqrt(max(d2, 1e-6));
-        float fade = clamp(1.0 - d2 * inverse * uPointPosition[i].w, 0.0, 1.0);
-        light += uPointColor[i] * (fade * fade * max(dot(n, to) * inverse, 0.0));
+        float fade = clamp(1.0 - d2 * inverse * uPointPosition[k].w, 0.0, 1.0);
+        light += uPointColor[k] * (fade * fade * max(dot(n, to) * inverse, 0.0));
     }
 #endif
     vec3 lit = albedo.rgb * light + specular;

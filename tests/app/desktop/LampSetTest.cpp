@@ -1,6 +1,7 @@
 #include "app/desktop/gl/LampSet.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace app::gl;
 
@@ -28,7 +29,15 @@ TEST(LampSetTest, ReachesTheBoxesItsSphereTouches) {
         EXPECT_EQ(lamps.reaching(engine::Bounds{c.center, half}) != 0, c.reached) << c.center.x << " " << c.center.y;
 }
 
-TEST(LampSetTest, MasksAndPacksTheLampsInOrder) {
+// What the shader reads back from a copy's code (see the lamp loop in kLitFragment).
+std::vector<unsigned> decode(float code) {
+    unsigned bits = static_cast<unsigned>(code + 0.5f);
+    std::vector<unsigned> out;
+    for (unsigned n = bits & 7u, i = 0; i < n; ++i) out.push_back((bits >>= 3) & 7u);
+    return out;
+}
+
+TEST(LampSetTest, MasksCodesAndPacksTheLampsInOrder) {
     LampSet lamps;
     for (int i = 0; i < 10; ++i) lamps.add({static_cast<float>(i) * 100.0f, 0, 0}, 4.0f, {static_cast<float>(i), 0, 0});
     EXPECT_EQ(lamps.size(), LampSet::kMost); // the shader's arrays hold no more
@@ -36,18 +45,23 @@ TEST(LampSetTest, MasksAndPacksTheLampsInOrder) {
     EXPECT_EQ(lamps.reaching(engine::Bounds{{250, 0, 0}, {60, 1, 1}}), (1u << 2) | (1u << 3));
     EXPECT_EQ(lamps.reaching(engine::Bounds{{150, 0, 0}, {1, 1, 1}}), 0u);
 
+    EXPECT_EQ(decode(LampSet::code(0)), std::vector<unsigned>{});
+    EXPECT_EQ(decode(LampSet::code((1u << 1) | (1u << 6))), (std::vector<unsigned>{1, 6}));
+    EXPECT_EQ(decode(LampSet::code(1u << 7)), std::vector<unsigned>{7});
+    // Reached by all eight: the nearest six, and the code still a whole number a float holds.
+    const float all = LampSet::code(0xffu);
+    EXPECT_EQ(decode(all), (std::vector<unsigned>{0, 1, 2, 3, 4, 5}));
+    EXPECT_LT(all, 16777216.0f);
+
     LampSet::Packed packed;
-    lamps.pack((1u << 1) | (1u << 6), packed);
-    ASSERT_EQ(packed.count, 2);
-    EXPECT_EQ(packed.positions[0], engine::Vec4(100, 0, 0, 0.25f)); // xyz, 1 / range
-    EXPECT_EQ(packed.colors[1], engine::Vec3(6, 0, 0));
-    lamps.pack(0, packed);
-    EXPECT_EQ(packed.count, 0);
+    lamps.pack(packed);
+    EXPECT_EQ(packed.positions[1], engine::Vec4(100, 0, 0, 0.25f)); // xyz, 1 / range
+    EXPECT_EQ(packed.colors[6], engine::Vec3(6, 0, 0));
 
     // A lamp of no reach still has a finite one, so the shader never divides by zero.
     LampSet tiny;
     tiny.add({0, 0, 0}, 0.0f, {1, 1, 1});
-    tiny.pack(1u, packed);
+    tiny.pack(packed);
     EXPECT_FLOAT_EQ(packed.positions[0].w, 10.0f);
     tiny.clear();
     EXPECT_TRUE(tiny.empty());

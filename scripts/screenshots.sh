@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays the desktop game in a virtual 1280x720 display on mesa's software renderer and takes
-# screenshots at fixed frames (a screenshot run steps 1/30 s a frame, so frame N is the same moment
-# on any machine). Fails when a run exits non-zero, logs an error, or leaves a blank picture.
+# Plays the desktop game in a virtual display (1280x720 unless a shot names another) on mesa's
+# software renderer and takes screenshots at fixed frames (a screenshot run steps 1/30 s a frame,
+# so frame N is the same moment on any machine). Fails when a run exits non-zero, logs an error,
+# or leaves a blank picture.
 #   scripts/screenshots.sh [BUILD_DIR [OUT_DIR]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,8 @@ export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# name, frames, program and extra flags. The start-up waits 3 s (frame 90) before loading the
+# name, frames, program, an optional screen=WxH (the virtual display's size, default 1280x720;
+# with --fullscreen the window fills it) and extra flags. The start-up waits 3 s (frame 90) before loading the
 # menus: frame 60 is the waiting screen, 92 the progress ring part-way, 120 the menus ("consent":
 # with the first run's consent dialog).
 # The menu screens are reached by scripts pressing their buttons from 3.5 s on. "story-play" is a
@@ -27,6 +29,7 @@ trap 'rm -rf "$scratch"' EXIT
 # the highest (5). The scoped views aim at a character's head (scripts/shots/scope-*.txt) and print
 # its distance and size measured in the scene. "story-explosion" and "story-pane-break" are held in
 # slow motion through the scope: a gas bottle going up beside a thug, a round breaking a window.
+# "story-fight-back-4x3" is the fight-back view full screen on a 4:3 display.
 seen="--pref ControlsPromptShown=float:3 --pref Quality=int:3"
 shots=(
   "startup 60 longshot"
@@ -62,20 +65,25 @@ shots=(
   "story-dusk 20 longshot --scene StoryTwo_Levels --level 7 $seen --script scripts/shots/press-play.txt"
   "story-night 20 longshot --scene StoryOne_Levels --level 14 $seen --script scripts/shots/press-play.txt"
   "story-night-quality-5 20 longshot --scene StoryOne_Levels --level 14 $seen --pref Quality=int:5 --script scripts/shots/press-play.txt"
+  "story-fight-back-4x3 153 longshot screen=1024x768 --fullscreen --scene StoryOne_Levels --level 3 $seen --script scripts/shots/fight-back.txt"
 )
 [[ -x $build/longshot_render_demo ]] && shots+=("render-demo 30 longshot_render_demo --touch")
 
 # One shot: its picture, its log, and a line per problem on stderr; exits non-zero on any.
 take() {
-  local name frames program extra
+  local name frames program extra screen=1280x720
   read -r name frames program extra <<<"$1"
+  if [[ $extra == screen=* ]]; then
+    read -r screen extra <<<"$extra"
+    screen=${screen#screen=}
+  fi
   local log="$out/$name.log"
   # A fresh profile each time, so every run is a first start; all but "consent" of a player who
   # has answered the privacy question (its dialog would cover the start-up screens too).
   local answered="--pref GDPRValue=int:2"
   [[ $program != longshot || $name == consent ]] && answered=
   # shellcheck disable=SC2086 # the flags are words
-  if ! xvfb-run -a -s "-screen 0 1280x720x24" "$build/$program" --window --profile "$scratch/$name.db" \
+  if ! xvfb-run -a -s "-screen 0 ${screen}x24" "$build/$program" --window --profile "$scratch/$name.db" \
       --screenshot "$out/$name.png" --frames "$frames" --stats $answered ${extra:-} >"$log" 2>&1; then
     echo "screenshots: $name: the game exited with an error" >&2
     cat "$log" >&2

@@ -43,7 +43,9 @@ for ((round = 0; round < repeats; round++)); do
             { echo "preset $preset: the game failed" >&2; cat "$work/out" >&2; exit 1; }
         line=$(grep 'frame stats' "$work/out")
         read -r load _ </proc/loadavg
-        sed -E "s/.*frame ([0-9.]+) ms mean, ([0-9.]+) ms p95.*CPU ([0-9.]+) ms per frame \(([0-9.]+) ms on the main thread\); ([0-9.]+) draw calls.* ([0-9]+) triangles per frame in the cameras, ([0-9]+) in the sun.*/\1 \2 \3 \4 \5 \6 \7/" \
+        # (a build from before the triangles were counted gives "-" for them)
+        triangles=$(sed -nE "s/.* ([0-9]+) triangles per frame in the cameras, ([0-9]+) in the sun.*/\1 \2/p" <<<"$line")
+        sed -E "s/.*frame ([0-9.]+) ms mean, ([0-9.]+) ms p95.*CPU ([0-9.]+) ms per frame \(([0-9.]+) ms on the main thread\); ([0-9.]+) draw calls.*/\1 \2 \3 \4 \5 ${triangles:-- -}/" \
             <<<"$line" | { read -r mean p95 cpu main calls cameras sun
             printf '%s  preset %s  threads %s  frame %s ms mean  %s ms p95  CPU %s ms/frame  main thread %s ms/frame  %s draw calls  triangles %s + %s sun  load %s\n' \
                 "$level" "$preset" "${LP_NUM_THREADS:-all}" "$mean" "$p95" "$cpu" "$main" "$calls" "$cameras" "$sun" "$load"; }

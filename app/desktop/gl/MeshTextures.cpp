@@ -31,9 +31,17 @@ MeshTextures::Slot MeshTextures::get(const std::string& path) {
     return slots_.emplace(path, slot).first->second;
 }
 
-void MeshTextures::upload() {
+void MeshTextures::upload(bool blendMips) {
+    const GLint minFilter = blendMips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
     for (auto& [width, group] : groups_) {
-        if (!group.dirty) continue;
+        if (!group.dirty) {
+            if (group.array && group.minFilter != minFilter) {
+                glBindTexture(GL_TEXTURE_2D_ARRAY, group.array);
+                glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, minFilter);
+                group.minFilter = minFilter;
+            }
+            continue;
+        }
         group.dirty = false;
         const auto layers = static_cast<GLsizei>(group.images.size());
         glBindTexture(GL_TEXTURE_2D_ARRAY, group.array);
@@ -54,7 +62,8 @@ void MeshTextures::upload() {
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, minFilter);
+        group.minFilter = minFilter;
     }
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }

@@ -26,8 +26,9 @@ public:
 
     // Where the texture at a content path (or absolute path) lives; loaded on first use.
     Slot get(const std::string& path);
-    // Uploads the arrays that gained a picture since the last call; before drawing.
-    void upload();
+    // Uploads the arrays that gained a picture since the last call; before drawing. `blendMips`:
+    // sample between two mip levels (trilinear) rather than the nearest one.
+    void upload(bool blendMips);
 
 private:
     struct Group {
@@ -35,6 +36,7 @@ private:
         int height = 1; // of every layer
         std::vector<Image> images;
         bool dirty = false;
+        GLint minFilter = 0; // as last set
     };
 
     std::string root_;

@@ -9,7 +9,8 @@ namespace app::gl {
 // pixels the 3D view is drawn at, multisampling, fog per pixel, the sun's shadow map (0: none;
 // its reach in metres from the eye; four filtered taps or one), the generated surface patterns
 // (0: plain colour; otherwise their size in pixels) and their relief, how many lamps light a
-// frame, and how many raindrops fall round the view.
+// frame, how many raindrops fall round the view, and whether content textures blend two mip
+// levels (trilinear) or take the nearest.
 struct RenderQuality {
     float renderScale = 1.0f;
     int msaaSamples = 0;
@@ -21,6 +22,7 @@ struct RenderQuality {
     bool relief = false;
     int pointLights = 0;
     int rainDrops = 0;
+    bool trilinear = false;
 };
 
 // What a frame and a run of draws need of the lit shader beyond the preset. Software renderers

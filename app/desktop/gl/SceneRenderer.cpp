@@ -188,7 +188,7 @@ void SceneRenderer::prepareFirstFrame() {
     if (now == prepared_) return;
     prepared_ = now;
     collectItems();
-    textures_.upload();
+    textures_.upload(currentRenderQuality().trilinear);
     engine::RenderSettings* settings = engine::RenderSettings::current();
     if (!settings || items_.empty()) return;
     light(settings, nullptr);
@@ -227,7 +227,7 @@ void SceneRenderer::render(GLuint window, int width, int height) {
     surfaces_.ensure(quality.surfaceSize);
     shadowMap_.ensure(quality.shadowMapSize);
     collectItems();
-    textures_.upload();
+    textures_.upload(quality.trilinear);
     particles_.collect();
     engine::RenderSettings* settings = engine::RenderSettings::current();
     engine::Camera* main = engine::Camera::main();

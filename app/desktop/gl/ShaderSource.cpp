@@ -60,6 +60,10 @@ flat out vec3 vGlow; // the same over a copy: nothing to interpolate
 flat out int vLamps; // how many, then their indices, three bits each
 #endif
 flat out vec4 vLook;
+#ifdef SURFACES
+flat out vec4 vSurfaceLook; // the kind's specular, shininess, reflectance, wet darkening
+uniform vec4 uSurfaceLooks[16];
+#endif
 #if defined(SURFACES) || defined(LIT_PANES)
 out vec2 vSurfaceUv; // pattern coordinates (a window bay a repeat); the layer is the look's kind
 #endif
@@ -94,6 +98,9 @@ void main() {
     vLamps = int(aGlow.w + 0.5);
 #endif
     vLook = aLook;
+#ifdef SURFACES
+    vSurfaceLook = uSurfaceLooks[int(aLook.x + 0.5)];
+#endif
 #ifndef FOG_PER_PIXEL
     vFogFactor = fogFactor(length(world.xyz - uCameraPosition));
 #endif
@@ -149,7 +156,7 @@ in vec2 vSurfaceUv;
 #endif
 #ifdef SURFACES
 uniform highp sampler2DArray uSurfaceAlbedo;
-uniform vec4 uSurfaceLooks[16]; // per kind: specular, shininess, reflectance, wet darkening
+flat in vec4 vSurfaceLook;
 #endif
 #ifdef RELIEF
 in vec3 vTangent;
@@ -229,7 +236,7 @@ void main() {
         vec4 pattern = texture(uSurfaceAlbedo, vec3(vSurfaceUv, vLook.x));
         albedo.rgb *= pattern.rgb * 2.0;
         mask = pattern.a;
-        vec4 look = uSurfaceLooks[kind];
+        vec4 look = vSurfaceLook;
         shine = look.x * (0.35 + 0.65 * mask);
         shininess = look.y;
         mirror = look.z * mask;
@@ -265,7 +272,8 @@ void main() {
     if (sun > 0.0) sun *= sunShadow();
     vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
     vec3 h = normalize(view - uLightDirection);
-    vec3 specular = uLightColor * (shine * pow(max(dot(n, h), 0.0), shininess) * step(0.0001, sun) * sun);
+    // x^k as 2^(k log2(e) (x - 1)): one call instead of pow's two, alike where the highlight shows.
+    vec3 specular = uLightColor * (shine * exp2(shininess * 1.4427 * (dot(n, h) - 1.0)) * step(0.0001, sun) * sun);
     vec3 light = ambient + uLightColor * sun;
 #ifdef POINT_LIGHTS
     // Only the lamps that reach this copy: a loop runs as long as its longest lane.

@@ -355,6 +355,22 @@ def stat_row(name, caption, y, cid):
     ])
 
 
+def rifle_names():
+    """The rifles' names as the player's own rifles carry them, by index."""
+    names = []
+
+    def walk(o):
+        names.extend(c["fields"]["displayName"] for c in o.get("components", []) if c.get("type") == "SniperRifle")
+        for child in o.get("children", []):
+            walk(child)
+
+    for o in json.loads((ROOT / "content/resources/Player/Player.json").read_text())["objects"]:
+        walk(o)
+    if len(names) != SNIPERS:
+        raise SystemExit(f"menus.py: Player.json names {len(names)} rifles, the shop shows {SNIPERS}")
+    return names
+
+
 def sniper_selection():
     stats = node("Stats", [rect_stretch(0, 0, 1420, 120), image(PANEL)], [
         label("SnipersTitle", "Snipers", 60, rect_fixed(0, -90, 440, 90, anchor=(0.5, 1))),
@@ -393,6 +409,7 @@ def sniper_selection():
                [call("characterSelection", "SelectCharacterByIndex", i)], size=32, oid=f"SniperPick{i + 1}") for i in range(SNIPERS)
     ])
     lock = node("SniperLock", [rect_fixed(0, 40, 110, 110), image([1, 1, 1, 0.85], "builtin:lock", raycast=False)], oid="lockImageOfChar")
+    name = label("SniperName", "", 52, rect_fixed(0, 330, 700, 80), WHITE, cid="SniperNameText")
     gesture = node("Gesture", [rect_fixed(0, 240, 520, 70), image([0, 0, 0, 0.5], raycast=False), {"type": "Blink", "fields": {}}],
                    [label("GestureText", "Drag to turn the rifle", 34, rect_stretch())], oid="gesture", active=False)
     need_cash = node("NeedCash", [rect_stretch(), image(SHADE), back_key("NeedCashClose")], [node("NeedCashBox", [rect_fixed(0, 0, 1000, 460), image(DIALOG)], [
@@ -421,10 +438,10 @@ def sniper_selection():
         "purchaseCharacterButton": ref("BuyButton"), "damageImg": ref("DamageText"), "accuracyImg": ref("AccuracyText"),
         "rangeImg": ref("RangeText"), "ammoImg": ref("AmmoText"), "topBar": ref("topBar"), "gunPriceText": ref("PriceText"),
         "buttonAudioSource": ref("menuClick"), "needCashDialoge": ref("needCashDialoge"), "infoDialoge": ref("infoDialoge"),
-        "selectedTag": ref("SelectedNotice")}}
+        "selectedTag": ref("SelectedNotice"), "gunNameText": ref("SniperNameText"), "gunNames": rifle_names()}}
     panels = {"type": "OnOffManager", "id": doc.id("sniperPanels"), "fields": {"buttonAudioSource": ref("menuClick")}}
     return node("SniperSelection", [rect_stretch(), selection, panels, back_key("SniperBack")],
-                [stats, actions, *browse, picker, lock, gesture, skins, tutorial, need_cash], oid="characterSelectionScreen", active=False)
+                [stats, actions, *browse, picker, name, lock, gesture, skins, tutorial, need_cash], oid="characterSelectionScreen", active=False)
 
 
 # --- Panels over every screen -----------------------------------------------------------------------

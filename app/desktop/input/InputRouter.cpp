@@ -273,6 +273,7 @@ void InputRouter::key(const SDL_KeyboardEvent& e, engine::VirtualInput& input) {
     if (down && k == SDLK_ESCAPE && captured_) setCaptured(false);
     // Outside live play the arrow keys and Return walk the interface.
     if (down && !game::HudDisplay::live()) {
+        flushHover();
         const engine::Vec2 dir = k == SDLK_LEFT    ? engine::Vec2{-1, 0}
                                  : k == SDLK_RIGHT ? engine::Vec2{1, 0}
                                  : k == SDLK_UP    ? engine::Vec2{0, 1}
@@ -340,11 +341,17 @@ void InputRouter::pointerMove(std::int64_t id, engine::Vec2 at, engine::Vec2 del
     if (mouse) hoverAt_ = at;
 }
 
+// The pointer's hover is worked out once a frame; a key or pad move that comes after the motion
+// in the same frame takes it first, so the later input decides what shows as selected.
+void InputRouter::flushHover() {
+    if (hoverAt_) ui_->hover(*hoverAt_);
+    hoverAt_.reset();
+}
+
 void InputRouter::endEvents(engine::VirtualInput& input, float seconds) {
     // The pointer is needed again as soon as play stops (pause and result screens).
     if (captured_ && !game::HudDisplay::live()) setCaptured(false);
-    if (hoverAt_) ui_->hover(*hoverAt_);
-    hoverAt_.reset();
+    flushHover();
     ui_->dropCoveredSelection();
     // A held right stick turns the view, gently near its centre for fine aim.
     const float rx = live(stick_[2]), ry = -live(stick_[3]);
@@ -358,6 +365,7 @@ void InputRouter::endEvents(engine::VirtualInput& input, float seconds) {
     if ((nav.x == 0 && nav.y == 0) || game::HudDisplay::live()) {
         navigateIn_ = 0.0f;
     } else if (navigateIn_ <= 0.0f) {
+        flushHover();
         const engine::Vec2 dir = std::abs(nav.x) > std::abs(nav.y) ? engine::Vec2{nav.x > 0 ? 1.0f : -1.0f, 0}
                                                                    : engine::Vec2{0, nav.y > 0 ? 1.0f : -1.0f};
         if (dir.y != 0 || !ui_->adjust(dir.x)) ui_->navigate(dir);
@@ -409,6 +417,7 @@ void InputRouter::controllerButton(std::uint8_t button, bool down, engine::Virtu
         if (play) {
             if (up || dn) act(up ? Action::ZoomIn : Action::ZoomOut, down, input);
         } else if (down) {
+            flushHover();
             const float x = button == SDL_CONTROLLER_BUTTON_DPAD_LEFT    ? -1.0f
                             : button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ? 1.0f
                                                                          : 0.0f;

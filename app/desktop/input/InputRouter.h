@@ -60,6 +60,7 @@ private:
     engine::InputDevice pointerDevice() const;
     void key(const SDL_KeyboardEvent& e, engine::VirtualInput& input);
     void wheel(float notches, engine::VirtualInput& input);
+    void flushHover();
     // An input went down or up: its action, if it has one. False when no action has it.
     bool bound(const std::string& name, bool down, engine::VirtualInput& input);
     void act(Action action, bool down, engine::VirtualInput& input);

@@ -3,6 +3,9 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/frontend/ControlBindings.h"
 #include "game/frontend/SliderSettings.h"
 #include "support/EngineFixture.h"
@@ -73,6 +76,37 @@ protected:
     app::ui::TouchControls touch;
     app::InputRouter router;
 };
+
+// The mouse's hover is worked out at the end of the frame; a key press after a mouse motion in
+// the same frame must still show its own selection, not the hover of the place the mouse left.
+TEST_F(InputRouterTest, AKeyAfterAMouseMotionInOneFrameKeepsItsSelection) {
+    engine::GameObject* canvas = engine::GameObject::create("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* playObj = engine::GameObject::create("Play", &canvas->transform());
+    auto* rt = playObj->addComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = {960, 540};
+    rt->sizeDelta = {400, 100};
+    playObj->addComponent<engine::Image>();
+    auto* play = playObj->addComponent<engine::Button>();
+    play->primary = true;
+
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 1800;
+    move.motion.y = 100; // nothing there
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = SDLK_DOWN;
+    router.handle(move, input());
+    router.handle(down, input());
+    router.endEvents(input(), 1.0f / 30.0f);
+    EXPECT_EQ(ui.selected(), play);
+    EXPECT_EQ(states.hovered, play->instanceId()) << "shown as selected";
+
+    mouse(SDL_MOUSEMOTION, 1800, 120);
+    EXPECT_EQ(states.hovered, 0u) << "a later motion on its own still moves the hover";
+}
 
 TEST_F(InputRouterTest, DraggingTheZoomSliderDownZoomsIn) {
     engine::GameObject* hud = engine::instantiate("Player/ScopeHud");

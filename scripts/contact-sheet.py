@@ -7,7 +7,8 @@ and PVP arenas), for looking at 55 places at once.
 
 The opening view is the first moment of play (for a level with a cut scene, the cut scene); the
 scoped view is the scope at 8x turned onto the head of the enemy nearest the player (the scenario
-step `aim`, with time stopped so the view settles at once). Each run uses a fresh profile of a
+step `aim`, with time stopped so the view settles at once), after the cut scene (skipped where the
+level lets it be) and its objective screen. Each run uses a fresh profile of a
 player who has answered the privacy question and seen the first mission's controls reminder. Fails when a run fails or logs errors, or a picture is blank.
 """
 
@@ -66,11 +67,13 @@ def shots(story, level):
     scope = ZOOM + aim(nearest_enemy(mission))
     if settings.get("haveCutScene"):
         start = float(settings.get("playGame", 6))
-        # A cut scene that must be watched ends on the objective screen's play button.
-        play = "after 0 frames wait until active Canvas/ObjectiveScreen/PlayButton timeout 30\n" + PLAY.replace("frame 2", "after 1 frames") \
-            if settings.get("mustWatchCutScene") else ""
+        # The cut scene ends on the objective screen's play button (one that need not be watched is
+        # skipped); the scope goes up once that screen has gone, before time stops.
+        skip = "" if settings.get("mustWatchCutScene") else "frame 2 call Canvas/ObjectiveScreen/SkipButton Button Click\n"
+        play = skip + "after 0 frames wait until active Canvas/ObjectiveScreen/PlayButton timeout 30\n" + PLAY.replace("frame 2", "after 1 frames")
         return [(f"{tag}-opening", 45, "", args),
-                (f"{tag}-scope", int(start * 30) + 40, play + "after 0 frames wait until active GameplayScreen timeout 30\n" + scope, args)]
+                (f"{tag}-scope", int(start * 30) + 40,
+                 play + "after 0 frames wait until inactive Canvas/ObjectiveScreen timeout 30\n" + scope, args)]
     return [(f"{tag}-opening", 14, PLAY, args), (f"{tag}-scope", 20, PLAY + scope, args)]
 
 

@@ -2,9 +2,9 @@
 # Plays the menus' main flow in the desktop window the way a player does, with the mouse (or, with
 # --touch, through the on-screen touch controls, the mouse acting as a finger), under a virtual
 # 1280x720 display driven by xdotool:
-#   session 1, a new player: the consent dialog -> main menu -> story one -> level 1 won with one
-#     head shot through the full zoom (the view is turned onto the gunman by the scenario step
-#     `aim`, the rest is the mouse and keys) -> Next -> level 2 -> pause -> main menu -> story
+#   session 1, a new player: the consent dialog -> main menu (Play by the keys) -> story one ->
+#     level 1 won with one head shot through the full zoom (the view is turned onto the gunman by
+#     the scenario step `aim`, the rest is the mouse and keys) -> Next -> level 2 -> pause -> main menu -> story
 #     one's level list -> back -> Quit;
 #   between the sessions the profile gets the cash and progress of further wins (written, so the
 #     flow stays short);
@@ -112,7 +112,13 @@ wait_log "scene 'Menus' loaded" 1 60
 shot 00-consent
 click 493 506 # Don't allow: asked on the first run only
 shot 01-main-menu
-click 640 300 # Play
+# The keys start on the screen's main control: Down, Return is Play (not the name at the top left).
+xdotool mousemove 640 700
+xdotool key Down
+sleep 0.5
+shot 01-main-menu-keys
+xdotool key Return
+sleep 1
 shot 02-campaigns
 click 173 413 # Story One
 shot 03-story-one

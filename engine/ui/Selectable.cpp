@@ -4,6 +4,9 @@
 
 namespace engine {
 
-LONGSHOT_COMPONENT(Selectable) { type.field("interactable", &Selectable::interactable); }
+LONGSHOT_COMPONENT(Selectable) {
+    type.field("interactable", &Selectable::interactable);
+    type.field("primary", &Selectable::primary);
+}
 
 } // namespace engine

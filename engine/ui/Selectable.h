@@ -9,6 +9,8 @@ namespace engine {
 class Selectable : public Component {
 public:
     bool interactable = true;
+    // The screen's main control (Play, Resume, OK): the keys start here rather than top left.
+    bool primary = false;
 
     bool isInteractable() const { return interactable && isActiveAndEnabled(); }
 };

@@ -99,6 +99,9 @@ void CharacterSelection::refreshViewCamera() {
 int CharacterSelection::price(int index) const { return gameData ? GameData::entry(gameData->gunPrice, index) : 0; }
 
 void CharacterSelection::SetCharacterStats(int gunID) {
+    if (gunNameText)
+        gunNameText->text =
+            gunID >= 0 && gunID < static_cast<int>(gunNames.size()) ? gunNames[static_cast<std::size_t>(gunID)] : "";
     if (gunID < 0 || gunID >= static_cast<int>(kStats.size())) return;
     const Stats& s = kStats[static_cast<std::size_t>(gunID)];
     setText(damageImg, s.damage);
@@ -207,6 +210,8 @@ LONGSHOT_COMPONENT(CharacterSelection) {
         .field("needCashDialoge", &CharacterSelection::needCashDialoge)
         .field("infoDialoge", &CharacterSelection::infoDialoge)
         .field("selectedTag", &CharacterSelection::selectedTag)
+        .field("gunNameText", &CharacterSelection::gunNameText)
+        .field("gunNames", &CharacterSelection::gunNames)
         .op("NextCharacter", &CharacterSelection::NextCharacter)
         .op("PreviousCharacter", &CharacterSelection::PreviousCharacter)
         .op("SelectCharacterByIndex", &CharacterSelection::SelectCharacterByIndex)

@@ -8,6 +8,7 @@
 #include "game/frontend/TopBarScript.h"
 #include "game/mission/GameData.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -36,6 +37,8 @@ public:
     engine::Ref<engine::GameObject> needCashDialoge;
     engine::Ref<InfoDialoge> infoDialoge;
     engine::Ref<engine::GameObject> selectedTag; // over the rifle the player plays with; may be absent
+    engine::Ref<engine::Text> gunNameText;       // the shown rifle's name; may be absent
+    std::vector<std::string> gunNames;           // by rifle index
 
     void OnEnable() override;
     void OnDisable() override;

@@ -141,10 +141,14 @@ def label(name, text, size, rect, color=WHITE, align="MiddleCenter", oid=None, c
     return node(name, [rect, text_comp(text, size, color, align, cid)], oid=oid, active=active)
 
 
-def button(name, caption, rect, on_click, color=BUTTON, size=40, oid=None, cid=None, interactable=True, children=(), active=True):
+def button(name, caption, rect, on_click, color=BUTTON, size=40, oid=None, cid=None, interactable=True, children=(), active=True,
+           primary=False):
+    """primary: the screen's main control, where the arrow keys and a controller start."""
     b = {"type": "Button", "fields": {"onClick": on_click}}
     if not interactable:
         b["fields"]["interactable"] = False
+    if primary:
+        b["fields"]["primary"] = True
     if cid:
         b["id"] = doc.id(cid)
     kids = [label(name + "Label", caption, size, rect_stretch())] if caption is not None else []
@@ -167,7 +171,7 @@ def main_menu():
     # The play control opens the level selection itself; the controller has no operation for it.
     play = [show("levelSelectionScreen"), show("mainMenuScreen", False)]
     column = [
-        button("Play", "Play", rect_fixed(0, 90, 560, 130), play, ACCENT, 52, oid="PlayButton"),
+        button("Play", "Play", rect_fixed(0, 90, 560, 130), play, ACCENT, 52, oid="PlayButton", primary=True),
         button("Snipers", "Snipers", rect_fixed(0, -60, 560, 100), [call("mainMenu", "CharacterSelection")], oid="SnipersButton"),
         button("SettingsButton", "Settings", rect_fixed(0, -180, 560, 100),
                [{"target": SETTINGS_REF, "operation": "Initialization"}, show("settingsPanel"), show("mainMenuScreen", False)],
@@ -247,7 +251,7 @@ def story_card(i, mode, title, line, count):
     entry_id = {1: "EntryStoryOne", 2: "UnlockStoryTwo", 3: "UnlockStoryThree", 100: "UnlockSurvivalMode", 200: "UnlockPvp"}[mode]
     x = (i - 2) * 350
     entry = node(entry_id, [rect_stretch(), image(BUTTON), {"type": "Button", "fields": {
-        "onClick": [call("levelSelect", "SelectStory", mode)], **({} if mode == 1 else {"interactable": False})}}],
+        "onClick": [call("levelSelect", "SelectStory", mode)], "primary": True, **({} if mode == 1 else {"interactable": False})}}],
         [label(f"{entry_id}Title", title, 44, rect_fixed(0, 90, 300, 70)),
          label(f"{entry_id}Line", line, 28, rect_fixed(0, -10, 280, 110), MUTED),
          label(f"{entry_id}Count", f"{count} levels" if count else "Mode", 30, rect_fixed(0, -130, 280, 50), ACCENT)], oid=entry_id)
@@ -261,7 +265,7 @@ def story_card(i, mode, title, line, count):
 def level_button(story_key, index):
     oid = f"Level{story_key}{index + 1}"
     return node(oid, [rect_fixed((index % LEVELS_PER_PAGE - 2) * 200, 0, 180, 180), image(WHITE, "builtin:tile"),
-                      {"type": "Button", "fields": {"onClick": [call("levelSelect", "LoadLevel", index)]}}],
+                      {"type": "Button", "fields": {"onClick": [call("levelSelect", "LoadLevel", index)], "primary": True}}],
                 [label(f"{oid}Number", str(index + 1), 64, rect_stretch()),
                  node(f"{oid}Lock", [rect_fixed(52, -52, 50, 50), image(WHITE, "builtin:lock", raycast=False)], active=False)], oid=oid)
 
@@ -351,6 +355,22 @@ def stat_row(name, caption, y, cid):
     ])
 
 
+def rifle_names():
+    """The rifles' names as the player's own rifles carry them, by index."""
+    names = []
+
+    def walk(o):
+        names.extend(c["fields"]["displayName"] for c in o.get("components", []) if c.get("type") == "SniperRifle")
+        for child in o.get("children", []):
+            walk(child)
+
+    for o in json.loads((ROOT / "content/resources/Player/Player.json").read_text())["objects"]:
+        walk(o)
+    if len(names) != SNIPERS:
+        raise SystemExit(f"menus.py: Player.json names {len(names)} rifles, the shop shows {SNIPERS}")
+    return names
+
+
 def sniper_selection():
     stats = node("Stats", [rect_stretch(0, 0, 1420, 120), image(PANEL)], [
         label("SnipersTitle", "Snipers", 60, rect_fixed(0, -90, 440, 90, anchor=(0.5, 1))),
@@ -370,9 +390,9 @@ def sniper_selection():
             label("Price", "", 48, rect_fixed(80, 0, 260, 80), ACCENT, "MiddleRight", cid="PriceText"),
         ], oid="PriceTag"),
         selected_notice,
-        button("Buy", "Buy", rect_fixed(0, 170, 440, 110), [call("characterSelection", "BuyCharacter")], ACCENT, 48, oid="BuyButton"),
+        button("Buy", "Buy", rect_fixed(0, 170, 440, 110), [call("characterSelection", "BuyCharacter")], ACCENT, 48, oid="BuyButton", primary=True),
         button("Select", "Select", rect_fixed(0, 170, 440, 110), [call("characterSelection", "SelectCharacter")],
-               ACCENT, 48, oid="SelectButton"),
+               ACCENT, 48, oid="SelectButton", primary=True),
         button("SkinsButton", "Skins", rect_fixed(0, 30, 440, 90), [show("skinsPanel"), show("gunsRoot", False), show("gunsRoot")],
                size=38, oid="SkinsButton"),
         button("SniperFreeCoins", "Free Coins +100", rect_fixed(0, -90, 440, 90), [call("characterSelection", "GetFreeCoins")], size=38,
@@ -389,13 +409,14 @@ def sniper_selection():
                [call("characterSelection", "SelectCharacterByIndex", i)], size=32, oid=f"SniperPick{i + 1}") for i in range(SNIPERS)
     ])
     lock = node("SniperLock", [rect_fixed(0, 40, 110, 110), image([1, 1, 1, 0.85], "builtin:lock", raycast=False)], oid="lockImageOfChar")
+    name = label("SniperName", "", 52, rect_fixed(0, 330, 700, 80), WHITE, cid="SniperNameText")
     gesture = node("Gesture", [rect_fixed(0, 240, 520, 70), image([0, 0, 0, 0.5], raycast=False), {"type": "Blink", "fields": {}}],
                    [label("GestureText", "Drag to turn the rifle", 34, rect_stretch())], oid="gesture", active=False)
     need_cash = node("NeedCash", [rect_stretch(), image(SHADE), back_key("NeedCashClose")], [node("NeedCashBox", [rect_fixed(0, 0, 1000, 460), image(DIALOG)], [
         label("NeedCashTitle", "Not enough cash", 52, rect_fixed(0, 140, 900, 80)),
         label("NeedCashLine", "Win missions, or watch a video for 100 free coins.", 34, rect_fixed(0, 40, 900, 80), MUTED),
         button("NeedCashVideo", "Free Coins +100", rect_fixed(-210, -120, 380, 100), [call("characterSelection", "GetFreeCoins")], ACCENT, 38,
-               oid="NeedCashVideo"),
+               oid="NeedCashVideo", primary=True),
         button("NeedCashClose", "Close", rect_fixed(210, -120, 380, 100), [call_with("sniperPanels", "SetFasle", "needCashDialoge")],
                size=38, oid="NeedCashClose"),
     ])], oid="needCashDialoge", active=False)
@@ -405,7 +426,7 @@ def sniper_selection():
         label("SkinsTitle", "Skins", 56, rect_fixed(0, -90, 440, 90, anchor=(0.5, 1))),
         *[button(f"Skin{name}", name, rect_fixed(0, 220 - i * 120, 400, 100),
                  [call("skinsPanel", "ActiveGun", i, component="GunSkins"), show("gunsRoot", False), show("gunsRoot")], size=38,
-                 oid=f"Skin{name}", children=[node(f"SkinMark{i}", [rect_fixed(-170, 0, 26, 26), image(ACCENT, "builtin:circle", raycast=False)],
+                 oid=f"Skin{name}", primary=True, children=[node(f"SkinMark{i}", [rect_fixed(-170, 0, 26, 26), image(ACCENT, "builtin:circle", raycast=False)],
                                                    oid=f"SkinMark{i}", active=False)]) for i, name in enumerate(SKINS)],
         button("SkinsDone", "Done", rect_fixed(0, 90, 300, 90, anchor=(0.5, 0)), [show("skinsPanel", False)], size=36, oid="SkinsDone"),
     ], oid="skinsPanel", active=False)
@@ -417,10 +438,10 @@ def sniper_selection():
         "purchaseCharacterButton": ref("BuyButton"), "damageImg": ref("DamageText"), "accuracyImg": ref("AccuracyText"),
         "rangeImg": ref("RangeText"), "ammoImg": ref("AmmoText"), "topBar": ref("topBar"), "gunPriceText": ref("PriceText"),
         "buttonAudioSource": ref("menuClick"), "needCashDialoge": ref("needCashDialoge"), "infoDialoge": ref("infoDialoge"),
-        "selectedTag": ref("SelectedNotice")}}
+        "selectedTag": ref("SelectedNotice"), "gunNameText": ref("SniperNameText"), "gunNames": rifle_names()}}
     panels = {"type": "OnOffManager", "id": doc.id("sniperPanels"), "fields": {"buttonAudioSource": ref("menuClick")}}
     return node("SniperSelection", [rect_stretch(), selection, panels, back_key("SniperBack")],
-                [stats, actions, *browse, picker, lock, gesture, skins, tutorial, need_cash], oid="characterSelectionScreen", active=False)
+                [stats, actions, *browse, picker, name, lock, gesture, skins, tutorial, need_cash], oid="characterSelectionScreen", active=False)
 
 
 # --- Panels over every screen -----------------------------------------------------------------------
@@ -436,7 +457,7 @@ def name_panel():
                   oid="NamePrompt")
     field = node("NameInput", [rect_fixed(0, 20, 760, 100), image([0.06, 0.07, 0.09, 1]),
                                {"type": "InputField", "fields": {"textComponent": ref("NameInputText"), "placeholder": ref("NamePlaceholderText"),
-                                                                 "characterLimit": 16}}], [
+                                                                 "characterLimit": 16, "primary": True}}], [
         label("NamePlaceholder", "", 42, rect_stretch(24, 0, 24, 0), [0.55, 0.58, 0.62, 1], "MiddleLeft", oid="NamePlaceholder",
               cid="NamePlaceholderText"),
         label("NameInputText", "", 42, rect_stretch(24, 0, 24, 0), WHITE, "MiddleLeft", cid="NameInputText"),
@@ -466,7 +487,7 @@ def privacy_panel():
         label("PrivacyBody", "", 34, rect_fixed(0, 40, 1160, 420), MUTED, "UpperLeft", cid="PrivacyBodyText"),
         button("PrivacyOnline", "Read Online", rect_fixed(-180, -300, 320, 90), [call("privacyPolicy", "OpenPolicyPage")], size=36,
                oid="PrivacyOnline"),
-        button("PrivacyClose", "Close", rect_fixed(180, -300, 320, 90), [toggle], ACCENT, 36, oid="PrivacyClose"),
+        button("PrivacyClose", "Close", rect_fixed(180, -300, 320, 90), [toggle], ACCENT, 36, oid="PrivacyClose", primary=True),
     ])], oid="privacyPanel", active=False)
 
 
@@ -501,7 +522,7 @@ def info_dialog():
         node("Box", [rect_fixed(0, 0, 1200, 520), image([0.12, 0.14, 0.18, 1])], [
             label("InfoText", "", 40, rect_fixed(0, 40, 1000, 200), cid="InfoTextText"),
             button("Close", "OK", rect_fixed(0, -140, 300, 90), [call("infoDialoge", "HideDialoges")], ACCENT, 36, oid="Close",
-                   cid="CloseButton"),
+                   cid="CloseButton", primary=True),
         ])], oid="infoMenu", active=False)], oid="InfoDialoge")
 
 

@@ -132,8 +132,10 @@ def value_label(name, x, y, slider_id, fmt=None, scale=None, labels=None):
                        {"type": "SliderValueLabel", "fields": fields}])
 
 
-def button(name, caption, x, y, w, h, on_click, color=TAB, size=36, cid=None, label_id=None):
+def button(name, caption, x, y, w, h, on_click, color=TAB, size=36, cid=None, label_id=None, primary=False):
     b = {"type": "Button", "fields": {"onClick": on_click}}
+    if primary:  # where the arrow keys and a controller start
+        b["fields"]["primary"] = True
     if cid:
         b["id"] = oid(cid)
     return node(name, [rect(x, y, w, h), image(color), b],
@@ -275,7 +277,7 @@ def screen():
         show = [event(ref(p + "Page"), "SetActive", {"bool": p == page}) for p in PAGES]
         show += [event(ref(p + "Selected"), "SetActive", {"bool": p == page}) for p in PAGES]
         x = (i - (len(PAGES) - 1) / 2) * step
-        tab = button(page + "Tab", page, x, 370, width, 70, show, TAB, 30)
+        tab = button(page + "Tab", page, x, 370, width, 70, show, TAB, 30, primary=(i == 0))
         tab["children"].insert(0, node(page + "Underline", [rect(0, -31, width, 8, (0.5, 0.5)), image(ACCENT)],
                                        obj_id=page + "Selected", active=(i == 0)))
         tabs.append(tab)

@@ -460,13 +460,14 @@ void SceneRenderer::drawCamera(engine::Camera& camera, int targetWidth, int targ
         else
             opaque_.push_back(&item);
     }
-    // Opaque items by mesh, texture and whether lamps reach them, each run one call, nearest first
-    // within it so that hidden pixels fail the depth test before they are shaded; see-through ones
+    // Opaque items by whether lamps reach them (those no lamp reaches first: the lit program
+    // changes once, not at every mesh), mesh and texture, each run one call, nearest first within
+    // it so that hidden pixels fail the depth test before they are shaded; see-through ones
     // farthest first.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item* a, const Item* b) {
+        if (!a->lamps != !b->lamps) return !a->lamps;
         if (a->meshOrder != b->meshOrder) return a->meshOrder < b->meshOrder;
         if (a->texture != b->texture) return a->texture < b->texture;
-        if (!a->lamps != !b->lamps) return !a->lamps;
         return a->distance < b->distance;
     });
     std::stable_sort(blended_.begin(), blended_.end(), [](const Item* a, const Item* b) { return a->distance > b->distance; });

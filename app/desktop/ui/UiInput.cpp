@@ -179,11 +179,14 @@ bool UiInput::navigate(engine::Vec2 direction) {
     const Choice* from = nullptr;
     for (const Choice& c : choices)
         if (c.control == selected()) from = &c;
+    // The first move starts at the screen's main control, else at the top-left one.
+    const bool anyPrimary = std::ranges::any_of(choices, [](const Choice& c) { return c.control->primary; });
     const Choice* best = nullptr;
     float bestScore = 0.0f;
     for (const Choice& c : choices) {
         float score = 0.0f;
         if (!from) {
+            if (anyPrimary && !c.control->primary) continue;
             score = -c.centre.y * 4.0f + c.centre.x; // top first, then left
         } else {
             if (c.control == from->control) continue;

@@ -37,10 +37,10 @@ public:
     bool holds(PointerId pointer) const { return presses_.count(pointer) > 0; }
 
     // A controller or the arrow keys walk the controls: the selection moves to the nearest
-    // interactable control in `direction` (the first move picks the top-left one), submit() acts as
-    // a tap on it, adjust() moves a selected slider by tenths of its range. The selection shows as
-    // the hovered control. Only controls a pointer could press are walked: an open dialog's shade
-    // keeps the keys on the dialog.
+    // interactable control in `direction` (the first move picks the screen's main control, or the
+    // top-left one where none is marked `primary`), submit() acts as a tap on it, adjust() moves a
+    // selected slider by tenths of its range. The selection shows as the hovered control. Only
+    // controls a pointer could press are walked: an open dialog's shade keeps the keys on the dialog.
     bool navigate(engine::Vec2 direction);
     bool submit();
     bool adjust(float tenths);

@@ -1036,7 +1036,7 @@ def pine():
                          shape("Top", (0, 9.4, 0), (1.6, 1.2, 1.6), c("leaf_dark"), primitive="Cylinder")])
 
 
-@piece("Trees/Cypress", (2, 10, 2), solid=False)
+@piece("Trees/Cypress", (2, 14.5, 2), solid=False)  # the crown capsule reaches 14.5 m
 def cypress():
     return root("Cypress", [shape("Trunk", (0, 0.8, 0), (0.3, 0.8, 0.3), c("bark"), primitive="Cylinder", collider=True),
                             shape("Crown", (0, 5.5, 0), (1.8, 9, 1.8), c("leaf_dark"), primitive="Capsule", rotation=(0, 0, 0))])

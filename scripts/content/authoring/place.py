@@ -18,6 +18,9 @@ SCOPE_WEDGE, WEDGE_DEPTH = 5.0, 100.0  # degrees either side of the line to the 
 # Beyond this, a row of backdrop buildings (one side of a lot) stands as one box: its middle
 # building's backdrop piece stretched along the row.
 ROW_REACH = 350
+# Foliage keeps this much of the view clear round a view line (radians either side): a tree just
+# under the line would cover half the lens at full zoom.
+FOLIAGE_CLEAR = math.radians(2.0)
 
 
 class Placement:
@@ -137,7 +140,8 @@ class Place:
             if any(boxes_overlap(flat_box, k) for k in keep):
                 continue
             # What the player or the target stands on (its box holds an end of the line) stays.
-            if any(segment_hits_box(a, b, box, 0.6) and not inside(a, box) and not inside(b, box) for a, b in lines):
+            margin = max(0.6, dist * FOLIAGE_CLEAR) if pl.path.startswith("Trees/") else 0.6
+            if any(segment_hits_box(a, b, box, margin) and not inside(a, box) and not inside(b, box) for a, b in lines):
                 continue
             # Detail round the player and round the action (what the scope rests on); the rest is
             # backdrop, and small pieces only stand where they are seen up close.

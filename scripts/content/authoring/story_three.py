@@ -57,11 +57,12 @@ def level_3():
 
 def level_4():
     # Three bombers arm the device in the compound's yard, watched from a tower on the same
-    # terrace. The clock is short and only head shots stop them.
+    # terrace. The clock is short and only head shots stop them. Both spots stand clear of the
+    # tower's corner posts on the line to the yard.
     return Level(4, "A dirty bomb is being armed in the compound's yard. Stop the bombers.",
                  "Only head shots will stop them in time, and there are ninety seconds left.", 550,
                  site=(-42, 500), heading=90, sky="haze", time=(1, 30),
-                 vantage=Vantage([(0, 0), (2, 1)], piece="Hillside/Watchtower", origin=(0, -300), y=TOP),
+                 vantage=Vantage([(0, 0), (1, 0)], piece="Hillside/Watchtower", origin=(0, -300), y=TOP),
                  cast=[enemy("bomberOne", "Bomber One", (-1.5, TOP, 0), face=(0, TOP, 2), kind="Characters/Sentry"),
                        enemy("bomberTwo", "Bomber Two", (1.5, TOP, 0.5), face=(0, TOP, 2), kind="Characters/Sentry"),
                        patrol("bomberThree", "Bomber Three", [(-4, TOP, -3), (4, TOP, -3)], speed=0.8)],

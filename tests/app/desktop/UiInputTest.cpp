@@ -163,6 +163,41 @@ TEST_F(UiInputTest, AnOpenDialogKeepsTheKeys) {
     EXPECT_EQ(behind, 0);
 }
 
+// The first key press starts on the screen's main control, not on the name field at the top left;
+// a main control a dialog covers does not count, so the dialog's own controls come first.
+TEST_F(UiInputTest, TheKeysStartOnTheMainControl) {
+    auto* name = element("Name", {200, 1040}, {400, 60})->addComponent<engine::Button>();
+    auto* play = element("Play", {960, 700}, {560, 130})->addComponent<engine::Button>();
+    element("Quit", {1750, 90}, {260, 90})->addComponent<engine::Button>();
+    play->primary = true;
+    EXPECT_TRUE(input.navigate({0, -1}));
+    EXPECT_EQ(input.selected(), play);
+    EXPECT_TRUE(input.navigate({0, 1}));
+    EXPECT_EQ(input.selected(), name) << "and walks from there";
+
+    for (Vec2 first : {Vec2{0, -1}, Vec2{1, 0}}) {
+        app::ui::UiInput fresh(states);
+        fresh.setWindowSize({1920, 1080});
+        EXPECT_TRUE(fresh.navigate(first));
+        EXPECT_EQ(fresh.selected(), play) << "whichever way the first press points";
+    }
+
+    play->interactable = false;
+    app::ui::UiInput unmarked(states);
+    unmarked.setWindowSize({1920, 1080});
+    EXPECT_TRUE(unmarked.navigate({0, -1}));
+    EXPECT_EQ(unmarked.selected(), name) << "no main control to start on: the top-left one";
+    play->interactable = true;
+
+    GameObject* shade = element("Shade", {960, 540}, {1920, 1080});
+    auto* field = element("Field", {960, 560}, {760, 100}, shade)->addComponent<engine::Button>();
+    element("Cancel", {1060, 440}, {200, 80}, shade)->addComponent<engine::Button>();
+    app::ui::UiInput dialog(states);
+    dialog.setWindowSize({1920, 1080});
+    EXPECT_TRUE(dialog.navigate({0, -1}));
+    EXPECT_EQ(dialog.selected(), field) << "the menu's Play is under the shade";
+}
+
 // A vertical slider reads the pointer along its own axis: a zoom slider drawn upright with its
 // maximum (the open scope) at the top zooms in as it is dragged down.
 TEST_F(UiInputTest, VerticalSlidersFollowThePointerUpAndDown) {

@@ -28,6 +28,7 @@ TEST_F(CharacterSelectionTest, ANewProfileShowsItsOwnedRifleThenALockedOne) {
     EXPECT_FALSE(active("PriceTag"));
     EXPECT_FALSE(active("SniperLock"));
     EXPECT_EQ(text("DamageValue"), "50 %");
+    EXPECT_EQ(text("SniperName"), "Kestrel K1") << "the name the rifle carries in play";
     ASSERT_TRUE(selection->viewCamera());
     EXPECT_EQ(selection->viewCamera()->getComponent<kits::OrbitCamera>()->targetToLook.get(), find("Guns"));
 
@@ -53,6 +54,7 @@ TEST_F(CharacterSelectionTest, BrowsingStopsAtBothEndsAndStatsFollow) {
     click("NextSniper");
     EXPECT_EQ(selection->shownIndex(), 16);
     EXPECT_EQ(text("Price"), "17000");
+    EXPECT_EQ(text("SniperName"), "Eagle E17 Auto");
     EXPECT_EQ(text("AmmoValue"), "100 %");
     click("Sniper14");
     const std::string stats14 = text("DamageValue") + text("AccuracyValue") + text("RangeValue") + text("AmmoValue");

@@ -269,7 +269,7 @@ void main() {
     shininess = mix(shininess, 60.0, wet);
 #endif
     float sun = max(dot(n, -uLightDirection), 0.0);
-    if (sun > 0.0) sun *= sunShadow();
+    sun *= sunShadow(); // unguarded: a software renderer would run it for every pixel anyway
     vec3 ambient = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);
     vec3 h = normalize(view - uLightDirection);
     // x^k as 2^(k log2(e) (x - 1)): one call instead of pow's two, alike where the highlight shows.

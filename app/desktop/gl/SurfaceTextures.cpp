@@ -100,7 +100,11 @@ GLuint SurfaceTextures::clouds() {
     glGenTextures(1, &clouds_);
     glBindTexture(GL_TEXTURE_2D, clouds_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, cover.data());
+    // Four bytes a texel though one is read: the software renderer samples RGBA8 on its fast path,
+    // a single channel on a slower one (a sixth of the sky's cost).
+    std::vector<std::uint8_t> rgba(cover.size() * 4);
+    for (std::size_t i = 0; i < cover.size(); ++i) std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, cover[i]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // No mip levels: the cover is soft and fades out before the horizon squeezes it much, and a
     // software renderer would pay for the level of detail on every sky pixel.
